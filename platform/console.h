@@ -1,0 +1,10 @@
+#pragma once
+// Text for the console: code page 866 bytes shown as UTF-8.
+#include <string_view>
+
+namespace plat {
+
+void print_out(std::string_view cp866);
+void print_error(std::string_view cp866);
+
+} // namespace plat

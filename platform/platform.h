@@ -1,0 +1,15 @@
+#pragma once
+// Everything the subsystems use of the machine; nothing above this folder includes a system header.
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+#include "platform/command.h"
+#include "platform/drives.h"
+#include "platform/keyboard.h"

@@ -1,0 +1,54 @@
+#include "platform/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/capture.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+
+namespace plat {
+
+namespace detail {
+void install_settings(const settings& s);
+void start_clock();
+} // namespace detail
+
+namespace {
+std::string& name_storage() {
+    static std::string name;
+    return name;
+}
+} // namespace
+
+std::string_view program_name() { return name_storage(); }
+
+void start_program(std::string_view name, int argc, char** argv, std::string_view usage) {
+    name_storage() = std::string(name);
+    detail::start_clock();
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::printf("usage: %.*s\n\n%s", int(usage.size()), usage.data(),
+                        settings_help().c_str());
+            std::exit(0);
+        }
+    }
+    std::string message;
+    auto s = read_settings(message);
+    if (!s) {
+        std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
+        std::exit(2);
+    }
+    detail::install_settings(*s);
+}
+
+void end_program(int status) {
+    screenshot_at_end();
+    if (video_mode_set()) restore_video_mode();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+} // namespace plat

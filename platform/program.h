@@ -1,0 +1,19 @@
+#pragma once
+// The life of a program on the platform.
+#include <string_view>
+
+namespace plat {
+
+// Starts the platform for a program named `name` (shown in the window title and the screenshot
+// names). Handles --help (prints the usage line and every setting, exits 0) and refuses a bad
+// setting (message, exit status 2). Call first in main().
+void start_program(std::string_view name, int argc, char** argv, std::string_view usage);
+
+// Ends the program: writes the last screenshot, finishes the recording, restores the video mode
+// if it is set, and exits with the status. Every exit of a program goes through here.
+[[noreturn]] void end_program(int status);
+
+// The program's name as given to start_program().
+std::string_view program_name();
+
+} // namespace plat

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the laboratory, builds it, and runs the default lesson or the tests.
+#   bash tools/lab.sh          install what is missing, build, run the default lesson
+#   bash tools/lab.sh test     install what is missing, build (plain and sanitized), run all tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+what=${1:-lesson}
+
+packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev console-setup-linux
+          xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+jobs=$(nproc)
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$root/$dir" -j "$jobs"
+}
+
+case "$what" in
+  lesson)
+    build build
+    exec bash "$root/tools/lesson.sh" "$root/build"
+    ;;
+  test)
+    build build
+    build build-asan -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
+    ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+    ;;
+  *)
+    echo "usage: bash tools/lab.sh [lesson|test]" >&2
+    exit 2
+    ;;
+esac
