@@ -9,6 +9,10 @@ screen_memory& screen_block() {
     return *block;
 }
 
+bool open_screen() { return false; }
+
+void close_screen() {}
+
 void pump_display() {}
 
 } // namespace plat::detail

@@ -15,10 +15,20 @@ struct screen_memory {
     // Bumped by every change of a page's pixels or of the displayed page, so a presenter shows only
     // what changed.
     std::uint32_t generation;
+    // Screenshots written so far in this session, so their numbers run on across the programs.
+    std::uint32_t screenshot_count;
 };
 
 // The block in use: this program's own, or the one shared with the program that started it.
 screen_memory& screen_block();
+
+// Makes the screen when the video mode is set: a program started by another program of the session
+// attaches to that program's screen and returns true (its pages are kept as they are); otherwise it
+// makes its own and returns false.
+bool open_screen();
+// Gives the screen up when the mode is restored: a window closes; a program that inherited the
+// screen leaves it to its parent as it is.
+void close_screen();
 
 // Called at every wait, key read, keyboard poll and change of the displayed page: a window backend
 // presents the displayed page if it changed and handles window events; headless it does nothing.
