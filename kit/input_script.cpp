@@ -1,0 +1,108 @@
+#include "kit/input_script.h"
+
+#include <array>
+#include <string>
+
+#include "kit/kit_state.h"
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
+
+namespace kit {
+
+namespace {
+
+std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
+    return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+void read_record(std::int16_t& scan, std::int16_t& character) {
+    plat::screenshot_before_key();
+    kit_state& s = state();
+    if (!s.script || !*s.script) stop_program(s.script_name + ": cannot open input script");
+    std::array<std::uint8_t, 4> bytes{};
+    if (s.script->read(bytes) != bytes.size())
+        stop_program(s.script_name + ": input script ended after " + std::to_string(s.keys_read) +
+                     " keys");
+    ++s.keys_read;
+    scan = word_at(bytes, 0);
+    character = word_at(bytes, 2);
+}
+
+} // namespace
+
+void open_input_script(std::string_view path) {
+    kit_state& s = state();
+    s.script_name = std::string(path);
+    s.keys_read = 0;
+    s.key_pause_ms = 0;
+    s.script = plat::open_file(path, plat::file_mode::read);
+    if (!s.script || !*s.script) stop_program(s.script_name + ": cannot open input script");
+    std::array<std::uint8_t, 2> pause{};
+    if (s.script->read(pause) != pause.size())
+        stop_program(s.script_name + ": input script ended after 0 keys");
+    s.key_pause_ms = static_cast<std::int16_t>(pause[0] | (pause[1] << 8));
+}
+
+std::string_view script_name() {
+    return state().script_name;
+}
+std::int32_t key_pause_ms() {
+    return state().key_pause_ms;
+}
+std::int32_t script_keys_read() {
+    return state().keys_read;
+}
+
+void read_script_key(std::int16_t& scan, std::int16_t& character) {
+    read_record(scan, character);
+    wait_ms(state().key_pause_ms);
+}
+
+void read_script_key_nowait(std::int16_t& scan, std::int16_t& character) {
+    read_record(scan, character);
+}
+
+void wait_ms(std::int32_t ms) {
+    if (ms <= 0) return;
+    // The deadline wraps like the 32-bit clock it is compared with.
+    auto deadline = static_cast<std::int32_t>(static_cast<std::uint32_t>(plat::clock_ms()) +
+                                              static_cast<std::uint32_t>(ms));
+    plat::wait_until_ms(deadline);
+}
+
+void poll_keyboard(std::int16_t& scan, std::int16_t& character) {
+    auto key = plat::poll_key();
+    if (!key) {
+        if (plat::keys_exhausted())
+            stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard");
+        scan = 0;
+        character = 0;
+        return;
+    }
+    scan = static_cast<std::int16_t>(*key >> 8);
+    character = static_cast<std::int8_t>(*key & 0xFF);
+}
+
+void path_join(std::string& path, std::string_view name) {
+    if (path.empty() || path.back() != '\\') path += '\\';
+    path += name;
+}
+
+void add_stop_action(std::function<void()> action) {
+    state().stop_actions.push_back(std::move(action));
+}
+
+void stop_program(std::string_view message) {
+    // Taken out first so that an action that stops again cannot run the actions twice.
+    auto actions = std::move(state().stop_actions);
+    state().stop_actions.clear();
+    for (auto it = actions.rbegin(); it != actions.rend(); ++it)
+        (*it)();
+    plat::print_error(std::string(message) + "\n");
+    plat::end_program(2);
+}
+
+} // namespace kit
