@@ -1,0 +1,305 @@
+#include "tools/keyscript/key_script_text.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "platform/cp866.h"
+
+namespace keyscript {
+
+namespace {
+
+struct named_key {
+    std::string_view name;
+    std::uint16_t scan;
+    std::uint16_t character;
+};
+
+constexpr std::array<named_key, 21> named_keys{{
+    {"Enter", 28, 13}, {"Esc", 1, 27},   {"Backspace", 14, 8}, {"Up", 72, 0},   {"Down", 80, 0},
+    {"Left", 75, 0},   {"Right", 77, 0}, {"PgUp", 73, 0},      {"PgDn", 81, 0}, {"Ins", 82, 0},
+    {"Del", 83, 0},    {"F1", 59, 0},    {"F2", 60, 0},        {"F3", 61, 0},   {"F4", 62, 0},
+    {"F5", 63, 0},     {"F6", 64, 0},    {"F7", 65, 0},        {"F8", 66, 0},   {"F9", 67, 0},
+    {"F10", 68, 0},
+}};
+
+// Keys of the main block, row by row, with the scan code of the row's first key; each position
+// types an unshifted and a shifted Latin character and a Cyrillic letter.
+struct key_row {
+    std::uint16_t first_scan;
+    std::string_view lower;
+    std::string_view upper;
+    std::string_view cyrillic; // UTF-8, one letter per key, '.' for none
+};
+
+constexpr std::array<key_row, 4> key_rows{{
+    {2, "1234567890-=", "!@#$%^&*()_+", "............"},
+    {16, "qwertyuiop[]", "QWERTYUIOP{}", "йцукенгшщзхъ"},
+    {30, "asdfghjkl;'`", "ASDFGHJKL:\"~", "фывапролджэё"},
+    {44, "zxcvbnm,./", "ZXCVBNM<>?", "ячсмитьбю."},
+}};
+
+std::uint16_t latin_scan(unsigned char c) {
+    if (c == ' ') return 57;
+    if (c == '\\' || c == '|') return 43;
+    for (const key_row& row : key_rows) {
+        auto at = row.lower.find(char(c));
+        if (at == std::string_view::npos) at = row.upper.find(char(c));
+        if (at != std::string_view::npos) return std::uint16_t(row.first_scan + at);
+    }
+    return 0;
+}
+
+// Upper- and lower-case Cyrillic of code page 866 as lower-case code points.
+char32_t cyrillic_lower(char32_t code) {
+    if (code >= 0x410 && code <= 0x42F) return code + 0x20;
+    if (code == 0x401) return 0x451;
+    return code;
+}
+
+std::uint16_t cyrillic_scan(char32_t lower) {
+    for (const key_row& row : key_rows) {
+        std::size_t pos = 0;
+        for (std::uint16_t index = 0; pos < row.cyrillic.size(); ++index) {
+            auto code = plat::decode_utf8(row.cyrillic, pos);
+            if (code && *code == lower) return std::uint16_t(row.first_scan + index);
+        }
+    }
+    return 0;
+}
+
+void put_word(std::string& bytes, std::uint16_t word) {
+    bytes += char(word & 0xFF);
+    bytes += char(word >> 8);
+}
+
+std::uint16_t word_at(std::string_view bytes, std::size_t at) {
+    return std::uint16_t(std::uint8_t(bytes[at]) | (std::uint8_t(bytes[at + 1]) << 8));
+}
+
+std::optional<long> parse_number(std::string_view word) {
+    long value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+class compiler {
+  public:
+    compiler(std::string_view text, std::string_view file_name, std::string& bytes,
+             std::string& message)
+        : text_(text), file_name_(file_name), bytes_(bytes), message_(message) {}
+
+    bool run() {
+        bytes_.clear();
+        while (skip_blanks()) {
+            bool ok = text_[pos_] == '"' ? quoted() : word_item();
+            if (!ok) return false;
+        }
+        if (!have_pause_) return fail("missing pause: a script begins with 'pause N'");
+        return true;
+    }
+
+  private:
+    bool fail(std::string_view what) {
+        message_ = std::string(file_name_) + ":" + std::to_string(line_) + ": " + std::string(what);
+        return false;
+    }
+
+    // Skips blanks, line ends and comments; false at the end of the text.
+    bool skip_blanks() {
+        while (pos_ < text_.size()) {
+            char c = text_[pos_];
+            if (c == '\n') {
+                ++line_;
+                ++pos_;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                ++pos_;
+            } else if (c == '#') {
+                while (pos_ < text_.size() && text_[pos_] != '\n')
+                    ++pos_;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view next_word() {
+        std::size_t start = pos_;
+        while (pos_ < text_.size() &&
+               std::string_view(" \t\r\n#\"").find(text_[pos_]) == std::string_view::npos)
+            ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    bool need_pause() {
+        if (!have_pause_) return fail("missing pause: a script begins with 'pause N'");
+        return true;
+    }
+
+    bool key(std::uint16_t scan, std::uint16_t character) {
+        if (!need_pause()) return false;
+        put_word(bytes_, scan);
+        put_word(bytes_, character);
+        return true;
+    }
+
+    bool number_word(long low, long high, long& value, std::string_view what) {
+        if (!skip_blanks() || text_[pos_] == '"') return fail(std::string(what) + " expected");
+        std::string_view word = next_word();
+        auto number = parse_number(word);
+        if (!number || *number < low || *number > high)
+            return fail(std::string(what) + " out of range or not a number: '" + std::string(word) +
+                        "'");
+        value = *number;
+        return true;
+    }
+
+    bool word_item() {
+        std::string_view word = next_word();
+        if (word == "pause") {
+            if (have_pause_) return fail("pause given twice");
+            if (!bytes_.empty()) return fail("pause must come first");
+            long value = 0;
+            if (!number_word(-32768, 32767, value, "pause in milliseconds")) return false;
+            have_pause_ = true;
+            put_word(bytes_, std::uint16_t(value));
+            return true;
+        }
+        if (word == "key") {
+            long scan = 0, character = 0;
+            if (!need_pause() || !number_word(-32768, 65535, scan, "scan code") ||
+                !number_word(-32768, 65535, character, "character code"))
+                return false;
+            return key(std::uint16_t(scan), std::uint16_t(character));
+        }
+        for (const named_key& k : named_keys)
+            if (k.name == word) return key(k.scan, k.character);
+        return fail("unknown key name '" + std::string(word) + "'");
+    }
+
+    bool quoted() {
+        std::size_t start_line = line_;
+        ++pos_;
+        for (;;) {
+            if (pos_ >= text_.size() || text_[pos_] == '\n') {
+                line_ = start_line;
+                return fail("text without its closing quote");
+            }
+            char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c == '\\' && pos_ + 1 < text_.size() &&
+                (text_[pos_ + 1] == '"' || text_[pos_ + 1] == '\\'))
+                ++pos_;
+            std::size_t at = pos_;
+            auto code = plat::decode_utf8(text_, pos_);
+            if (!code) return fail("text is not UTF-8");
+            auto byte = plat::unicode_to_cp866(*code);
+            if (!byte || *byte < 32)
+                return fail("character outside code page 866 in text: '" +
+                            std::string(text_.substr(at, pos_ - at)) + "'");
+            if (!key(text_scan(*byte), *byte)) return false;
+        }
+    }
+
+    std::string_view text_;
+    std::string_view file_name_;
+    std::string& bytes_;
+    std::string& message_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    bool have_pause_ = false;
+};
+
+void append_utf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+// A record that a quoted text gives back exactly.
+bool typed_character(std::uint16_t scan, std::uint16_t character) {
+    if (character < 32 || character == 127 || character >= 255) return false;
+    return scan == text_scan(static_cast<unsigned char>(character));
+}
+
+} // namespace
+
+std::uint16_t text_scan(unsigned char character) {
+    if (character < 0x80) return latin_scan(character);
+    return cyrillic_scan(cyrillic_lower(plat::cp866_to_unicode(character)));
+}
+
+bool compile(std::string_view text, std::string_view file_name, std::string& bytes,
+             std::string& message) {
+    return compiler(text, file_name, bytes, message).run();
+}
+
+bool decompile(std::string_view bytes, std::string_view file_name, std::string& text,
+               std::string& message) {
+    if (bytes.size() < 2) {
+        message = std::string(file_name) + ": no pause word";
+        return false;
+    }
+    if ((bytes.size() - 2) % 4 != 0) {
+        message = std::string(file_name) + ": truncated record at byte " +
+                  std::to_string(bytes.size() - (bytes.size() - 2) % 4);
+        return false;
+    }
+    text = "pause " + std::to_string(std::int16_t(word_at(bytes, 0))) + "\n";
+    bool in_text = false;
+    bool line_start = true;
+    auto separate = [&] {
+        if (!line_start) text += ' ';
+        line_start = false;
+    };
+    for (std::size_t at = 2; at < bytes.size(); at += 4) {
+        std::uint16_t scan = word_at(bytes, at);
+        std::uint16_t character = word_at(bytes, at + 2);
+        if (typed_character(scan, character)) {
+            if (!in_text) {
+                separate();
+                text += '"';
+                in_text = true;
+            }
+            char c = char(character);
+            if (c == '"' || c == '\\') text += '\\';
+            append_utf8(text, plat::cp866_to_unicode(static_cast<unsigned char>(c)));
+            continue;
+        }
+        if (in_text) {
+            text += '"';
+            in_text = false;
+        }
+        separate();
+        const named_key* name = nullptr;
+        for (const named_key& k : named_keys)
+            if (k.scan == scan && k.character == character) name = &k;
+        if (name) {
+            text += name->name;
+            if (character == 13 || character == 27) {
+                text += '\n';
+                line_start = true;
+            }
+        } else {
+            text += "key " + std::to_string(scan) + " " + std::to_string(character);
+        }
+    }
+    if (in_text) text += '"';
+    if (!line_start) text += '\n';
+    return true;
+}
+
+} // namespace keyscript
