@@ -1,0 +1,15 @@
+#include "calculator/evaluator.h"
+
+namespace calc {
+
+std::int16_t evaluate_expression(std::string_view text, float& result) {
+    evaluation e = evaluate(text);
+    if (e.status == 2) {
+        show_calc_error(e.error);
+        return 2;
+    }
+    result = e.value;
+    return e.status;
+}
+
+} // namespace calc
