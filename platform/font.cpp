@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/screen_memory.h"
 
 namespace plat {
 
@@ -88,6 +90,40 @@ bool select_font(std::string_view option) {
 
 bool font_selected() {
     return store().selected >= 0;
+}
+
+void draw_font_text(std::string_view text) {
+    const font_store& fonts = store();
+    if (fonts.selected < 0) return;
+    const std::vector<std::uint8_t>& glyphs = fonts.fonts[std::size_t(fonts.selected)].glyphs;
+    const int left = current_x();
+    const int y = current_y();
+    const auto ink = std::uint8_t(colour());
+    auto& block = detail::screen_block();
+    auto& page = block.pages[drawing_page()];
+    // Only the rows of the glyphs that fall on the page are visited.
+    const int top = y < 0 ? 0 : y;
+    const int bottom = y + glyph_height > screen_height ? screen_height : y + glyph_height;
+    long long x = left;
+    bool drawn = false;
+    for (unsigned char c : text) {
+        if (x > -glyph_width && x < screen_width && top < bottom) {
+            const std::uint8_t* glyph = &glyphs[std::size_t(c) * glyph_height];
+            for (int row = top; row < bottom; ++row) {
+                std::uint8_t bits = glyph[row - y];
+                for (int bit = 0; bits != 0; ++bit, bits = std::uint8_t(bits << 1)) {
+                    long long px = x + bit;
+                    if ((bits & 0x80) && px >= 0 && px < screen_width) {
+                        page[row][px] = ink;
+                        drawn = true;
+                    }
+                }
+            }
+        }
+        x += glyph_width;
+    }
+    if (drawn) ++block.generation;
+    move_to(int(x > 0x7FFFFFFF ? 0x7FFFFFFF : x), y);
 }
 
 int font_text_width(std::string_view text) {

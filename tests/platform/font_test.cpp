@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/screen.h"
+#include "support/screen_check.h"
 
 namespace {
 
@@ -141,6 +144,121 @@ TEST_F(Fonts, RussFontLoadsAndStaysUntilUnregistered) {
     EXPECT_FALSE(plat::font_selected());
     EXPECT_EQ(plat::font_text_width("abc"), 0);
     EXPECT_FALSE(plat::select_font("n1"));
+}
+
+// A font where glyph i has every row equal to i, except 'A', whose rows are drawn below.
+constexpr std::uint8_t glyph_a[14] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02,
+                                      0x01, 0xFF, 0x00, 0x81, 0x00, 0x3C, 0x01};
+
+struct FontDrawing : Fonts {
+    temp_dir dir;
+    void SetUp() override {
+        std::vector<std::uint8_t> bytes = psf2(256);
+        std::copy(std::begin(glyph_a), std::end(glyph_a), bytes.begin() + 32 + 'A' * 14);
+        ASSERT_EQ(plat::register_fonts(dir.write("test.fon", bytes)), 1);
+        ASSERT_TRUE(plat::select_font("n1"));
+        plat::set_video_mode();
+    }
+    void TearDown() override {
+        plat::restore_video_mode();
+        Fonts::TearDown();
+    }
+};
+
+std::uint8_t glyph_row(unsigned char c, int row) {
+    return c == 'A' ? glyph_a[row] : c;
+}
+
+// The page as it should be after drawing text at (x, y) in ink over `before`.
+screen_check::picture drawn(screen_check::picture before, int x, int y, std::string_view text,
+                            int ink) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        for (int row = 0; row < 14; ++row)
+            for (int col = 0; col < 8; ++col) {
+                int px = x + int(i) * 8 + col;
+                int py = y + row;
+                bool on_page = px >= 0 && px < 640 && py >= 0 && py < 350;
+                if (on_page && (glyph_row(std::uint8_t(text[i]), row) & (0x80 >> col)))
+                    before.pixels[std::size_t(py) * 640 + px] = std::uint8_t(ink);
+            }
+    return before;
+}
+
+TEST_F(FontDrawing, InkInTheCurrentColourOverTheBackground) {
+    plat::set_colour(3);
+    plat::bar(0, 0, 639, 349);
+    plat::set_colour(12);
+    plat::move_to(100, 50);
+    plat::draw_font_text("A");
+    EXPECT_EQ(plat::current_x(), 108);
+    EXPECT_EQ(plat::current_y(), 50);
+    EXPECT_EQ(plat::colour(), 12);
+    EXPECT_TRUE(screen_check::pattern_is(screen_check::live_page(0), 99, 49,
+                                         {
+                                             "..........",
+                                             ".#........",
+                                             "..#.......",
+                                             "...#......",
+                                             "....#.....",
+                                             ".....#....",
+                                             "......#...",
+                                             ".......#..",
+                                             "........#.",
+                                             ".########.",
+                                             "..........",
+                                             ".#......#.",
+                                             "..........",
+                                             "...####...",
+                                             "........#.",
+                                             "..........",
+                                         },
+                                         12, 3));
+    EXPECT_TRUE(screen_check::page_area_is(1, 0, 0, 639, 349, 0)) << "the other page changed";
+}
+
+TEST_F(FontDrawing, ClippedAtEveryEdgeAndAdvancesAllTheSame) {
+    struct placing {
+        int x, y;
+        std::string_view text;
+    };
+    const placing placings[] = {
+        {-3, -5, "AA"},         {636, 340, "AB"},      {-12, 200, "AAA"},
+        {300, -14, "A"},        {300, 350, "A"},       {-20000, 10, std::string_view("AAAA")},
+        {630, -13, "\xFF\x41"}, {-8, 336, "\x01\xFF"},
+    };
+    for (const placing& p : placings) {
+        plat::set_colour(0);
+        plat::bar(0, 0, 639, 349);
+        plat::set_colour(5);
+        plat::bar(0, 0, 639, 10);
+        auto before = screen_check::live_page(0);
+        plat::set_colour(14);
+        plat::move_to(p.x, p.y);
+        plat::draw_font_text(p.text);
+        EXPECT_TRUE(screen_check::same_picture(screen_check::live_page(0),
+                                               drawn(before, p.x, p.y, p.text, 14)))
+            << "text at (" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(plat::current_x(), p.x + 8 * int(p.text.size()));
+        EXPECT_EQ(plat::current_y(), p.y);
+    }
+}
+
+TEST_F(FontDrawing, DrawsOnTheDrawingPageOnly) {
+    plat::set_drawing_page(1);
+    plat::set_colour(9);
+    plat::move_to(8, 8);
+    plat::draw_font_text("AA");
+    EXPECT_TRUE(screen_check::same_picture(screen_check::live_page(1),
+                                           drawn(screen_check::live_page(0), 8, 8, "AA", 9)));
+    EXPECT_TRUE(screen_check::page_area_is(0, 0, 0, 639, 349, 0));
+}
+
+TEST_F(FontDrawing, NothingWithoutASelectedFont) {
+    plat::unregister_fonts();
+    plat::move_to(40, 40);
+    plat::draw_font_text("AAAA");
+    EXPECT_EQ(plat::current_x(), 40);
+    EXPECT_TRUE(screen_check::page_area_is(0, 0, 0, 639, 349, 0));
 }
 
 } // namespace
