@@ -19,6 +19,39 @@ void fill_span(page_pixels& page, int y, int x1, int x2, std::uint8_t colour) {
     std::memset(&page[y][x1], colour, x2 - x1 + 1);
 }
 
+namespace {
+
+// Bresenham from (x1, y1) to (x2, y2): visit(x, y, i) for step i = 0 .. steps, both ends included.
+template <class Visit> void walk_line(int x1, int y1, int x2, int y2, Visit visit) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const unsigned steps = unsigned(std::max(dx, dy));
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy;
+    int x = x1;
+    int y = y1;
+    for (unsigned i = 0;; ++i) {
+        visit(x, y, i);
+        if (i == steps) return;
+        const int e2 = 2 * err;
+        if (e2 >= -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+bool on_page(int x, int y) {
+    return unsigned(x) < unsigned(screen_width) && unsigned(y) < unsigned(screen_height);
+}
+
+} // namespace
+
 // The walk always starts at the end with the smaller major coordinate, so a line covers the same
 // pixels whichever end comes first and mirror-image lines are mirror images pixel for pixel; the
 // style still counts from the first end point.
@@ -38,26 +71,15 @@ void draw_line(page_pixels& page, int x1, int y1, int x2, int y2, std::uint16_t 
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+    if (pattern == 0xFFFF && on_page(x1, y1) && on_page(x2, y2)) {
+        walk_line(x1, y1, x2, y2, [&](int x, int y, unsigned) { page[y][x] = colour; });
+        return;
+    }
     const unsigned steps = unsigned(std::max(dx, dy));
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx - dy;
-    int x = x1;
-    int y = y1;
-    for (unsigned i = 0;; ++i) {
+    walk_line(x1, y1, x2, y2, [&](int x, int y, unsigned i) {
         const unsigned k = reversed ? steps - i : i;
         if (pattern & (0x8000u >> (k & 15))) plot(page, x, y, colour);
-        if (i == steps) break;
-        const int e2 = 2 * err;
-        if (e2 >= -dy) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 } // namespace detail
