@@ -72,7 +72,7 @@ void screenshot() {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%05u", unsigned(number));
     std::string path = dir + "/" + digits + "-" + std::string(program_name()) + ".png";
-    if (!write_png(path)) print_error("cannot write the screenshot " + path);
+    if (!write_png(path)) print_error("cannot write the screenshot " + path + "\n");
 }
 
 } // namespace

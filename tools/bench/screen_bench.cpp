@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/capture.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 
 namespace {
@@ -81,6 +82,26 @@ void save_and_put_300x100(benchmark::State& state) {
     }
 }
 BENCHMARK(save_and_put_300x100);
+
+void text_of_80_characters(benchmark::State& state) {
+    plat::set_video_mode();
+    plat::unregister_fonts();
+    if (plat::register_fonts(LAB_DIR "/russ.fon") < 1 || !plat::select_font("n1")) {
+        state.SkipWithError("cannot load " LAB_DIR "/russ.fon");
+        return;
+    }
+    std::string text;
+    for (int i = 0; i < 80; ++i)
+        text.push_back(char(0x41 + i % 26 + (i % 3 == 0 ? 0x40 : 0)));
+    plat::set_colour(0);
+    for (auto _ : state) {
+        plat::move_to(0, 100);
+        plat::draw_font_text(text);
+        benchmark::ClobberMemory();
+    }
+    plat::unregister_fonts();
+}
+BENCHMARK(text_of_80_characters);
 
 void png_of_one_screen(benchmark::State& state) {
     plat::set_video_mode();
