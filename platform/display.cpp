@@ -1,18 +1,264 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/display_backend.h"
+#include "platform/gif_recorder.h"
+#include "platform/program.h"
 #include "platform/screen_memory.h"
+#include "platform/session.h"
+#include "platform/settings.h"
 
-namespace plat::detail {
+namespace plat {
 
-screen_memory& screen_block() {
-    static std::unique_ptr<screen_memory> block = std::make_unique<screen_memory>();
-    return *block;
+namespace detail {
+
+namespace {
+
+// The screen block of this program and what this program does with it.
+struct screen_link {
+    screen_memory* block = nullptr;
+    int fd = -1;            // the block's memory file, -1 when it is private memory
+    bool inherited = false; // the block came from the program that started this one
+    bool attached = false;  // open_screen() kept the inherited screen
+    bool child_running = false;
+    std::int64_t session_offset = 0;  // session time = offset + clock_ms()
+    std::unique_ptr<display_backend> backend;
+    std::uint32_t presented_generation = 0;
+    std::int64_t presented_ns = 0;
+    std::string shown_title;
+    std::vector<std::uint16_t> new_keys;
+};
+
+std::int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-bool open_screen() { return false; }
+// A window shows at most this many frames a second, however often the program draws.
+constexpr std::int64_t min_frame_ns = 10'000'000;
 
-void close_screen() {}
+screen_memory* map_block(int fd) {
+    void* memory = mmap(nullptr, sizeof(screen_memory), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    return memory == MAP_FAILED ? nullptr : static_cast<screen_memory*>(memory);
+}
 
-void pump_display() {}
+// The block handed down by the starting program, when its descriptor is valid and the block was
+// laid out as this program lays it out.
+bool attach_inherited(screen_link& link) {
+    const char* named = std::getenv("LAB_SCREEN_FD");
+    if (!named) return false;
+    char* end = nullptr;
+    long fd = std::strtol(named, &end, 10);
+    struct stat info {};
+    if (*end || fd < 0 || fstat(int(fd), &info) != 0 || info.st_size != sizeof(screen_memory))
+        return false;
+    screen_memory* block = map_block(int(fd));
+    if (!block) return false;
+    if (block->layout != sizeof(screen_memory)) {
+        munmap(block, sizeof(screen_memory));
+        return false;
+    }
+    fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+    link.block = block;
+    link.fd = int(fd);
+    link.inherited = true;
+    link.session_offset = block->session_ms - clock_ms();
+    return true;
+}
 
-} // namespace plat::detail
+void make_own(screen_link& link) {
+    int fd = memfd_create("lab-screen", MFD_CLOEXEC);
+    if (fd >= 0 && ftruncate(fd, sizeof(screen_memory)) == 0) {
+        if (screen_memory* block = map_block(fd)) {
+            link.block = block;
+            link.fd = fd;
+        }
+    }
+    if (!link.block) {
+        // Without a memory file the screen is this program's alone.
+        if (fd >= 0) close(fd);
+        static auto own = std::make_unique<screen_memory>();
+        link.block = own.get();
+        link.fd = -1;
+    }
+    std::memset(link.block, 0, sizeof(screen_memory));
+    link.block->layout = sizeof(screen_memory);
+}
+
+screen_link& link() {
+    static screen_link l = [] {
+        screen_link made;
+        if (!attach_inherited(made)) make_own(made);
+        return made;
+    }();
+    return l;
+}
+
+std::int64_t session_now() { return link().session_offset + clock_ms(); }
+
+template <class T> T load(T& shared) {
+    return std::atomic_ref<T>(shared).load(std::memory_order_acquire);
+}
+
+void store(std::uint32_t& shared, std::uint32_t value) {
+    std::atomic_ref<std::uint32_t>(shared).store(value, std::memory_order_release);
+}
+
+void write_title(screen_memory& block, std::string_view name) {
+    std::size_t n = std::min(name.size(), sizeof block.title - 1);
+    std::memcpy(block.title, name.data(), n);
+    block.title[n] = '\0';
+}
+
+void open_backend(screen_link& l) {
+    const settings& s = current_settings();
+    if (s.video == video_kind::window) {
+        std::string error;
+        l.backend = make_sdl_backend(program_name(), s.renderer == "accelerated", error);
+        if (!l.backend)
+            print_error(std::string(program_name()) + ": no window (" + error +
+                        "); the screen is kept in memory\n");
+    }
+    if (!l.backend) l.backend = make_headless_backend();
+    store(l.block->window_open, l.backend->has_window() ? 1 : 0);
+    l.shown_title = program_name();
+    l.presented_generation = l.block->generation - 1;
+}
+
+void take_window_events(screen_link& l) {
+    screen_memory& b = *l.block;
+    l.new_keys.clear();
+    bool closed = l.backend->take_events(l.new_keys);
+    for (std::uint16_t key : l.new_keys) {
+        std::uint32_t written = load(b.keys_written);
+        // A full queue drops the key, as the BIOS buffer did.
+        if (written - load(b.keys_read) >= key_queue_size) break;
+        b.keys[written % key_queue_size] = key;
+        store(b.keys_written, written + 1);
+    }
+    if (closed) {
+        store(b.session_closing, 1);
+        store(b.window_open, 0);
+        l.backend = make_headless_backend();
+    }
+}
+
+void present(screen_link& l) {
+    screen_memory& b = *l.block;
+    if (l.shown_title != b.title) {
+        l.shown_title = b.title;
+        l.backend->set_title(l.shown_title);
+    }
+    std::uint32_t generation = load(b.generation);
+    if (generation == l.presented_generation) return;
+    std::int64_t now = monotonic_ns();
+    if (now - l.presented_ns < min_frame_ns) return;
+    l.presented_generation = generation;
+    l.presented_ns = now;
+    l.backend->show(b.pages[load(b.displayed_page) & 1]);
+}
+
+} // namespace
+
+screen_memory& screen_block() { return *link().block; }
+
+bool open_screen() {
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    const settings& s = current_settings();
+    if (l.inherited && b.mode_set) {
+        l.attached = true;
+        write_title(b, program_name());
+        if (!s.record_path.empty()) join_recording(b, s.record_path);
+        return true;
+    }
+    std::memset(b.pages, 0, sizeof b.pages);
+    b.displayed_page = 0;
+    b.mode_set = 1;
+    ++b.generation;
+    write_title(b, program_name());
+    open_backend(l);
+    if (!s.record_path.empty() && !b.recording.active) {
+        std::string error;
+        if (!start_recording(b, s.record_path, session_now(), error))
+            print_error(std::string(program_name()) + ": " + error + "\n");
+    }
+    pump_display();
+    return false;
+}
+
+void close_screen() {
+    screen_link& l = link();
+    if (l.attached) return;
+    l.backend.reset();
+    store(l.block->window_open, 0);
+    l.block->mode_set = 0;
+}
+
+void pump_display() {
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    if (!l.child_running) record_frame(b, session_now());
+    if (!l.backend || !l.backend->has_window()) return;
+    take_window_events(l);
+    present(l);
+}
+
+bool read_window(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    screen_link& l = link();
+    if (!l.backend) return false;
+    l.presented_ns = 0;
+    present(l);
+    return l.backend->read_back(pixels, width, height);
+}
+
+int shared_screen_fd() {
+    screen_link& l = link();
+    return l.block->mode_set ? l.fd : -1;
+}
+
+bool presenting() {
+    screen_link& l = link();
+    return l.backend && l.backend->has_window();
+}
+
+void child_starting() {
+    screen_link& l = link();
+    record_frame(*l.block, session_now());
+    l.block->session_ms = session_now();
+    l.child_running = true;
+}
+
+void child_ended() {
+    screen_link& l = link();
+    l.child_running = false;
+    l.session_offset = std::max(l.session_offset, l.block->session_ms - clock_ms());
+    write_title(*l.block, program_name());
+}
+
+void end_session_part() {
+    screen_link& l = link();
+    const settings& s = current_settings();
+    std::int64_t now = session_now();
+    l.block->session_ms = now;
+    if (!s.record_path.empty()) finish_recording(*l.block, now, !l.attached);
+}
+
+} // namespace detail
+
+bool session_closing() { return detail::load(detail::screen_block().session_closing) != 0; }
+
+} // namespace plat

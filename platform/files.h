@@ -1,7 +1,7 @@
 #pragma once
 // Files. Paths are the program's own strings (code page 866 bytes): a DOS path (drive letter
-// optional, backslashes) is translated into the mapped drives; a path beginning with '/' is a host
-// path taken as it is.
+// optional, backslashes) is translated into the mapped drives (drives.h); a path beginning with '/'
+// is a host path taken as it is.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +48,11 @@ file open_file(std::string_view path, file_mode mode);
 bool delete_file(std::string_view path);
 // Reads a whole file (for data files such as fonts); false when it cannot be read.
 bool read_whole_file(std::string_view path, std::string& out);
-// The host path that a program path stands for; empty when it leaves the mapped drives.
+// The host path that a program path stands for. A DOS path is resolved against its drive (the
+// current drive when it names none) and, unless it starts with a backslash, that drive's current
+// directory; each name is matched without regard to case against the names on disk (a name not
+// found is kept as written); ".." never climbs above a drive's root. Empty for an unmapped drive,
+// which callers then treat like a missing directory.
 std::string host_path(std::string_view path);
 
 } // namespace plat

@@ -6,13 +6,16 @@
 
 namespace plat {
 
-// Takes the next waiting key, or nothing when none is waiting; never blocks. Sources: the window's
-// keys; headless, the key-feed file named by LAB_KEYBOARD. A headless run whose sources are spent
-// while a key is awaited stops as on an exhausted input script (see keys_exhausted()).
+// Takes the next waiting key, or nothing when none is waiting; never blocks. Sources, in this order:
+// the window's keys (those of the window that shows this program's screen, also when a program of
+// the session started this one), then the key-feed file named by LAB_KEYBOARD (records of the input
+// scripts' layout: scan code word, character word), read on from where the session has got to. In
+// a window, an empty poll naps about a millisecond, so a loop that polls does not spin a core.
 std::optional<std::uint16_t> poll_key();
 
-// True when no key can ever come again (headless and the feed is spent, or the window was closed):
-// a caller that waits for a key must then stop instead of waiting for ever.
+// True when no key can ever come again: the window was closed (session_closing()), or no window is
+// shown and the feed is spent or missing. A caller that waits for a key must then stop instead of
+// waiting for ever.
 bool keys_exhausted();
 
 } // namespace plat

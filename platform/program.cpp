@@ -6,6 +6,7 @@
 
 #include "platform/capture.h"
 #include "platform/screen.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 
 namespace plat {
@@ -45,6 +46,7 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
 
 void end_program(int status) {
     screenshot_at_end();
+    detail::end_session_part();
     if (video_mode_set()) restore_video_mode();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -1,0 +1,19 @@
+#pragma once
+// What the programs of a session hand each other when one starts another through run_command().
+namespace plat::detail {
+
+// The descriptor of the screen to hand to a started program, or -1 when there is none to share
+// (the graphics mode is not set).
+int shared_screen_fd();
+// True while this program shows the screen in a window: waiting for a started program, it goes on
+// presenting the shared screen and taking the window's keys (by pump_display()).
+bool presenting();
+// Around a started program: the recording and the session's time are handed over before it starts
+// and taken back when it has ended.
+void child_starting();
+void child_ended();
+// The program ends (end_program): its part of the recording is finished and the session's time
+// is handed back to the program that started it.
+void end_session_part();
+
+} // namespace plat::detail
