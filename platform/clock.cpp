@@ -29,7 +29,9 @@ clock_state& state() {
     return s;
 }
 
-bool is_virtual() { return current_settings().clock == clock_kind::virtual_clock; }
+bool is_virtual() {
+    return current_settings().clock == clock_kind::virtual_clock;
+}
 
 // A window is presented this often while a program sleeps.
 constexpr std::int64_t frame_ns = 16'000'000;
@@ -37,7 +39,9 @@ constexpr std::int64_t frame_ns = 16'000'000;
 } // namespace
 
 namespace detail {
-void start_clock() { state(); }
+void start_clock() {
+    state();
+}
 } // namespace detail
 
 std::int32_t clock_ms() {

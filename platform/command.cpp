@@ -51,17 +51,21 @@ std::vector<std::string> child_environment(int screen_fd) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
         std::string_view text = *entry;
-        if (detail::is_drive_environment_entry(text) || text.starts_with("LAB_SCREEN_FD=")) continue;
+        if (detail::is_drive_environment_entry(text) || text.starts_with("LAB_SCREEN_FD="))
+            continue;
         entries.emplace_back(text);
     }
-    for (std::string& entry : detail::drive_environment()) entries.push_back(std::move(entry));
-    if (screen_fd >= 0) entries.push_back(std::string(screen_variable) + "=" + std::to_string(screen_fd));
+    for (std::string& entry : detail::drive_environment())
+        entries.push_back(std::move(entry));
+    if (screen_fd >= 0)
+        entries.push_back(std::string(screen_variable) + "=" + std::to_string(screen_fd));
     return entries;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> out;
-    for (std::string& text : texts) out.push_back(text.data());
+    for (std::string& text : texts)
+        out.push_back(text.data());
     out.push_back(nullptr);
     return out;
 }
@@ -91,13 +95,15 @@ int wait_for(pid_t pid) {
         } else {
             int status = 0;
             pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (done == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             timespec pause{0, frame_ms * 1000000L};
             nanosleep(&pause, nullptr);
         }
         detail::pump_display();
         if (session_closing() && closing_since < 0) closing_since = monotonic_ms();
-        if (closing_since >= 0 && !asked_to_end && monotonic_ms() - closing_since > closing_grace_ms) {
+        if (closing_since >= 0 && !asked_to_end &&
+            monotonic_ms() - closing_since > closing_grace_ms) {
             kill(pid, SIGTERM);
             asked_to_end = true;
         }
@@ -148,8 +154,8 @@ std::optional<int> run_command(std::string_view line) {
     if (screen_fd >= 0) fcntl(screen_fd, F_SETFD, 0);
     spawn_attributes attributes;
     pid_t pid = 0;
-    int failed = posix_spawn(&pid, program.c_str(), nullptr, &attributes.attr, argv.data(),
-                             envp.data());
+    int failed =
+        posix_spawn(&pid, program.c_str(), nullptr, &attributes.attr, argv.data(), envp.data());
     if (screen_fd >= 0) fcntl(screen_fd, F_SETFD, FD_CLOEXEC);
     if (failed) {
         detail::child_ended();

@@ -33,7 +33,7 @@ struct screen_link {
     bool inherited = false; // the block came from the program that started this one
     bool attached = false;  // open_screen() kept the inherited screen
     bool child_running = false;
-    std::int64_t session_offset = 0;  // session time = offset + clock_ms()
+    std::int64_t session_offset = 0; // session time = offset + clock_ms()
     std::unique_ptr<display_backend> backend;
     std::uint32_t presented_generation = 0;
     std::int64_t presented_ns = 0;
@@ -107,7 +107,9 @@ screen_link& link() {
     return l;
 }
 
-std::int64_t session_now() { return link().session_offset + clock_ms(); }
+std::int64_t session_now() {
+    return link().session_offset + clock_ms();
+}
 
 template <class T> T load(T& shared) {
     return std::atomic_ref<T>(shared).load(std::memory_order_acquire);
@@ -173,7 +175,9 @@ void present(screen_link& l) {
 
 } // namespace
 
-screen_memory& screen_block() { return *link().block; }
+screen_memory& screen_block() {
+    return *link().block;
+}
 
 bool open_screen() {
     screen_link& l = link();
@@ -259,6 +263,8 @@ void end_session_part() {
 
 } // namespace detail
 
-bool session_closing() { return detail::load(detail::screen_block().session_closing) != 0; }
+bool session_closing() {
+    return detail::load(detail::screen_block().session_closing) != 0;
+}
 
 } // namespace plat

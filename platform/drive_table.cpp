@@ -21,7 +21,8 @@ std::string start_directory() {
 // Absolute, without a trailing slash (but "/" stays "/").
 std::string absolute_root(const std::string& dir) {
     std::string out = dir.front() == '/' ? dir : start_directory() + "/" + dir;
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    while (out.size() > 1 && out.back() == '/')
+        out.pop_back();
     return out;
 }
 
@@ -55,8 +56,11 @@ void fill(drive_state& state, const std::string (&roots)[drive_count], bool inhe
         std::string name = std::string("LAB_CURDIR_") + char('A' + d);
         const char* dir = std::getenv(name.c_str());
         if (!dir) continue;
-        dos_location where{d + 1, split_host_names(dir)};
-        if (is_directory(host_path_of(where))) state.current_dirs[d] = where.names;
+        std::vector<std::string> names = split_host_names(dir);
+        std::string host = state.roots[d];
+        for (const std::string& name : names)
+            host += (host.back() == '/' ? "" : "/") + name;
+        if (is_directory(host)) state.current_dirs[d] = names;
     }
     if (const char* letter = std::getenv("LAB_CURRENT_DRIVE")) {
         int d = (*letter | 0x20) - 'a';
@@ -96,7 +100,8 @@ std::vector<std::string> drive_environment() {
         std::string letter(1, char('A' + d));
         entries.push_back("LAB_DRIVE_" + letter + "=" + state.roots[d]);
         std::string dir;
-        for (const std::string& name : state.current_dirs[d]) dir += (dir.empty() ? "" : "/") + name;
+        for (const std::string& name : state.current_dirs[d])
+            dir += (dir.empty() ? "" : "/") + name;
         entries.push_back("LAB_CURDIR_" + letter + "=" + dir);
     }
     entries.push_back(std::string("LAB_CURRENT_DRIVE=") + char('A' + state.current - 1));
@@ -108,6 +113,8 @@ bool is_drive_environment_entry(std::string_view entry) {
            entry.starts_with("LAB_CURRENT_DRIVE=");
 }
 
-void map_drives(const std::string (&roots)[drive_count]) { fill(drives(), roots, false); }
+void map_drives(const std::string (&roots)[drive_count]) {
+    fill(drives(), roots, false);
+}
 
 } // namespace plat::detail

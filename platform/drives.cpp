@@ -22,7 +22,8 @@ char upper(unsigned char c) {
 
 bool usable_directory(const std::string& host) {
     struct stat info {};
-    return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && access(host.c_str(), X_OK) == 0;
+    return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           access(host.c_str(), X_OK) == 0;
 }
 
 // A BIOS disk status: drive not ready.
@@ -30,7 +31,9 @@ constexpr int not_ready = 0x80;
 
 } // namespace
 
-int current_drive() { return detail::drives().current; }
+int current_drive() {
+    return detail::drives().current;
+}
 
 bool change_drive(int drive) {
     if (!detail::drive_mapped(drive)) return false;
@@ -48,7 +51,8 @@ bool current_directory(int drive, std::string& out, std::size_t max_length) {
         if (!first) text.push_back('\\');
         first = false;
         std::string dos = utf8_to_cp866(name).value_or(std::string(name.size(), '?'));
-        for (char c : dos) text.push_back(upper(static_cast<unsigned char>(c)));
+        for (char c : dos)
+            text.push_back(upper(static_cast<unsigned char>(c)));
     }
     if (text.size() > max_length) return false;
     out = text;

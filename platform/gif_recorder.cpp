@@ -18,7 +18,7 @@ struct gif_output {
     int fd = -1;
     GifFileType* gif = nullptr;
     std::vector<GifByteType> buffer;
-    bool discard = false;  // a started program must not write the trailer
+    bool discard = false; // a started program must not write the trailer
     bool failed = false;
 };
 
@@ -38,8 +38,10 @@ void flush() {
     std::size_t done = 0;
     while (done < o.buffer.size() && !o.failed) {
         ssize_t n = write(o.fd, o.buffer.data() + done, o.buffer.size() - done);
-        if (n <= 0) o.failed = true;
-        else done += std::size_t(n);
+        if (n <= 0)
+            o.failed = true;
+        else
+            done += std::size_t(n);
     }
     o.buffer.clear();
 }

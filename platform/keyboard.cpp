@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string>
 
 #include "platform/program.h"
 #include "platform/screen_memory.h"
@@ -22,15 +23,16 @@ std::uint32_t load(std::uint32_t& shared) {
 // little-endian), read from where the session has got to.
 struct key_feed {
     int fd = -1;
-    bool opened = false;
+    std::string path;
 };
 
 key_feed& feed() {
     static key_feed f;
-    if (!f.opened) {
-        f.opened = true;
-        const std::string& path = current_settings().keyboard_feed;
-        if (!path.empty()) f.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string& path = current_settings().keyboard_feed;
+    if (path != f.path) {
+        if (f.fd >= 0) close(f.fd);
+        f.path = path;
+        f.fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
     return f;
 }

@@ -1,16 +1,17 @@
 #pragma once
-// The real keyboard, reported as the PC BIOS does: a 16-bit key word, the scan code in the high byte
-// and the code page 866 character in the low byte (0 for keys without a character).
+// The real keyboard, reported as the PC BIOS does: a 16-bit key word, the scan code in the high
+// byte and the code page 866 character in the low byte (0 for keys without a character).
 #include <cstdint>
 #include <optional>
 
 namespace plat {
 
-// Takes the next waiting key, or nothing when none is waiting; never blocks. Sources, in this order:
-// the window's keys (those of the window that shows this program's screen, also when a program of
-// the session started this one), then the key-feed file named by LAB_KEYBOARD (records of the input
-// scripts' layout: scan code word, character word), read on from where the session has got to. In
-// a window, an empty poll naps about a millisecond, so a loop that polls does not spin a core.
+// Takes the next waiting key, or nothing when none is waiting; never blocks. Sources, in this
+// order: the window's keys (those of the window that shows this program's screen, also when a
+// program of the session started this one), then the key-feed file named by LAB_KEYBOARD (records
+// of the input scripts' layout: scan code word, character word), read on from where the session has
+// got to. In a window, an empty poll naps about a millisecond, so a loop that polls does not spin a
+// core.
 std::optional<std::uint16_t> poll_key();
 
 // True when no key can ever come again: the window was closed (session_closing()), or no window is

@@ -23,7 +23,9 @@ std::string& name_storage() {
 }
 } // namespace
 
-std::string_view program_name() { return name_storage(); }
+std::string_view program_name() {
+    return name_storage();
+}
 
 void start_program(std::string_view name, int argc, char** argv, std::string_view usage) {
     name_storage() = std::string(name);

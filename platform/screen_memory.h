@@ -18,10 +18,10 @@ using page_pixels = std::uint8_t[screen_height][screen_width];
 // only when the picture changes), the last frame written (later frames store what changed), and
 // the running totals that keep the frame delays from drifting.
 struct recording_state {
-    std::uint32_t active;         // 1 while the session is recorded
+    std::uint32_t active; // 1 while the session is recorded
     std::uint32_t frames_written;
-    std::int64_t start_ms;        // session time of the first frame
-    std::int64_t written_cs;      // hundredths of a second written so far
+    std::int64_t start_ms;   // session time of the first frame
+    std::int64_t written_cs; // hundredths of a second written so far
     std::uint32_t seen_generation;
     page_pixels pending;
     page_pixels written;
@@ -30,7 +30,7 @@ struct recording_state {
 struct screen_memory {
     std::uint8_t pages[page_count][screen_height][screen_width];
     std::int32_t displayed_page;
-    std::int32_t mode_set;  // 1 while the graphics mode is set
+    std::int32_t mode_set; // 1 while the graphics mode is set
     // Bumped by every change of a page's pixels or of the displayed page, so a presenter shows only
     // what changed.
     std::uint32_t generation;
@@ -38,7 +38,7 @@ struct screen_memory {
     std::uint32_t screenshot_count;
 
     // The rest belongs to the session machinery (display.cpp, keyboard.cpp, gif_recorder.cpp).
-    std::uint32_t layout;  // sizeof(screen_memory), so a program finds out it was built otherwise
+    std::uint32_t layout; // sizeof(screen_memory), so a program finds out it was built otherwise
     // Keys from the window, waiting for whichever program of the session reads the keyboard: a ring
     // written by the presenting program and read by the drawing one (indices only ever grow).
     std::uint16_t keys[key_queue_size];
@@ -46,11 +46,11 @@ struct screen_memory {
     std::uint32_t keys_read;
     // Records of the LAB_KEYBOARD feed taken so far, by any program of the session.
     std::uint32_t feed_keys_read;
-    std::uint32_t session_closing;  // 1 once the window was closed
-    std::uint32_t window_open;      // 1 while a program of the session shows a window
+    std::uint32_t session_closing; // 1 once the window was closed
+    std::uint32_t window_open;     // 1 while a program of the session shows a window
     // The session's time in milliseconds when a program was started or ended (the hand-over).
     std::int64_t session_ms;
-    char title[64];  // the program whose screen the window shows, NUL-terminated
+    char title[64]; // the program whose screen the window shows, NUL-terminated
     recording_state recording;
 };
 

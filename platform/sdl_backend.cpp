@@ -17,8 +17,10 @@ std::uint8_t bios_scan(SDL_Scancode key) {
         const char* letters = "abcdefghijklmnopqrstuvwxyz";
         const std::uint8_t letter_scans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                                49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-        for (int i = 0; letters[i]; ++i) t[SDL_SCANCODE_A + i] = letter_scans[i];
-        for (int i = 0; i < 9; ++i) t[SDL_SCANCODE_1 + i] = std::uint8_t(2 + i);
+        for (int i = 0; letters[i]; ++i)
+            t[SDL_SCANCODE_A + i] = letter_scans[i];
+        for (int i = 0; i < 9; ++i)
+            t[SDL_SCANCODE_1 + i] = std::uint8_t(2 + i);
         t[SDL_SCANCODE_0] = 11;
         t[SDL_SCANCODE_MINUS] = 12;
         t[SDL_SCANCODE_EQUALS] = 13;
@@ -39,7 +41,8 @@ std::uint8_t bios_scan(SDL_Scancode key) {
         t[SDL_SCANCODE_KP_MULTIPLY] = 55;
         t[SDL_SCANCODE_SPACE] = 57;
         t[SDL_SCANCODE_ESCAPE] = 1;
-        for (int i = 0; i < 10; ++i) t[SDL_SCANCODE_F1 + i] = std::uint8_t(59 + i);
+        for (int i = 0; i < 10; ++i)
+            t[SDL_SCANCODE_F1 + i] = std::uint8_t(59 + i);
         t[SDL_SCANCODE_F11] = 133;
         t[SDL_SCANCODE_F12] = 134;
         t[SDL_SCANCODE_HOME] = t[SDL_SCANCODE_KP_7] = 71;
@@ -65,14 +68,19 @@ std::uint8_t bios_scan(SDL_Scancode key) {
 int character_without_text(SDL_Scancode key, Uint16 modifiers) {
     switch (key) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    default: break;
+    case SDL_SCANCODE_KP_ENTER:
+        return 13;
+    case SDL_SCANCODE_ESCAPE:
+        return 27;
+    case SDL_SCANCODE_BACKSPACE:
+        return 8;
+    case SDL_SCANCODE_TAB:
+        return 9;
+    default:
+        break;
     }
-    bool keypad_digit = key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_PERIOD &&
-                        key != SDL_SCANCODE_KP_5;
+    bool keypad_digit =
+        key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_PERIOD && key != SDL_SCANCODE_KP_5;
     if (keypad_digit) return (modifiers & KMOD_NUM) ? -1 : 0;
     bool navigation = (key >= SDL_SCANCODE_F1 && key <= SDL_SCANCODE_F12) ||
                       (key >= SDL_SCANCODE_INSERT && key <= SDL_SCANCODE_UP);
@@ -141,7 +149,9 @@ class sdl_backend final : public display_backend {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
-            case SDL_QUIT: closed = true; break;
+            case SDL_QUIT:
+                closed = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -150,9 +160,14 @@ class sdl_backend final : public display_backend {
                     SDL_RenderPresent(renderer_);
                 }
                 break;
-            case SDL_KEYDOWN: key_down(event.key.keysym, keys); break;
-            case SDL_TEXTINPUT: text(event.text.text, keys); break;
-            default: break;
+            case SDL_KEYDOWN:
+                key_down(event.key.keysym, keys);
+                break;
+            case SDL_TEXTINPUT:
+                text(event.text.text, keys);
+                break;
+            default:
+                break;
             }
         }
         return closed;
@@ -167,15 +182,16 @@ class sdl_backend final : public display_backend {
         if (!accelerated_) {
             // The software renderer draws into the window's own surface: it holds what is shown.
             SDL_Surface* shown = SDL_GetWindowSurface(window_);
-            SDL_Surface* copy = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0)
-                                      : nullptr;
+            SDL_Surface* copy =
+                shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (!copy) return false;
             width = copy->w;
             height = copy->h;
             pixels.resize(std::size_t(width) * height);
             for (int y = 0; y < height; ++y)
                 std::memcpy(&pixels[std::size_t(y) * width],
-                            static_cast<std::uint8_t*>(copy->pixels) + std::ptrdiff_t(y) * copy->pitch,
+                            static_cast<std::uint8_t*>(copy->pixels) +
+                                std::ptrdiff_t(y) * copy->pitch,
                             std::size_t(width) * 4);
             SDL_FreeSurface(copy);
         } else {
@@ -186,7 +202,8 @@ class sdl_backend final : public display_backend {
                                      width * 4) != 0)
                 return false;
         }
-        for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+        for (std::uint32_t& p : pixels)
+            p &= 0xFFFFFF;
         return true;
     }
 

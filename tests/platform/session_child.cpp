@@ -1,0 +1,51 @@
+// A program for the session tests, started through run_command():
+//   session_child args FILE ARG...     writes each ARG on a line of FILE, exits 0
+//   session_child drives FILE          writes the current directory of the current drive to FILE
+//   session_child draw COLOUR          sets the video mode, fills 100..199 x 50..99 with COLOUR,
+//                                      waits half a second, ends with status 3
+//   session_child keys FILE            polls keys until they are exhausted, writes them to FILE
+//   session_child exit N               exits with status N
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace {
+
+void write_lines(const char* path, const std::string& text) {
+    plat::file f = plat::open_file(path, plat::file_mode::write);
+    if (!f || !f.write_text(text) || !f.close()) plat::end_program(9);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    plat::start_program("child", argc, argv, "session_child MODE ...");
+    if (argc < 3) plat::end_program(8);
+    std::string_view mode = argv[1];
+    if (mode == "args") {
+        std::string text;
+        for (int i = 3; i < argc; ++i)
+            text += std::string(argv[i]) + "\n";
+        write_lines(argv[2], text);
+    } else if (mode == "drives") {
+        std::string dir;
+        if (!plat::current_directory(0, dir)) dir = "failed";
+        write_lines(argv[2], dir + "\n");
+    } else if (mode == "draw") {
+        plat::set_video_mode();
+        plat::set_colour(std::atoi(argv[2]));
+        plat::bar(100, 50, 199, 99);
+        plat::wait_until_ms(plat::clock_ms() + 500);
+        plat::end_program(3);
+    } else if (mode == "keys") {
+        std::string text;
+        while (!plat::keys_exhausted())
+            if (auto key = plat::poll_key()) text += std::to_string(*key) + "\n";
+        write_lines(argv[2], text);
+    } else if (mode == "exit") {
+        plat::end_program(std::atoi(argv[2]));
+    }
+    plat::end_program(0);
+}
