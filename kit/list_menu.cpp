@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "kit/box_layout.h"
+#include "kit/input_script.h"
+#include "kit/menus.h"
+#include "platform/cp866.h"
+#include "platform/screen.h"
+
+namespace kit {
+
+namespace {
+
+constexpr auto exit_label = "Выход<ESC>"_cp;
+
+struct list_layout {
+    std::int16_t n;
+    bool numbered;
+    std::int16_t x1, x2;
+    std::int16_t rows_top; // top of row 0
+    std::int16_t pitch;
+    std::int16_t text_drop; // from a row's top to its text line
+    std::int16_t number_x;  // right edge of the number cells
+    std::int16_t margin;
+};
+
+struct list_colours {
+    std::int16_t row_fill, row_text, highlight, row_mark, border, exit_fill, exit_text;
+};
+
+std::int16_t row_top(const list_layout& l, std::int16_t i) {
+    return static_cast<std::int16_t>(l.rows_top + i * l.pitch);
+}
+
+void outline(std::int16_t colour, int x1, int y1, int x2, int y2) {
+    plat::set_colour(colour);
+    plat::rectangle(x1, y1, x2, y2);
+}
+
+void draw_number(const list_layout& l, std::int16_t i, std::int16_t colour) {
+    plat::set_colour(colour);
+    plat::move_to(l.x1 + l.margin / 2, row_top(l, i) + l.text_drop);
+    draw_plain_text(std::to_string(i + 1));
+}
+
+void draw_centred(const list_layout& l, const marked_text& row, std::int16_t top,
+                  std::int16_t colour, std::int16_t mark) {
+    plat::move_to((l.x2 - text_width(row.text_view()) - l.x1) / 2 + l.x1, top + l.text_drop);
+    draw_marked_text(row, colour, mark);
+}
+
+// Draws row i (the exit row when i == n), normal or highlighted.
+void draw_row(const list_layout& l, std::span<const marked_text> items, const list_colours& c,
+              std::int16_t i, bool lit) {
+    const std::int16_t top = row_top(l, i);
+    const int bottom = top + l.pitch;
+    if (i == l.n) {
+        plat::set_colour(lit ? c.highlight : c.exit_fill);
+        plat::bar(l.x1, top, l.x2, bottom);
+        outline(c.border, l.x1, top, l.x2, bottom);
+        draw_centred(l, make_row(exit_label), top, c.exit_text, c.exit_text);
+        return;
+    }
+    if (l.numbered) {
+        plat::set_colour(c.row_fill);
+        plat::bar(l.x1, top, l.x2, bottom);
+        outline(c.border, l.x1, top, l.x2, bottom);
+        if (lit) {
+            plat::set_colour(c.highlight);
+            plat::bar(l.x1, top, l.number_x, bottom);
+        }
+        outline(c.border, l.x1, top, l.number_x, bottom);
+        draw_number(l, i, c.row_text);
+        plat::move_to(l.number_x + l.margin / 2, top + l.text_drop);
+        draw_marked_text(items[i], c.row_text, c.row_mark);
+        return;
+    }
+    plat::set_colour(lit ? c.highlight : c.row_fill);
+    plat::bar(l.x1, top, l.x2, bottom);
+    outline(c.border, l.x1, top, l.x2, bottom);
+    draw_centred(l, items[i], top, c.row_text, c.row_mark);
+}
+
+} // namespace
+
+void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t header_count,
+               std::span<const marked_text> items, window_record& window, std::int16_t row_fill,
+               std::int16_t row_text, std::int16_t highlight, std::int16_t row_mark,
+               std::int16_t border, std::int16_t restore, std::int16_t exit_fill,
+               std::int16_t exit_text, std::int16_t header_fill, std::int16_t header_text,
+               std::int16_t& selection, std::int16_t style) {
+    if (n > 15 || n < 0 || std::size_t(n) > items.size()) return;
+    if (selection < 0 || selection > n - 1) selection = 0;
+    const bool numbered = style == list_numbered_saved || style == list_numbered;
+    const bool saved = style == list_plain_saved || style == list_numbered_saved;
+
+    window_record header_box;
+    header_box.margin = 6;
+    header_box.gap = 4;
+    message_box(header, header_count, box_layout, header_fill, header_text, row_mark, header_fill,
+                restore, header_box);
+    const std::int16_t header_width = header_box.x2;
+    const std::int16_t header_height = header_box.y2;
+
+    int sub = 0, sup = 0;
+    for (std::int16_t i = 0; i < n; ++i) {
+        const std::string_view text = items[i].text_view();
+        if (text.find('%') != std::string_view::npos) sup = 1;
+        if (text.find('$') != std::string_view::npos) sub = 1;
+    }
+    const auto pitch =
+        static_cast<std::int16_t>(line_height + line_height * (sub + sup) / 2 + window.gap);
+
+    std::int16_t widest = std::max(text_width(exit_label), header_width);
+    for (std::int16_t i = 0; i < n; ++i)
+        widest = std::max<std::int16_t>(
+            widest, static_cast<std::int16_t>(text_width(items[i].text_view()) +
+                                              (numbered ? text_width(std::to_string(i + 1)) : 0)));
+    const auto width =
+        static_cast<std::int16_t>(widest + (numbered ? 2 * window.margin : window.margin));
+    if (!place_box(window, width, static_cast<std::int16_t>((n + 1) * pitch + header_height)))
+        return;
+
+    plat::saved_image background;
+    if (saved) background = plat::save_image(window.x1, window.y1, window.x2, window.y2);
+    list_layout l{
+        n,
+        numbered,
+        window.x1,
+        window.x2,
+        static_cast<std::int16_t>(window.y1 + header_height),
+        pitch,
+        static_cast<std::int16_t>(window.gap / 2 + line_height * sup / 2),
+        static_cast<std::int16_t>(window.x1 + window.margin + text_width(std::to_string(n))),
+        window.margin};
+    const list_colours c{row_fill, row_text, highlight, row_mark, border, exit_fill, exit_text};
+
+    plat::set_colour(header_fill);
+    plat::bar(window.x1, window.y1, window.x2, window.y1 + header_height);
+    window_record title;
+    title.x1 = window.x1;
+    title.y1 = window.y1;
+    title.centre_x = 1;
+    title.area_left = window.x1;
+    title.area_right = window.x2;
+    title.margin = 6;
+    title.gap = 4;
+    message_box(header, header_count, box_draw, header_fill, header_text, row_mark, header_fill,
+                restore, title);
+    outline(border, window.x1, window.y1, window.x2, window.y1 + header_height);
+
+    for (std::int16_t i = 0; i <= n; ++i)
+        draw_row(l, items, c, i, false);
+    std::int16_t current = selection;
+    draw_row(l, items, c, current, true);
+
+    auto move_to_row = [&](std::int16_t next) {
+        if (next == current) return;
+        draw_row(l, items, c, current, false);
+        current = next;
+        draw_row(l, items, c, current, true);
+    };
+    for (;;) {
+        std::int16_t scan = 0, character = 0;
+        read_script_key(scan, character);
+        if (scan == 72) {
+            move_to_row(current == 0 ? n : static_cast<std::int16_t>(current - 1));
+        } else if (scan == 80) {
+            move_to_row(current == n ? 0 : static_cast<std::int16_t>(current + 1));
+        } else if (character == 27) {
+            move_to_row(n);
+            break;
+        } else if (character == 13) {
+            break;
+        }
+    }
+    selection = current;
+    if (saved) {
+        plat::put_image(window.x1, window.y1, background);
+    } else {
+        clear_window(window, restore);
+    }
+}
+
+} // namespace kit
