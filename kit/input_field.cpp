@@ -1,11 +1,11 @@
 #include "kit/input_field.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "kit/input_script.h"
+#include "kit/leading_number.h"
 #include "kit/number_format.h"
 #include "platform/screen.h"
 
@@ -109,8 +109,7 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
             cursor_x = echo_x;
         } else if (character == 13) {
             if (typed.empty()) continue;
-            // The longest leading part that reads as a number; none gives 0.
-            result = static_cast<float>(std::strtod(typed.c_str(), nullptr));
+            result = leading_number(typed);
             underline(fill, cursor_x, y);
             return 0;
         } else if (character == 27) {

@@ -7,7 +7,6 @@
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/program.h"
 
 namespace kit {
@@ -71,24 +70,6 @@ void wait_ms(std::int32_t ms) {
     auto deadline = static_cast<std::int32_t>(static_cast<std::uint32_t>(plat::clock_ms()) +
                                               static_cast<std::uint32_t>(ms));
     plat::wait_until_ms(deadline);
-}
-
-void poll_keyboard(std::int16_t& scan, std::int16_t& character) {
-    auto key = plat::poll_key();
-    if (!key) {
-        if (plat::keys_exhausted())
-            stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard");
-        scan = 0;
-        character = 0;
-        return;
-    }
-    scan = static_cast<std::int16_t>(*key >> 8);
-    character = static_cast<std::int8_t>(*key & 0xFF);
-}
-
-void path_join(std::string& path, std::string_view name) {
-    if (path.empty() || path.back() != '\\') path += '\\';
-    path += name;
 }
 
 void add_stop_action(std::function<void()> action) {

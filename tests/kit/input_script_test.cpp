@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "kit/kit.h"
+#include "kit_fixture.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+
+namespace {
+
+struct read_key {
+    std::int16_t scan;
+    std::int16_t character;
+    std::int32_t clock_after; // virtual clock after the read
+};
+
+TEST(InputScript, ReadersDeliverRecordsAndOnlyMenuKeysPause) {
+    struct row {
+        const char* script;
+        std::int32_t pause;
+    };
+    const row rows[] = {{"pause 500", 500}, {"pause 0", 0}, {"pause -3", -3}};
+    for (const row& r : rows) {
+        kit::open_input_script(test_support::write_key_script(std::string(r.script) +
+                                                              " Down key 72 13 \"7\" key 0 65535"));
+        EXPECT_EQ(kit::key_pause_ms(), r.pause);
+        const std::int32_t start = plat::clock_ms();
+        const std::int32_t step = r.pause > 0 ? r.pause : 0;
+        std::int16_t scan = 0, character = 0;
+        kit::read_script_key(scan, character);
+        EXPECT_EQ(scan, 80);
+        EXPECT_EQ(character, 0);
+        EXPECT_EQ(plat::clock_ms(), start + step);
+        kit::read_script_key(scan, character);
+        EXPECT_EQ(scan, 72);
+        EXPECT_EQ(character, 13);
+        EXPECT_EQ(plat::clock_ms(), start + 2 * step);
+        kit::read_script_key_nowait(scan, character);
+        EXPECT_EQ(scan, 8);
+        EXPECT_EQ(character, '7');
+        EXPECT_EQ(plat::clock_ms(), start + 2 * step) << "typed keys do not pause";
+        kit::read_script_key_nowait(scan, character);
+        EXPECT_EQ(character, -1) << "the whole 16-bit word is kept";
+        EXPECT_EQ(kit::script_keys_read(), 4);
+    }
+}
+
+TEST(InputScript, WaitMs) {
+    const std::int32_t start = plat::clock_ms();
+    kit::wait_ms(0);
+    kit::wait_ms(-100);
+    EXPECT_EQ(plat::clock_ms(), start);
+    kit::wait_ms(250);
+    EXPECT_EQ(plat::clock_ms(), start + 250);
+}
+
+TEST(InputScript, PathJoin) {
+    struct row {
+        const char* path;
+        const char* name;
+        const char* joined;
+    };
+    const row rows[] = {{"C:\\", "russ.fon", "C:\\russ.fon"},
+                        {"C:\\LAB", "russ.fon", "C:\\LAB\\russ.fon"},
+                        {"", "keys.dat", "\\keys.dat"},
+                        {"A:", "x", "A:\\x"}};
+    for (const row& r : rows) {
+        std::string path = r.path;
+        kit::path_join(path, r.name);
+        EXPECT_EQ(path, r.joined) << r.path;
+    }
+}
+
+[[noreturn]] void read_forever() {
+    std::int16_t scan = 0;
+    std::int16_t character = 0;
+    for (;;)
+        kit::read_script_key_nowait(scan, character);
+}
+
+// The stop of a run whose keys are spent: the registered actions first, the message on standard
+// error, exit status 2.
+TEST(InputScriptStop, EndOfScriptStopsCleanly) {
+    const std::string path = test_support::write_key_script("pause 0 Enter Enter");
+    EXPECT_EXIT(
+        {
+            kit::open_input_script(path);
+            kit::add_stop_action([] { plat::print_error("first registered\n"); });
+            kit::add_stop_action([] { plat::print_error("report written\n"); });
+            read_forever();
+        },
+        ::testing::ExitedWithCode(2),
+        "^report written\nfirst registered\n" + path + ": input script ended after 2 keys\n$");
+}
+
+TEST(InputScriptStop, RecordCutShortStops) {
+    const std::string path = test_support::write_key_script("pause 0 Enter");
+    { std::ofstream(path, std::ios::binary | std::ios::app).write("\x1c\x00\x0d", 3); }
+    EXPECT_EXIT(
+        {
+            kit::open_input_script(path);
+            read_forever();
+        },
+        ::testing::ExitedWithCode(2), path + ": input script ended after 1 keys\n$");
+}
+
+TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
+    EXPECT_EXIT(kit::open_input_script("no-such-script.dat"), ::testing::ExitedWithCode(2),
+                "^no-such-script.dat: cannot open input script\n$");
+    EXPECT_EXIT(
+        {
+            std::ofstream("empty-script.dat", std::ios::binary | std::ios::trunc);
+            kit::open_input_script("empty-script.dat");
+        },
+        ::testing::ExitedWithCode(2), "^empty-script.dat: input script ended after 0 keys\n$");
+}
+
+} // namespace
