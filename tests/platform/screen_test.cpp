@@ -506,3 +506,47 @@ TEST_F(Screen, SavingOffThePageReadsColourZero) {
     EXPECT_TRUE(plat::save_image(-30000, -30000, 30000, 30000).empty());
     EXPECT_EQ(plat::image_size(0, 0, 639, 349), 4 + 640L * 350);
 }
+
+TEST_F(Screen, EveryPrimitiveTellsThePresenterThatThePageChanged) {
+    const plat::point triangle[] = {{10, 10}, {20, 10}, {15, 20}};
+    const plat::saved_image image = plat::save_image(0, 0, 3, 3);
+    const std::vector<std::pair<const char*, std::function<void()>>> primitives = {
+        {"put_pixel", [] { plat::put_pixel(1, 1, 3); }},
+        {"line", [] { plat::line(0, 0, 9, 9); }},
+        {"line_to", [] { plat::line_to(20, 5); }},
+        {"rectangle", [] { plat::rectangle(1, 1, 9, 9); }},
+        {"bar", [] { plat::bar(1, 1, 9, 9); }},
+        {"ellipse", [] { plat::ellipse(1, 1, 9, 9); }},
+        {"fill_ellipse", [] { plat::fill_ellipse(1, 1, 9, 9); }},
+        {"polygon", [&] { plat::polygon(triangle); }},
+        {"fill_polygon", [&] { plat::fill_polygon(triangle); }},
+        {"put_image", [&] { plat::put_image(5, 5, image); }},
+    };
+    for (const auto& [name, draw] : primitives) {
+        std::uint32_t before = plat::detail::screen_block().generation;
+        draw();
+        EXPECT_NE(plat::detail::screen_block().generation, before) << name;
+    }
+}
+
+TEST(ScreenCheck, FailuresNameTheFirstDifferingPixel) {
+    screen_check::picture p{4, 3, std::vector<std::uint8_t>(12, 7)};
+    p.pixels[1 * 4 + 2] = 9;
+    auto area = screen_check::area_is(p, 0, 0, 3, 2, 7);
+    ASSERT_FALSE(area);
+    EXPECT_NE(std::string(area.message()).find("pixel (2, 1) is colour 9, expected 7"),
+              std::string::npos)
+        << area.message();
+    EXPECT_TRUE(screen_check::area_is(p, 0, 0, 3, 0, 7));
+    EXPECT_TRUE(screen_check::pattern_is(p, 1, 0, {"..7", ".#?"}, 9, 7));
+    auto pattern = screen_check::pattern_is(p, 1, 0, {"...", "..."}, 9, 7);
+    ASSERT_FALSE(pattern);
+    EXPECT_NE(std::string(pattern.message()).find("pixel (2, 1) is colour 9, expected 7"),
+              std::string::npos)
+        << pattern.message();
+    screen_check::picture q = p;
+    q.pixels[2 * 4 + 3] = 0;
+    auto same = screen_check::same_picture(q, p);
+    ASSERT_FALSE(same);
+    EXPECT_NE(std::string(same.message()).find("pixel (3, 2)"), std::string::npos);
+}
