@@ -7,8 +7,6 @@
 
 namespace plat::detail {
 
-using page_pixels = std::uint8_t[screen_height][screen_width];
-
 // This program's own drawing state; the screen block holds only the pages.
 struct drawing_state {
     std::uint8_t colour = 15;

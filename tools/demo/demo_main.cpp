@@ -1,31 +1,11 @@
-// Draws a demonstration screen on the hidden page, shows it and writes it as a PNG.
-#include <array>
+// Draws a demonstration screen on the hidden page, shows it and writes it as a PNG. The texts go
+// through the kit, which translates the letters to the codes of russ.fon.
 #include <string>
 
+#include "kit/kit.h"
 #include "platform/platform.h"
 
 namespace {
-
-// russ.fon keeps its Cyrillic letters at codes of its own: the letters of code page 866 at
-// 0x80-0xAF and 0xE0-0xEF map to these, every other byte is the font's code already.
-constexpr std::array<std::uint8_t, 64> letters_80_af = {
-    0xB7, 0xB5, 0xB6, 0xC7, 0x8E, 0x8F, 0x92, 0x80, 0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,
-    0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0xA8, 0x9D, 0xEB, 0xE9, 0xEA, 0x9A, 0xED, 0xE8, 0xE1,
-    0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,
-    0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xAD, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98};
-
-std::string to_font(std::string_view cp866) {
-    std::string out;
-    for (char ch : cp866) {
-        auto b = static_cast<std::uint8_t>(ch);
-        if (b >= 0x80 && b <= 0xAF)
-            b = letters_80_af[b - 0x80];
-        else if (b >= 0xE0 && b <= 0xEF)
-            b = letters_80_af[b - 0xE0 + 0x30];
-        out.push_back(static_cast<char>(b));
-    }
-    return out;
-}
 
 // A framed white box with a centred line of text.
 void text_box(int x1, int y1, int x2, int y2, int border, int ink, std::string_view cp866) {
@@ -34,10 +14,9 @@ void text_box(int x1, int y1, int x2, int y2, int border, int ink, std::string_v
     plat::set_colour(border);
     plat::rectangle(x1, y1, x2, y2);
     plat::rectangle(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
-    std::string text = to_font(cp866);
-    plat::move_to((x1 + x2 - plat::font_text_width(text)) / 2, (y1 + y2 - plat::glyph_height) / 2);
+    plat::move_to((x1 + x2 - kit::text_width(cp866)) / 2, (y1 + y2 - plat::glyph_height) / 2);
     plat::set_colour(ink);
-    plat::draw_font_text(text);
+    kit::draw_plain_text(cp866);
 }
 
 } // namespace
@@ -86,7 +65,7 @@ int main(int argc, char** argv) {
     plat::set_colour(0);
     plat::ellipse(455, 312, 495, 334);
     plat::move_to(360, 88);
-    plat::draw_font_text(to_font("Наклонная плоскость"_cp.view()));
+    kit::draw_plain_text("Наклонная плоскость"_cp.view());
 
     plat::set_displayed_page(1);
     bool written = plat::write_png(argv[1]);
