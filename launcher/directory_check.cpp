@@ -1,0 +1,95 @@
+#include "launcher/directory_check.h"
+
+#include "kit/menus.h"
+#include "platform/cp866.h"
+#include "platform/drives.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr std::int16_t fill = 15, text = 1, mark = 12, border = 9, restore = 7;
+
+// Where the program stood before the check, put back whatever the check does.
+class place_kept {
+  public:
+    place_kept() : drive_(plat::current_drive()) {
+        plat::current_directory(drive_, directory_, 60);
+    }
+    place_kept(const place_kept&) = delete;
+    place_kept& operator=(const place_kept&) = delete;
+    ~place_kept() {
+        plat::change_drive(drive_);
+        if (!directory_.empty()) plat::change_directory(directory_);
+    }
+
+  private:
+    int drive_;
+    std::string directory_;
+};
+
+// 0 yes, 1 no, 2 Esc, asked right of the question box.
+std::int16_t ask_to_create(const missing_directory_boxes& boxes) {
+    kit::window_record window = boxes.window;
+    kit::message_box({&boxes.question, 1}, 1, kit::box_keep, fill, text, mark, border, restore,
+                     window);
+    kit::window_record choice{};
+    choice.x1 = static_cast<std::int16_t>(window.x2 + 5);
+    choice.y1 = static_cast<std::int16_t>(window.y1 + 1);
+    choice.margin = 6;
+    choice.gap = 4;
+    std::int16_t answer = 0;
+    kit::yes_no_choice(answer, 1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
+    kit::yes_no_choice(answer, -1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
+    kit::message_box({&boxes.question, 1}, 1, kit::box_remove, fill, text, mark, border, restore,
+                     window);
+    return answer;
+}
+
+} // namespace
+
+void lower_case_directory(std::string& directory) {
+    for (char& c : directory)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+missing_directory_boxes lay_out_missing_directory(std::string_view directory) {
+    missing_directory_boxes boxes{};
+    for (std::size_t length = 30; length >= 2; --length) {
+        std::string_view shown = directory.substr(0, length);
+        boxes.question = kit::make_row(std::string("Нет директории с именем  "_cp.view())
+                                           .append(shown)
+                                           .append("  Создать?"_cp.view()));
+        boxes.error = kit::make_row(
+            std::string("Нет возможности создать директорию   "_cp.view()).append(shown));
+        boxes.window = kit::window_record{0, 0, 639, 0, 1, 0, 639, 1, 100, 350, 6, 4};
+        kit::message_box({&boxes.question, 1}, 1, kit::box_layout, fill, text, mark, border,
+                         restore, boxes.window);
+        if (boxes.window.x1 >= 32 && boxes.window.x2 < 610) break;
+    }
+    boxes.window.centre_x = 0;
+    boxes.window.x1 = static_cast<std::int16_t>(boxes.window.x1 - 30);
+    return boxes;
+}
+
+std::int16_t check_working_directory(std::string& directory) {
+    lower_case_directory(directory);
+    missing_directory_boxes boxes = lay_out_missing_directory(directory);
+    place_kept place;
+
+    bool drive_valid = true;
+    if (directory.size() >= 2 && directory[1] == ':') {
+        char letter = directory[0];
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        drive_valid = letter >= 'A' && letter <= 'Z' && plat::change_drive(letter - 'A' + 1);
+    }
+    if (drive_valid && plat::change_directory(directory)) return 0;
+
+    if (ask_to_create(boxes) != 0) return 1;
+    if (drive_valid && plat::make_directory(directory)) return 0;
+    kit::message_box({&boxes.error, 1}, 1, kit::box_wait, fill, text, mark, border, restore,
+                     boxes.window);
+    return 1;
+}
+
+} // namespace launcher

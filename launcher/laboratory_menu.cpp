@@ -1,0 +1,61 @@
+#include "launcher/laboratory_menu.h"
+
+#include <array>
+#include <string>
+
+#include "kit/input_script.h"
+#include "kit/menus.h"
+#include "launcher/laboratory_works.h"
+#include "platform/command.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+
+namespace launcher {
+
+namespace {
+
+void show_loading_box(const kit::window_record& title_box) {
+    static constexpr kit::marked_text row = kit::make_row("Идет загрузка программы. Ждите..."_cp);
+    kit::window_record box{0, 0, 0, 0, 1, 0, 640, 1, title_box.y2, 350, 6, 4};
+    kit::message_box({&row, 1}, 1, kit::box_draw, 15, 9, 12, 1, 7, box);
+}
+
+} // namespace
+
+bool write_handoff(std::string_view working_directory, std::int16_t code) {
+    std::string path(working_directory);
+    kit::path_join(path, "test.dat");
+    plat::file handoff = plat::open_file(path, plat::file_mode::write);
+    if (!handoff) return false;
+    const auto word = static_cast<std::uint16_t>(code);
+    const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
+                                            static_cast<std::uint8_t>(word >> 8)};
+    return handoff.write(bytes) && handoff.close();
+}
+
+void run_laboratory_menu(launcher_state& state) {
+    for (;;) {
+        plat::register_fonts(state.font.path);
+        plat::select_font("n1");
+        plat::set_colour(7);
+        plat::bar(0, 0, 640, 350);
+        kit::window_record menu{0, 0, 0, 0, 1, 0, 640, 1, 50, 350, 6, 4};
+        kit::list_menu(work_count, {&laboratory_menu_header(), 1}, 1, laboratory_menu_rows(), menu,
+                       15, 9, 11, 12, 9, 7, 15, 0, 1, 15, state.last_choice, kit::list_numbered);
+        if (state.last_choice == work_count) return;
+
+        const std::int16_t code = handoff_code(state.last_choice);
+        show_loading_box(state.title_box);
+        state.handoff_written = write_handoff(state.working_directory, code);
+        if (!state.handoff_written) continue;
+        plat::unregister_fonts();
+        const std::string line = command_line(state.font.directory, code, state.working_directory);
+        if (!plat::run_command(line))
+            plat::print_error(std::string("launcher: cannot run ") + line + "\n");
+    }
+}
+
+} // namespace launcher
