@@ -45,8 +45,8 @@ std::int16_t ask_to_change(const kit::window_record& field_box) {
     box.y1 = static_cast<std::int16_t>(field_box.y2 + 10);
     box.margin = 6;
     box.gap = 4;
-    kit::message_box({&question, 1}, 1, kit::box_keep, c.fill, c.text, c.mark, c.border,
-                     c.restore, box);
+    kit::message_box({&question, 1}, 1, kit::box_keep, c.fill, c.text, c.mark, c.border, c.restore,
+                     box);
     kit::window_record choice{};
     choice.x1 = static_cast<std::int16_t>(box.x2 + 5);
     choice.y1 = static_cast<std::int16_t>(box.y1 + 1);
@@ -62,7 +62,9 @@ std::int16_t ask_to_change(const kit::window_record& field_box) {
 
 } // namespace
 
-kit::window_record& directory_dialog_window() { return dialog().window; }
+kit::window_record& directory_dialog_window() {
+    return dialog().window;
+}
 
 std::int16_t edit_directory_field(const kit::marked_text& row, kit::window_record& window,
                                   const box_colours& colours, std::string& directory,

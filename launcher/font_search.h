@@ -21,8 +21,7 @@ bool diskette_allowed(int drive, std::uint16_t equipment);
 // tried in turn; a diskette drive that may not be touched or holds no readable diskette is
 // skipped, and the first hard-disk letter that cannot be entered ends the search. The current
 // drive is the same afterwards.
-std::optional<font_location> search_font(std::string_view start_directory,
-                                         std::uint16_t equipment);
+std::optional<font_location> search_font(std::string_view start_directory, std::uint16_t equipment);
 
 // Searches until the font is found: after a failed search prints the prompt on standard output
 // and takes characters from next_character, Enter searching again and Esc giving up (nothing).

@@ -25,23 +25,33 @@ const kit::marked_text& laboratory_menu_header() {
 
 std::int16_t handoff_code(std::int16_t menu_index) {
     switch (menu_index) {
-    case 0: return 0;
-    case 1: return 3;
-    case 2: return 1;
-    case 3: return 2;
-    default: return menu_index;
+    case 0:
+        return 0;
+    case 1:
+        return 3;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return menu_index;
     }
 }
 
 std::string_view program_word(std::int16_t code) {
     switch (code) {
     case 0:
-    case 1: return "ramp ";
+    case 1:
+        return "ramp ";
     case 2:
-    case 3: return "level ";
-    case 4: return "impact ";
-    case 5: return "fluid ";
-    default: return "swing ";
+    case 3:
+        return "level ";
+    case 4:
+        return "impact ";
+    case 5:
+        return "fluid ";
+    default:
+        return "swing ";
     }
 }
 

@@ -1,0 +1,3 @@
+# keys.dat, the launcher's input script for the default lesson.
+include(${CMAKE_CURRENT_LIST_DIR}/scripts.cmake)
+lab_key_script(keys.txt keys.dat)

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "kit/input_script.h"
+#include "launcher/laboratory_menu.h"
+#include "launcher/title_screen.h"
+#include "launcher_support.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+#include "support/key_script.h"
+
+namespace {
+
+using namespace launcher_test;
+
+std::string file_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class LaboratoryMenu : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { start_platform(); }
+    void SetUp() override {
+        base = fresh_directory();
+        put_font(base);
+        fs::create_directory(base / "work");
+        map_drives({{'C', base}});
+        state.font = {"C:\\", "C:\\russ.fon"};
+        ASSERT_GE(plat::register_fonts(state.font.path), 1);
+        launcher::show_title_screen(state.title_box);
+        plat::unregister_fonts();
+    }
+    void TearDown() override {
+        plat::unregister_fonts();
+        map_drives({});
+    }
+    static void keys(std::string_view text) {
+        kit::open_input_script(fs::absolute(test_support::write_key_script(text)).string());
+    }
+
+    fs::path base;
+    launcher::launcher_state state;
+};
+
+TEST_F(LaboratoryMenu, WritesTheCodeAndNamesTheCommandLineThatCouldNotRun) {
+    // Row 2 (code 1, ramp), then Down from the row chosen last: row 3 (code 2, level).
+    keys("pause 0 Down Down Enter Down Enter Esc");
+    state.working_directory = "c:\\work";
+    ::testing::internal::CaptureStderr();
+    launcher::run_laboratory_menu(state);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "launcher: cannot run C:\\ramp c:\\work C:\\\n"
+              "launcher: cannot run C:\\level c:\\work C:\\\n");
+    EXPECT_EQ(file_bytes(base / "work" / "test.dat"), std::string("\x02\x00", 2));
+    EXPECT_TRUE(state.handoff_written);
+    EXPECT_EQ(kit::script_keys_read(), 6);
+}
+
+TEST_F(LaboratoryMenu, TestDatAtTheRootAndTheLastCodes) {
+    keys("pause 0 Up Up Enter Esc");
+    state.working_directory = "c:\\";
+    ::testing::internal::CaptureStderr();
+    launcher::run_laboratory_menu(state);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "launcher: cannot run C:\\swing c:\\ C:\\\n");
+    EXPECT_EQ(file_bytes(base / "test.dat"), std::string("\x06\x00", 2));
+}
+
+TEST_F(LaboratoryMenu, ATestDatThatCannotBeMadeStartsNothing) {
+    keys("pause 0 Enter Esc");
+    state.working_directory = "c:\\missing";
+    ::testing::internal::CaptureStderr();
+    launcher::run_laboratory_menu(state);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(state.handoff_written);
+    EXPECT_FALSE(fs::exists(base / "test.dat"));
+    EXPECT_EQ(kit::script_keys_read(), 2);
+}
+
+} // namespace

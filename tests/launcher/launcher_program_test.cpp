@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "launcher_support.h"
+#include "screen_check.h"
+#include "tools/keyscript/key_script_text.h"
+
+namespace {
+
+using namespace launcher_test;
+
+std::string file_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct run_result {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<fs::path> screenshots; // in their order
+};
+
+void write_keys(const fs::path& dir, std::string_view text) {
+    std::string bytes, message;
+    ASSERT_TRUE(keyscript::compile(text, "keys.dat", bytes, message)) << message;
+    std::ofstream(dir / "keys.dat", std::ios::binary).write(bytes.data(), bytes.size());
+}
+
+// Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots.
+run_result run_launcher(const fs::path& dir) {
+    fs::path shots = dir / "shots";
+    fs::create_directories(shots);
+    std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() +
+                          "' '" + (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
+                          (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() +
+                          "'; echo $? > '" + (dir / "status.txt").string() + "'";
+    run_result r;
+    if (std::system(command.c_str()) != 0) return r;
+    r.status = std::stoi(file_text(dir / "status.txt"));
+    r.out = file_text(dir / "out.txt");
+    r.err = file_text(dir / "err.txt");
+    for (const auto& entry : fs::directory_iterator(shots))
+        r.screenshots.push_back(entry.path());
+    std::sort(r.screenshots.begin(), r.screenshots.end());
+    return r;
+}
+
+// The program of each screenshot, "NNNNN-program.png", checking that the numbers run 1, 2, ...
+std::vector<std::string> programs_of(const std::vector<fs::path>& shots) {
+    std::vector<std::string> programs;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        std::string name = shots[i].stem().string();
+        EXPECT_EQ(std::stoul(name.substr(0, 5)), i + 1) << name;
+        programs.push_back(name.substr(6));
+    }
+    return programs;
+}
+
+class LauncherProgram : public ::testing::Test {
+  protected:
+    void SetUp() override { dir = fresh_directory(); }
+    fs::path dir;
+};
+
+// Where the layout arithmetic puts the title box and the menu's first two number cells.
+constexpr int title_x1 = 166, title_y1 = 10, title_x2 = 474, title_y2 = 96;
+constexpr int menu_x1 = 138, first_row_top = 139, row_pitch = 18;
+
+TEST_F(LauncherProgram, WithoutTheFontItPromptsOnTheTextScreenAndEscEndsWithStatus1) {
+    write_keys(dir, "pause 0 Enter Esc");
+    auto r = run_launcher(dir);
+    const std::string prompt = "нет файлов с шрифтом\n"
+                               " вставьте другую дискету в дисковод a или b и нажмите  ENTER\n"
+                               "ESC- для выхода\n";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, prompt + prompt);
+}
+
+TEST_F(LauncherProgram, WithoutKeysDatItStopsWithAMessage) {
+    put_font(dir);
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("keys.dat"), std::string::npos) << r.err;
+}
+
+TEST_F(LauncherProgram, ShowsTitleFieldAndMenuAndLeavesNdirWhenNothingStarted) {
+    put_font(dir);
+    std::ofstream(dir / "ndir") << "x";
+    write_keys(dir, "pause 0 Enter Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "ndir"));
+    EXPECT_FALSE(fs::exists(dir / "test.dat"));
+    ASSERT_EQ(programs_of(r.screenshots),
+              (std::vector<std::string>{"launcher", "launcher", "launcher", "launcher"}));
+
+    auto field = screen_check::screenshot(r.screenshots[0].string());
+    ASSERT_GT(field.width, 0);
+    EXPECT_EQ(field.at(title_x1, title_y1), 1);
+    EXPECT_EQ(field.at(title_x2, title_y2), 1);
+    EXPECT_TRUE(
+        screen_check::area_is(field, title_x1 + 1, title_y1 + 1, title_x2 - 1, title_y1 + 3, 15));
+    EXPECT_TRUE(screen_check::area_is(field, 0, 0, 639, title_y1 - 1, 7));
+    EXPECT_EQ(field.at(57, 186), 9) << "the directory field";
+
+    auto menu = screen_check::screenshot(r.screenshots[2].string());
+    ASSERT_GT(menu.width, 0);
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the first row is current";
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row_pitch + 2), 15);
+}
+
+TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) {
+    put_font(dir);
+    std::ofstream(dir / "ndir") << "x";
+    write_keys(dir, "pause 0 Enter Enter Down Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
+    EXPECT_FALSE(fs::exists(dir / "ndir"));
+    EXPECT_EQ(file_text(dir / "test.dat"), std::string("\x03\x00", 2));
+}
+
+} // namespace
