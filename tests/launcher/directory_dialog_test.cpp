@@ -10,8 +10,8 @@
 #include "platform/drives.h"
 #include "platform/font.h"
 #include "platform/screen.h"
-#include "screen_check.h"
 #include "support/key_script.h"
+#include "support/screen_check.h"
 
 namespace {
 

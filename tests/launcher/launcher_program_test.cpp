@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "launcher_support.h"
-#include "screen_check.h"
+#include "support/screen_check.h"
 #include "tools/keyscript/key_script_text.h"
 
 namespace {
