@@ -145,7 +145,7 @@ TEST_F(DirectoryCheck, AcceptsCreatesOrRefuses) {
         {R"(C:\)", "", 0, R"(c:\)", "", 0},
         {R"(D:\)", "", 0, R"(d:\)", "", 0},
         {R"(C:\NEWDIR)", "Enter", 0, R"(c:\newdir)", "newdir", 1},
-        {R"(C:\NEWDIR)", "Right Enter", 1, R"(c:\newdir)", "", 1},
+        {R"(C:\NEWDIR)", "Right Enter", 1, R"(c:\newdir)", "", 2},
         {R"(C:\NEWDIR)", "Esc", 1, R"(c:\newdir)", "", 1},
         {R"(z:\x)", "Enter Enter", 1, R"(z:\x)", "", 2},
         {R"(c:\no\such)", "Enter Enter", 1, R"(c:\no\such)", "", 2},

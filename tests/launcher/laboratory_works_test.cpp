@@ -7,7 +7,7 @@ namespace {
 
 TEST(LaboratoryWorks, EachRowHasItsCodeAndCommandLine) {
     struct row {
-        std::string_view text;
+        std::string text;
         std::int16_t code;
         const char* line;
     };
