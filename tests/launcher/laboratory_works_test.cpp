@@ -12,13 +12,16 @@ TEST(LaboratoryWorks, EachRowHasItsCodeAndCommandLine) {
         const char* line;
     };
     const row rows[] = {
-        {" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp, 0, R"(C:\LAB\ramp C:\WORK C:\LAB)"},
-        {" ЗАКОН ГУКА "_cp, 3, R"(C:\LAB\level C:\WORK C:\LAB)"},
-        {" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ "_cp, 1, R"(C:\LAB\ramp C:\WORK C:\LAB)"},
-        {" ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp, 2, R"(C:\LAB\level C:\WORK C:\LAB)"},
-        {" СТОЛКНОВЕНИЕ ШАРОВ"_cp, 4, R"(C:\LAB\impact C:\WORK C:\LAB)"},
-        {" ДВИЖЕНИЕ ТЕЛА В ВЯЗКОЙ ЖИДКОСТИ"_cp, 5, R"(C:\LAB\fluid C:\WORK C:\LAB)"},
-        {" КОЛЕБАНИЯ МАТЕМАТИЧЕСКОГО МАЯТНИКА"_cp, 6, R"(C:\LAB\swing C:\WORK C:\LAB)"},
+        {std::string(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 0, R"(C:\LAB\ramp C:\WORK C:\LAB)"},
+        {std::string(" ЗАКОН ГУКА "_cp), 3, R"(C:\LAB\level C:\WORK C:\LAB)"},
+        {std::string(" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ "_cp), 1,
+         R"(C:\LAB\ramp C:\WORK C:\LAB)"},
+        {std::string(" ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp), 2,
+         R"(C:\LAB\level C:\WORK C:\LAB)"},
+        {std::string(" СТОЛКНОВЕНИЕ ШАРОВ"_cp), 4, R"(C:\LAB\impact C:\WORK C:\LAB)"},
+        {std::string(" ДВИЖЕНИЕ ТЕЛА В ВЯЗКОЙ ЖИДКОСТИ"_cp), 5, R"(C:\LAB\fluid C:\WORK C:\LAB)"},
+        {std::string(" КОЛЕБАНИЯ МАТЕМАТИЧЕСКОГО МАЯТНИКА"_cp), 6,
+         R"(C:\LAB\swing C:\WORK C:\LAB)"},
     };
     ASSERT_EQ(std::size(rows), launcher::laboratory_menu_rows().size());
     for (std::int16_t i = 0; i < launcher::work_count; ++i) {
