@@ -127,4 +127,36 @@ TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) 
     EXPECT_EQ(file_text(dir / "test.dat"), std::string("\x03\x00", 2));
 }
 
+TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
+#ifndef LAB_HAVE_RAMP
+    GTEST_SKIP() << "ramp is not part of this build";
+#endif
+    put_font(dir);
+    fs::copy_file(fs::path(LAB_DIR) / "keys1.dat", dir / "keys1.dat");
+    fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
+    // A new working directory, made after "Да"; the free fall; back in the menu, Esc.
+    write_keys(dir, R"(pause 0 "C:\\WORK" Enter Enter Enter Enter Esc)");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+
+    auto programs = programs_of(r.screenshots);
+    auto ramp_first = std::find(programs.begin(), programs.end(), "ramp");
+    auto ramp_end = std::find(ramp_first, programs.end(), "launcher");
+    ASSERT_NE(ramp_first, programs.end()) << "ramp showed nothing";
+    EXPECT_EQ(std::count(programs.begin(), ramp_first, "launcher"), ramp_first - programs.begin());
+    EXPECT_EQ(std::count(ramp_first, ramp_end, "ramp"), ramp_end - ramp_first);
+    ASSERT_EQ(std::count(ramp_end, programs.end(), "launcher"), 2) << "the menu, then the end";
+
+    // ramp found test.dat in the working directory and took it (a report would replace it).
+    EXPECT_TRUE(fs::is_directory(dir / "work"));
+    EXPECT_FALSE(fs::exists(dir / "test.dat"));
+    if (fs::exists(dir / "work" / "test.dat"))
+        EXPECT_NE(file_text(dir / "work" / "test.dat"), std::string("\0\0", 2));
+
+    auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
+    ASSERT_GT(menu.width, 0);
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the free fall is current again";
+}
+
 } // namespace
