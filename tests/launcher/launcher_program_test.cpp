@@ -151,8 +151,9 @@ TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
     // ramp found test.dat in the working directory and took it (a report would replace it).
     EXPECT_TRUE(fs::is_directory(dir / "work"));
     EXPECT_FALSE(fs::exists(dir / "test.dat"));
-    if (fs::exists(dir / "work" / "test.dat"))
+    if (fs::exists(dir / "work" / "test.dat")) {
         EXPECT_NE(file_text(dir / "work" / "test.dat"), std::string("\0\0", 2));
+    }
 
     auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
     ASSERT_GT(menu.width, 0);
