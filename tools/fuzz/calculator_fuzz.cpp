@@ -1,21 +1,39 @@
-// Feeds arbitrary lines of up to 60 characters to the evaluator: it must neither crash, nor read
-// outside the line, nor hang, and a value it reports must be finite.
+// Feeds arbitrary lines of up to 60 characters to the evaluator on a headless screen with the lab
+// font, so that error messages are drawn: it must neither crash, nor read outside the line, nor
+// hang; a value it reports must be finite, and the drawing path must agree with the pure one.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "calculator/evaluator.h"
+#include "calculator/calculator.h"
+#include "platform/font.h"
+#include "platform/program.h"
+#include "platform/screen.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    (void)argc;
+    // libFuzzer's own options are not the program's.
+    char* program_only[] = {(*argv)[0], nullptr};
+    plat::start_program("calculator_fuzz", 1, program_only, "calculator_fuzz [libFuzzer options]");
+    plat::set_video_mode();
+    if (plat::register_fonts(LAB_FONT) < 1 || !plat::select_font("n1")) std::abort();
+    // Where the window at (0, 25) puts its message area.
+    calc::calc_message_area() = {6, 72, 566, 91};
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 60) return -1;
     // A copy of exactly the line, so that any read past its end is caught.
     std::string line(reinterpret_cast<const char*>(data), size);
-    calc::evaluation e = calc::evaluate(line);
-    bool sound = (e.status == 0 || e.status == 1) ? std::isfinite(e.value)
-                 : e.status == 2                  ? !calc::calc_error_message(e.error).empty()
-                                                  : false;
+    calc::evaluation pure = calc::evaluate(line);
+    float result = NAN;
+    std::int16_t status = calc::evaluate_expression(line, result);
+    bool sound =
+        status == pure.status && (status == 2 ? !calc::calc_error_message(pure.error).empty()
+                                              : std::isfinite(result) && result == pure.value);
     if (!sound) std::abort();
     return 0;
 }
