@@ -160,4 +160,24 @@ TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the free fall is current again";
 }
 
+TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEnd) {
+#ifndef LAB_HAVE_RAMP
+    GTEST_SKIP() << "ramp is not part of this build";
+#endif
+    for (const char* name : {"russ.fon", "keys.dat", "keys1.dat"})
+        fs::copy_file(fs::path(LAB_DIR) / name, dir / name);
+    fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    // The field, the question and the menu; ramp; the menu, its exit row and the end.
+    auto programs = programs_of(r.screenshots);
+    auto ramp_first = std::find(programs.begin(), programs.end(), "ramp");
+    auto ramp_end = std::find(ramp_first, programs.end(), "launcher");
+    EXPECT_EQ(ramp_first - programs.begin(), 3);
+    EXPECT_EQ(std::count(ramp_first, ramp_end, "ramp"), ramp_end - ramp_first);
+    EXPECT_GT(ramp_end - ramp_first, 0);
+    EXPECT_EQ(programs.end() - ramp_end, 3);
+}
+
 } // namespace
