@@ -1,0 +1,2 @@
+# The input scripts of ramp, compiled into the lab directory.
+lab_key_script(keys1.txt keys1.dat)

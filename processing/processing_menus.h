@@ -1,0 +1,13 @@
+#pragma once
+// The processing sub-menus of the workbench, one graph each.
+#include <cstdint>
+
+namespace processing {
+
+// The measured displacement graph.
+void approximation_menu();
+// The velocity and energy graphs; the workbench has drawn their panel. Both return 0.
+std::int16_t velocity_menu();
+std::int16_t energy_menu();
+
+} // namespace processing
