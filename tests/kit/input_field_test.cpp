@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit_fixture.h"
+
+namespace {
+
+using kit_test::kit_screen;
+using screen_check::area_is;
+using screen_check::live_page;
+using screen_check::picture;
+
+class input_fields : public kit_screen {
+  protected:
+    // A field at (100, 50), margin 6, gap 4: fill 1, text 14, mark 15, border 15, restore 7.
+    std::int16_t run(const char* keys, std::int16_t mode = kit::field_draw,
+                     const char* format = "%12.2e", const char* prompt = "g = ") {
+        script(std::string("pause 500 ") + keys);
+        window_ = kit::window_record{};
+        window_.x1 = 100, window_.y1 = 50, window_.margin = 6, window_.gap = 4;
+        return kit::input_field(kit::make_row(prompt), window_, format, result_, 1, 14, 15, 15, 7,
+                                mode, field_x_);
+    }
+    kit::window_record window_;
+    float result_ = -99.0f;
+    std::int16_t field_x_ = 0;
+};
+
+TEST(EditLength, FromTheFormatsFieldWidth) {
+    struct row {
+        const char* format;
+        std::int16_t length;
+    };
+    const row rows[] = {{"%12.2e", 12},   {"%9.2e", 9}, {"%5d", 5}, {"%10d", 10},
+                        {"x = %7.3f", 7}, {"%e", 0},    {"none", 0}};
+    for (const row& r : rows)
+        EXPECT_EQ(kit::edit_length(r.format), r.length) << r.format;
+}
+
+TEST_F(input_fields, TypedEntries) {
+    struct row {
+        const char* keys;
+        std::int16_t returned;
+        float result;
+        int keys_read;
+    };
+    const row rows[] = {
+        {"\"2.5\" Backspace \"7\" Enter", 0, 2.7f, 6},
+        {"\"1234567890123\" Enter", 0, 123456789012.0f, 14},
+        {"Enter \"4\" Enter", 0, 4.0f, 3},
+        {"Backspace \"-1,5 x\" Enter", 0, -15.0f, 8},
+        {"\"1e+\" Enter", 0, 1.0f, 4},
+        {"\"+-\" Enter", 0, 0.0f, 3},
+        {"\"9.8E-1\" Enter", 0, 0.98f, 7},
+        {"F10 Up \"3\" Enter", 0, 3.0f, 4},
+        {"\"12\" Esc", 1, -99.0f, 3},
+    };
+    for (const row& r : rows) {
+        result_ = -99.0f;
+        const std::int32_t start = plat::clock_ms();
+        EXPECT_EQ(run(r.keys), r.returned) << r.keys;
+        EXPECT_FLOAT_EQ(result_, r.result) << r.keys;
+        EXPECT_EQ(kit::script_keys_read(), r.keys_read) << r.keys;
+        EXPECT_EQ(plat::clock_ms(), start) << "typed keys take no pause";
+    }
+}
+
+TEST_F(input_fields, LayoutOnlyReadsNoKey) {
+    EXPECT_EQ(run("Enter", kit::field_layout), 0);
+    EXPECT_EQ(kit::script_keys_read(), 0);
+    // "g = " + "%12.2e" of 0.0 + five blanks: 4 + 12 + 5 characters.
+    EXPECT_EQ(std::vector<int>({window_.x1, window_.y1, window_.x2, window_.y2}),
+              std::vector<int>({100, 50, 100 + 12 + 8 * 21, 50 + 8 + 14}));
+}
+
+TEST_F(input_fields, EchoAndEditArea) {
+    take_screenshots();
+    fill_screen(7);
+    ASSERT_EQ(run("\"5\" Backspace \"6\" Enter"), 0);
+    // The edit area starts right after the prompt: 100 + 6 + 32 + 1.
+    EXPECT_EQ(field_x_, 139);
+    const picture before_first = before_key(1);
+    EXPECT_TRUE(area_is(before_first, 139, 54, 260, 68, 1)) << "the placeholder does not show";
+    EXPECT_TRUE(area_is(before_first, 100, 50, 100, 72, 15)) << "the border";
+    const picture typed = before_key(2);
+    EXPECT_TRUE(screen_check::area_has_other_than(typed, 139, 54, 146, 67, 1)) << "the 5";
+    EXPECT_TRUE(area_is(typed, 147, 54, 250, 68, 1));
+    EXPECT_TRUE(area_is(before_key(3), 139, 54, 250, 68, 1)) << "rubbed out";
+    EXPECT_TRUE(screen_check::area_has_other_than(live_page(0), 139, 54, 146, 67, 1));
+}
+
+TEST_F(input_fields, EscErasesTheEditArea) {
+    fill_screen(7);
+    ASSERT_EQ(run("\"123\" Esc"), 1);
+    EXPECT_TRUE(area_is(live_page(0), 139, 54, 139 + 8 * 13, 69, 1));
+}
+
+TEST_F(input_fields, PercentPairsMoveTheEditAreaLeftAndDown) {
+    take_screenshots();
+    fill_screen(7);
+    ASSERT_EQ(run("\"7\" Enter", kit::field_draw, "%5.1f", "S = 1 m%%2 = "), 0);
+    // 13 characters of prompt, one %% pair printed as one %: 100 + 6 + 104 + 1 - 8.
+    EXPECT_EQ(field_x_, 203);
+    const picture typed = before_key(2);
+    EXPECT_TRUE(area_is(typed, 203, 54, 210, 60, 1)) << "the line is 7 lower";
+    EXPECT_TRUE(screen_check::area_has_other_than(typed, 203, 61, 210, 74, 1));
+}
+
+TEST_F(input_fields, EditingAgainKeepsTheOldNumberUntilTheFirstCharacter) {
+    take_screenshots();
+    fill_screen(7);
+    ASSERT_EQ(run("\"5\" Enter"), 0);
+    const std::int16_t field_x = field_x_;
+    const picture old_entry = live_page(0);
+    ASSERT_EQ(run("\"x\" \"8\" Enter", kit::field_again), 0);
+    EXPECT_EQ(field_x_, field_x);
+    EXPECT_FLOAT_EQ(result_, 8.0f);
+    const picture before_eight = before_key(4);
+    EXPECT_TRUE(screen_check::same_picture(before_eight, old_entry));
+    EXPECT_TRUE(screen_check::area_has_other_than(live_page(0), 139, 54, 146, 67, 1));
+}
+
+} // namespace
