@@ -116,6 +116,24 @@ TEST_F(LauncherProgram, ShowsTitleFieldAndMenuAndLeavesNdirWhenNothingStarted) {
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row_pitch + 2), 15);
 }
 
+TEST_F(LauncherProgram, ADirectoryThatCannotBeMadeShowsTheErrorThenTheDialogAgain) {
+    put_font(dir);
+    // z:\x, keep it, create it: the error box; then C:\ is typed in the dialog again.
+    write_keys(dir, R"(pause 0 "z:\\x" Enter Enter Enter Enter "C:\\" Enter Enter Esc)");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 15u);
+    constexpr int x1 = 127, y1 = 214, x2 = 467, y2 = 236;
+    auto error = screen_check::screenshot(r.screenshots[7].string());
+    ASSERT_GT(error.width, 0);
+    EXPECT_EQ(error.at(x1, y1), 9);
+    EXPECT_EQ(error.at(x2, y2), 9);
+    EXPECT_TRUE(screen_check::area_is(error, x1 + 1, y1 + 1, x2 - 1, y1 + 3, 15));
+    auto again = screen_check::screenshot(r.screenshots[8].string());
+    EXPECT_TRUE(screen_check::area_is(again, x1, y1, x2, y2, 7)) << "the error box is gone";
+    EXPECT_EQ(again.at(57, 186), 9) << "the directory field is there";
+}
+
 TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
