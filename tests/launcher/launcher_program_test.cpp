@@ -146,9 +146,6 @@ TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) 
 }
 
 TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
-#ifndef LAB_HAVE_RAMP
-    GTEST_SKIP() << "ramp is not part of this build";
-#endif
     put_font(dir);
     fs::copy_file(fs::path(LAB_DIR) / "keys1.dat", dir / "keys1.dat");
     fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
@@ -179,9 +176,6 @@ TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
 }
 
 TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEnd) {
-#ifndef LAB_HAVE_RAMP
-    GTEST_SKIP() << "ramp is not part of this build";
-#endif
     for (const char* name : {"russ.fon", "keys.dat", "keys1.dat"})
         fs::copy_file(fs::path(LAB_DIR) / name, dir / name);
     fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
