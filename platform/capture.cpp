@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,13 @@ bool encode(std::FILE* f, const packed_page& pixels) {
 void screenshot() {
     const std::string& dir = current_settings().screenshots_dir;
     if (dir.empty()) return;
+    // The directory is made on the first screenshot, so a run can name a fresh one.
+    static bool made = false;
+    if (!made) {
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        made = true;
+    }
     std::uint32_t number = ++detail::screen_block().screenshot_count;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%05u", unsigned(number));

@@ -84,7 +84,9 @@ TEST_F(Capture, FailuresAreReported) {
 }
 
 TEST_F(Capture, ScreenshotsAreNumberedAcrossPrograms) {
-    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", dir_.c_str(), 1), 0);
+    // The directory does not exist yet: the first screenshot makes it.
+    std::string shots = (dir_ / "shots").string();
+    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", shots.c_str(), 1), 0);
     char name[] = "capture";
     char* argv[] = {name, nullptr};
     plat::start_program("capture", 1, argv, "capture");
@@ -97,10 +99,10 @@ TEST_F(Capture, ScreenshotsAreNumberedAcrossPrograms) {
     plat::bar(0, 0, 639, 349);
     plat::screenshot_at_end();
     EXPECT_EQ(plat::detail::screen_block().screenshot_count, 43u);
-    auto first = screen_check::screenshot(path("00042-capture.png"));
+    auto first = screen_check::screenshot(path("shots/00042-capture.png"));
     EXPECT_TRUE(screen_check::area_is(first, 10, 10, 20, 20, 12));
     EXPECT_TRUE(screen_check::area_is(first, 21, 0, 639, 349, 0));
-    EXPECT_TRUE(screen_check::area_is(screen_check::screenshot(path("00043-capture.png")), 0, 0,
-                                      639, 349, 12));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
+    EXPECT_TRUE(screen_check::area_is(screen_check::screenshot(path("shots/00043-capture.png")), 0,
+                                      0, 639, 349, 12));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator{}), 2);
 }
