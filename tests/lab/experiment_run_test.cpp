@@ -8,6 +8,8 @@
 #include "lab/records.h"
 #include "lab_fixture.h"
 #include "platform/random.h"
+#include "processing/graph_frame.h"
+#include "processing/processing_ranges.h"
 #include "support/screen_check.h"
 
 namespace {
@@ -179,6 +181,45 @@ TEST_F(ExperimentRun, MeasuredGraphFrame) {
     // Captions in light blue: "t,с" at the right end under the axis, "H,м" at the top left.
     EXPECT_TRUE(screen_check::area_has_other_than(screen, 249, 171, 273, 185, 15));
     EXPECT_TRUE(screen_check::area_has_other_than(screen, 42, 65, 68, 81, 15));
+}
+
+// The velocity graph of a free fall: the heights fall, so the velocities are negative and the
+// widened range -3.09 .. 0.17 m/s straddles zero near its top.
+TEST_F(ExperimentRun, VelocityPanelUnderTheMeasuredGraph) {
+    script("pause 0 Enter");
+    run();
+    lab::lab_records& r = lab::records();
+    processing::compute_processing_ranges(r);
+    ASSERT_LT(r.velocity_min, 0);
+    ASSERT_GT(r.velocity_max, 0);
+    processing::restore_velocity_range(r);
+    processing::draw_graph_panel(1, r.plot.plot_x0, lab::velocity_caption(), r.velocity_max,
+                                 r.velocity_min, 0);
+    const auto screen = live_page(0);
+    using screen_check::area_is;
+    // White over 5..280 x 191..311 (7 past the panel's right edge), framed in blue 1 and 2 px
+    // outside.
+    EXPECT_TRUE(area_is(screen, 3, 189, 282, 189, 1));
+    EXPECT_TRUE(area_is(screen, 4, 190, 281, 190, 1));
+    EXPECT_TRUE(area_is(screen, 281, 190, 281, 312, 1));
+    EXPECT_TRUE(area_is(screen, 274, 191, 280, 200, 15));
+    // Lined up with the measured graph; the horizontal axis at the row of value 0.
+    EXPECT_EQ(r.lower_plot_x0, 70);
+    EXPECT_EQ(r.plot.axis_x, 70);
+    EXPECT_EQ(r.lower_plot_x1, 273);
+    EXPECT_EQ(r.lower_axis_y, r.plot.axis_y);
+    const int zero_row =
+        r.lower_plot_y1 -
+        static_cast<int>((r.lower_plot_y1 - r.lower_plot_y0) /
+                             (r.plot.world_y_max - r.plot.world_y_min) * (0 - r.plot.world_y_min) +
+                         0.5f);
+    EXPECT_NEAR(r.lower_axis_y, zero_row, 1);
+    EXPECT_GE(311 - r.lower_axis_y, 0);
+    EXPECT_TRUE(area_is(screen, 71, r.lower_axis_y, 273, r.lower_axis_y, 0));
+    // The vertical axis, but under the horizontal axis where the white field of the label "0.0"
+    // has covered it.
+    EXPECT_TRUE(area_is(screen, 70, r.lower_plot_y0, 70, r.lower_axis_y, 0));
+    EXPECT_TRUE(area_is(screen, 70, r.lower_axis_y + 9, 70, r.lower_plot_y1, 0));
 }
 
 } // namespace

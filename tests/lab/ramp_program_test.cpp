@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/key_script.h"
 #include "support/screen_check.h"
 
 namespace {
@@ -60,6 +61,18 @@ class RampProgram : public ::testing::Test {
     }
 
     std::string error_text() const { return read_text(root / "err.txt"); }
+
+    // The screenshots of a run with LAB_SCREENSHOTS=shots, in order.
+    std::vector<screen_check::picture> screenshots() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(root / "shots"))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::vector<screen_check::picture> shots;
+        for (const auto& file : files)
+            shots.push_back(screen_check::screenshot(file.string()));
+        return shots;
+    }
 
     fs::path root;
 };
@@ -176,6 +189,49 @@ TEST_F(RampProgram, InclinedPlaneOpensItsOwnScript) {
     std::ofstream(root / "keys2.dat", std::ios::binary).write("\0\0", 2);
     EXPECT_EQ(run("'C:\\WORK' 'C:\\'"), 0) << error_text();
     EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
+}
+
+TEST_F(RampProgram, WorkbenchAnswersEveryChoiceOfItsBar) {
+    const std::string script = test_support::write_key_script(R"(pause 0
+        Enter             # the introduction
+        Right Enter       # processing before any run: the message waits for a key
+        Enter
+        Right Enter       # results before any were recorded: the message waits for a key
+        Enter
+        Left Left Enter   # an experiment, with its start prompt
+        Enter
+        Right Enter       # the processing bar
+        Esc               # back to the main bar
+        Esc               # leaving without results asks nothing
+    )");
+    fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
+    write_code(root / "WORK" / "test.dat", 0);
+    fs::create_directories(root / "shots");
+    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SCREENSHOTS=shots"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 16u);
+
+    // Centred messages of four rows, 77 px high: light red framed in white, gone after the key.
+    EXPECT_TRUE(area_is(shots[3], 158, 136, 482, 136, 15));
+    EXPECT_TRUE(area_is(shots[3], 158, 213, 482, 213, 15));
+    EXPECT_TRUE(area_is(shots[3], 159, 137, 165, 212, 12));
+    EXPECT_TRUE(area_is(shots[4], 158, 136, 482, 213, 7));
+    EXPECT_TRUE(area_is(shots[6], 214, 136, 426, 136, 15));
+    EXPECT_TRUE(area_is(shots[6], 215, 137, 221, 212, 12));
+    EXPECT_TRUE(area_is(shots[7], 214, 136, 426, 213, 7));
+    // No run before the experiment: nothing under the bar.
+    EXPECT_TRUE(area_is(shots[9], 0, 38, 639, 349, 7));
+    EXPECT_TRUE(area_has_other_than(shots[11], 320, 67, 600, 262, 7));
+
+    // The processing bar (600 px) is wider than the main bar (544 px); leaving it brings the
+    // main bar back, with the animation area cleared.
+    EXPECT_TRUE(area_is(shots[11], 0, 21, 47, 37, 7));
+    EXPECT_TRUE(area_has_other_than(shots[13], 20, 21, 47, 37, 7));
+    EXPECT_TRUE(area_is(shots[14], 0, 21, 47, 37, 7));
+    EXPECT_TRUE(area_has_other_than(shots[14], 48, 21, 591, 37, 7));
+    EXPECT_TRUE(area_is(shots[14], 320, 67, 600, 262, 7));
 }
 
 } // namespace
