@@ -39,7 +39,7 @@ void message_box(std::span<const marked_text> rows, std::int16_t count, std::int
     std::vector<std::int16_t> widths(n);
     std::int16_t widest = 0;
     std::int16_t height =
-        static_cast<std::int16_t>(2 * window.gap + (window.gap / 2) * (count - 1));
+        static_cast<std::int16_t>(2 * window.gap + (window.gap / 2) * (int(n) - 1));
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view row = rows[i].text_view();
         widths[i] = text_width(row);

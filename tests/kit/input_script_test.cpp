@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "kit/kit.h"
@@ -106,6 +107,18 @@ TEST(InputScriptStop, RecordCutShortStops) {
         ::testing::ExitedWithCode(2), path + ": input script ended after 1 keys\n$");
 }
 
+TEST(InputScriptStop, AClosedWindowStopsTheReaders) {
+    const std::string path = test_support::write_key_script("pause 0 Enter Enter");
+    EXPECT_EXIT(
+        {
+            kit::open_input_script(path);
+            plat::detail::screen_block().session_closing = 1;
+            read_forever();
+        },
+        ::testing::ExitedWithCode(2), "^" + path + ": window closed after 0 keys\n$");
+    plat::detail::screen_block().session_closing = 0; // the screen block outlives the child
+}
+
 TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
     EXPECT_EXIT(kit::open_input_script("no-such-script.dat"), ::testing::ExitedWithCode(2),
                 "^no-such-script.dat: cannot open input script\n$");
@@ -115,6 +128,52 @@ TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
             kit::open_input_script("empty-script.dat");
         },
         ::testing::ExitedWithCode(2), "^empty-script.dat: input script ended after 0 keys\n$");
+}
+
+} // namespace
+
+namespace {
+
+// A real-keyboard feed: the records of a compiled script without its pause word.
+std::string write_key_feed(std::string_view keys) {
+    const std::string script =
+        test_support::write_key_script(std::string("pause 0 ") + std::string(keys));
+    std::ifstream in(script, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string feed = script + ".feed";
+    std::ofstream(feed, std::ios::binary | std::ios::trunc) << bytes.substr(2);
+    return feed;
+}
+
+void use_key_feed(const std::string& path) {
+    plat::settings s;
+    s.keyboard_feed = path;
+    plat::detail::install_settings(s);
+    plat::detail::screen_block().feed_keys_read = 0;
+}
+
+void poll_until_stopped() {
+    std::int16_t scan = 0;
+    std::int16_t character = 0;
+    for (;;)
+        kit::poll_keyboard(scan, character);
+}
+
+TEST(PollKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
+    use_key_feed(write_key_feed("Left \"р1\""));
+    struct key {
+        std::int16_t scan, character;
+    };
+    const key expected[] = {{75, 0}, {35, -32}, {2, '1'}};
+    for (const key& k : expected) {
+        std::int16_t scan = -1, character = -1;
+        kit::poll_keyboard(scan, character);
+        EXPECT_EQ(scan, k.scan);
+        EXPECT_EQ(character, k.character);
+    }
+    EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
+                "no more keys from the keyboard\n$");
+    plat::detail::install_settings(plat::settings{});
 }
 
 } // namespace
