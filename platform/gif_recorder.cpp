@@ -123,7 +123,8 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
 
 bool start_recording(screen_memory& block, const std::string& path, std::int64_t now,
                      std::string& error) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Appending: the programs of the session take turns at the end of the file.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0 || !open_stream(fd)) {
         error = "cannot write the recording " + path;
         if (fd >= 0) close(fd);

@@ -95,6 +95,9 @@ class sdl_backend final : public display_backend {
   public:
     bool open(std::string_view title, bool accelerated, std::string& error) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The software renderer draws into the window's own framebuffer; without this SDL probes
+        // OpenGL on X to decide how to provide that framebuffer.
+        if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
