@@ -10,6 +10,7 @@ namespace launcher {
 
 namespace {
 
+// The search goes no further than Y:.
 constexpr int last_drive = 25;
 
 font_location location_in(std::string_view directory) {
