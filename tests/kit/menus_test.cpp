@@ -281,6 +281,13 @@ TEST_F(yes_no, KeysChoose) {
     }
 }
 
+TEST_F(yes_no, ScriptCompiledByTheBuild) {
+    kit::open_input_script("yes_no_walk.dat");
+    kit::window_record w = centred();
+    EXPECT_EQ(run(0, 1, 0, w), 1);
+    EXPECT_EQ(kit::script_keys_read(), 4);
+}
+
 TEST_F(yes_no, OnTheScreenAndRemoved) {
     take_screenshots();
     script("pause 0 Right Enter Enter");
