@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/calculator.h"
 #include "kit/input_script.h"
 #include "kit/leading_number.h"
 #include "kit/number_format.h"
@@ -114,10 +115,12 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
             return 0;
         } else if (character == 27) {
             fill_area(fill, field_x, y, field_x + symbol_width * (length + 1), y + line_height + 1);
-            // The calculator, when shown, is closed here before the field is left.
+            if (calc::calculator_shown() == 1) calc::close_calculator();
             return 1;
+        } else if (scan == 68) {
+            // F10: the calculator reads the real keyboard until its Esc and stays on the screen.
+            calc::open_calculator();
         } else {
-            // F10 (scan 68) is to open the calculator here; until then it counts as any other key.
             if (++other_keys % 500 == 0) {
                 underline_shown = !underline_shown;
                 underline(underline_shown ? mark : fill, cursor_x, y);

@@ -1,5 +1,6 @@
 #include "launcher/directory_dialog.h"
 
+#include "calculator/calculator.h"
 #include "kit/input_script.h"
 #include "kit/menus.h"
 #include "platform/cp866.h"
@@ -135,10 +136,11 @@ std::int16_t edit_directory_field(const kit::marked_text& row, kit::window_recor
             return 0;
         } else if (character == 27) {
             draw_underline(echo_x, y, colours.fill);
-            // The calculator, once F10 opens it here, is closed before leaving.
+            if (calc::calculator_shown() == 1) calc::close_calculator();
             return 1;
         } else if (scan == 68) {
-            // F10: the calculator opens here at the launcher's calc_position.
+            // F10: the calculator opens at the launcher's calc_position and stays on the screen.
+            calc::open_calculator();
         } else if (++other_keys % blink_keys == 0) {
             underline_shown = !underline_shown;
             draw_underline(echo_x, y, underline_shown ? colours.mark : colours.fill);

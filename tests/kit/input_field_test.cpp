@@ -54,7 +54,7 @@ TEST_F(input_fields, TypedEntries) {
         {"\"1e+\" Enter", 0, 1.0f, 4},
         {"\"+-\" Enter", 0, 0.0f, 3},
         {"\"9.8E-1\" Enter", 0, 0.98f, 7},
-        {"F10 Up \"3\" Enter", 0, 3.0f, 4},
+        {"Up \"3\" Enter", 0, 3.0f, 3}, // F10 opens the calculator: tests/calculator/f10_test.cpp
         {"\"12\" Esc", 1, -99.0f, 3},
     };
     for (const row& r : rows) {

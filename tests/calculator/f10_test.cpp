@@ -1,0 +1,104 @@
+#include <functional>
+#include <string>
+
+#include "calc_fixture.h"
+#include "kit/input_field.h"
+#include "kit/input_script.h"
+#include "launcher/directory_dialog.h"
+#include "platform/keyboard.h"
+#include "platform/cp866.h"
+#include "support/key_script.h"
+
+namespace {
+
+using namespace calc_test;
+
+// A field that opens the calculator with F10: run in mode 1 (draw and edit) or 0 (edit again), it
+// returns 0 on Enter and 1 on Esc, and `typed` tells what Enter took.
+struct field_under_test {
+    const char* name;
+    std::function<std::int16_t(std::int16_t mode)> run;
+    std::function<std::string()> typed;
+};
+
+class F10 : public calculator_screen {
+  protected:
+    static void script(std::string_view text) {
+        kit::open_input_script(test_support::write_key_script(text));
+    }
+
+    float number = -1.0f;
+    std::int16_t number_x = 0;
+    kit::window_record number_window{100, 200, 0, 0, 0, 0, 0, 0, 0, 0, 6, 4};
+    std::string directory = "C:\\LAB";
+    launcher::directory_field directory_place;
+    kit::window_record directory_window{0, 200, 639, 0, 1, 0, 639, 0, 0, 0, 6, 4};
+
+    std::vector<field_under_test> fields() {
+        return {
+            {"input field",
+             [this](std::int16_t mode) {
+                 static constexpr kit::marked_text prompt = kit::make_row("Введите число:"_cp);
+                 return kit::input_field(prompt, number_window, "%9.2e", number, 15, 1, 12, 9, 7,
+                                         mode, number_x);
+             },
+             [this] { return std::to_string(number); }},
+            {"directory field",
+             [this](std::int16_t mode) {
+                 static constexpr kit::marked_text label = kit::make_row("Ввод:"_cp);
+                 return launcher::edit_directory_field(label, directory_window, {15, 0, 12, 9, 7},
+                                                       directory, directory_place, mode);
+             },
+             [this] { return directory; }},
+        };
+    }
+};
+
+TEST_F(F10, OpensTheCalculatorAndTheFieldGoesOnWithItsScript) {
+    const std::string expected[] = {std::to_string(5.0f), "5"};
+    int i = 0;
+    for (const field_under_test& f : fields()) {
+        SCOPED_TRACE(f.name);
+        draw_background();
+        calc::calculator_shown() = 0;
+        script("pause 0 F10 \"5\" Enter");
+        feed({"2*3", enter, esc});
+        EXPECT_EQ(f.run(1), 0);
+        EXPECT_EQ(f.typed(), expected[i++]);
+        EXPECT_EQ(calc::calculator_shown(), 1) << "the window stays after the calculator's Esc";
+        EXPECT_TRUE(line_shows("2*3", "=    6.0000"));
+    }
+}
+
+TEST_F(F10, EscInTheFieldTakesTheWindowAwayAfterF10OnTheKeyboard) {
+    for (const field_under_test& f : fields()) {
+        SCOPED_TRACE(f.name);
+        draw_background();
+        calc::calculator_shown() = 0;
+        script("pause 0 Esc");
+        ASSERT_EQ(f.run(1), 1);
+        picture field_drawn = live_page(0);
+        const std::string before = f.typed();
+
+        // Opened twice: the screen under the window is saved only the first time.
+        script("pause 0 F10 F10 Esc");
+        feed({"1+1", enter, esc, "2", esc, esc, enter, "x", f10});
+        EXPECT_EQ(f.run(0), 1);
+        EXPECT_EQ(f.typed(), before) << "Esc leaves the value unchanged";
+        EXPECT_EQ(calc::calculator_shown(), 0);
+        EXPECT_TRUE(same_area(live_page(0), field_drawn, 0, 0, 639, 349));
+    }
+}
+
+TEST_F(F10, EscWithoutTheCalculatorReadsNoKeyboard) {
+    for (const field_under_test& f : fields()) {
+        SCOPED_TRACE(f.name);
+        calc::calculator_shown() = 0;
+        script("pause 0 Esc");
+        feed({"7"});
+        EXPECT_EQ(f.run(1), 1);
+        EXPECT_EQ(plat::poll_key(), 0x0037);
+    }
+}
+
+} // namespace
