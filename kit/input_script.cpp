@@ -23,9 +23,9 @@ void read_record(std::int16_t& scan, std::int16_t& character) {
         stop_program(s.script_name + ": window closed after " + std::to_string(s.keys_read) +
                      " keys");
     plat::screenshot_before_key();
-    if (!s.script || !*s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_program(s.script_name + ": cannot open input script");
     std::array<std::uint8_t, 4> bytes{};
-    if (s.script->read(bytes) != bytes.size())
+    if (s.script.read(bytes) != bytes.size())
         stop_program(s.script_name + ": input script ended after " + std::to_string(s.keys_read) +
                      " keys");
     ++s.keys_read;
@@ -41,9 +41,9 @@ void open_input_script(std::string_view path) {
     s.keys_read = 0;
     s.key_pause_ms = 0;
     s.script = plat::open_file(path, plat::file_mode::read);
-    if (!s.script || !*s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_program(s.script_name + ": cannot open input script");
     std::array<std::uint8_t, 2> pause{};
-    if (s.script->read(pause) != pause.size())
+    if (s.script.read(pause) != pause.size())
         stop_program(s.script_name + ": input script ended after 0 keys");
     s.key_pause_ms = static_cast<std::int16_t>(pause[0] | (pause[1] << 8));
 }

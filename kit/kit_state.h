@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ struct menu_bar_layout {
 };
 
 struct kit_state {
-    std::optional<plat::file> script; // optional: plat::file cannot be default-made here
+    plat::file script;
     std::string script_name;
     std::int32_t key_pause_ms = 0;
     std::int32_t keys_read = 0;

@@ -8,6 +8,7 @@ struct file::handle {
     std::FILE* stream = nullptr;
 };
 
+file::file() = default;
 file::file(file&& other) noexcept = default;
 file& file::operator=(file&& other) noexcept {
     if (this != &other) {

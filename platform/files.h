@@ -20,7 +20,7 @@ enum class file_mode {
 // An open file, closed when the object goes (or by close()).
 class file {
   public:
-    file() = default;
+    file();
     file(file&&) noexcept;
     file& operator=(file&&) noexcept;
     ~file();
