@@ -93,14 +93,25 @@ template <std::size_t N> struct cp866_text {
     static constexpr std::size_t size() { return N; }
 };
 
-template <detail::utf8_literal S> consteval auto operator""_cp() {
-    constexpr std::size_t n = detail::cp866_length(S.view());
+namespace detail {
+
+template <utf8_literal S> consteval auto convert_literal() {
+    constexpr std::size_t n = cp866_length(S.view());
     cp866_text<n> out;
     std::string_view utf8 = S.view();
     std::size_t pos = 0;
     for (std::size_t i = 0; i < n; ++i)
         out.bytes[i] = static_cast<char>(*unicode_to_cp866(*decode_utf8(utf8, pos)));
     return out;
+}
+
+// One static copy per literal, so a view of it never dangles.
+template <utf8_literal S> inline constexpr auto converted_literal = convert_literal<S>();
+
+} // namespace detail
+
+template <detail::utf8_literal S> constexpr const auto& operator""_cp() {
+    return detail::converted_literal<S>;
 }
 
 } // namespace plat

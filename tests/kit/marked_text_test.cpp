@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "kit_fixture.h"
-#include "tools/make_font/font_layout.h"
 
 namespace {
 
@@ -15,17 +15,27 @@ using screen_check::pattern_is;
 using screen_check::picture;
 using screen_check::same_picture;
 
-TEST(FontCode, TranslatesTheLettersAsRussFonLaysThemOut) {
+TEST(FontCode, TranslatesTheLettersToTheirPlacesInRussFon) {
+    struct {
+        char letter;
+        std::uint8_t code; // 0: passed unchanged
+    } cases[] = {{"А"_cp.bytes[0], 0xB7}, {"П"_cp.bytes[0], 0xD8}, {"Я"_cp.bytes[0], 0xE1},
+                 {"а"_cp.bytes[0], 0x85}, {"п"_cp.bytes[0], 0x8B}, {"р"_cp.bytes[0], 0xD0},
+                 {"ф"_cp.bytes[0], 0x93}, {"я"_cp.bytes[0], 0x98}, {"Ё"_cp.bytes[0], 0},
+                 {"ё"_cp.bytes[0], 0},    {"A"_cp.bytes[0], 0},    {"═"_cp.bytes[0], 0},
+                 {"%"_cp.bytes[0], 0}};
+    for (const auto& c : cases) {
+        char byte = c.letter;
+        EXPECT_EQ(kit::font_code(byte), c.code) << int(std::uint8_t(c.letter));
+        EXPECT_EQ(std::uint8_t(byte), c.code ? c.code : std::uint8_t(c.letter));
+    }
+    // Every letter gets a place of its own.
+    std::set<std::uint8_t> codes;
     for (int byte = 0; byte < 256; ++byte) {
         char c = static_cast<char>(byte);
-        const std::uint8_t reported = kit::font_code(c);
-        const std::uint8_t expected = font_tool::font_code(static_cast<std::uint8_t>(byte));
-        EXPECT_EQ(static_cast<std::uint8_t>(c), expected) << "byte " << byte;
-        EXPECT_EQ(reported, expected == byte ? 0 : expected) << "byte " << byte;
+        if (kit::font_code(c)) codes.insert(std::uint8_t(c));
     }
-    char yo = static_cast<char>(0xF0); // Ё passes unchanged
-    EXPECT_EQ(kit::font_code(yo), 0);
-    EXPECT_EQ(static_cast<std::uint8_t>(yo), 0xF0);
+    EXPECT_EQ(codes.size(), 64u);
 }
 
 TEST(MarkedText, MakeRowCutsFieldsToLeaveTheTerminator) {

@@ -121,7 +121,7 @@ TEST(RussFont, GlyphsSitAtTheirFontCodes) {
         if (byte > 0xAF && (byte < 0xE0 || byte > 0xEF)) continue;
         auto index = source.find(plat::cp866_to_unicode(std::uint8_t(byte)));
         ASSERT_TRUE(index);
-        EXPECT_EQ(glyph_text(russ.glyph(font_tool::font_code(std::uint8_t(byte)))),
+        EXPECT_EQ(glyph_text(russ.glyph(font_tool::font_code_of(std::uint8_t(byte)))),
                   glyph_text(source.glyph(*index)))
             << "letter 0x" << std::hex << byte;
     }

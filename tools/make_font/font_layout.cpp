@@ -13,7 +13,7 @@ constexpr std::array<std::int16_t, 256> letters_by_code() {
     letters.fill(-1);
     for (int byte = 0x80; byte < 0x100; ++byte)
         if (byte <= 0xAF || (byte >= 0xE0 && byte <= 0xEF))
-            letters[font_code(std::uint8_t(byte))] = std::int16_t(byte);
+            letters[font_code_of(std::uint8_t(byte))] = std::int16_t(byte);
     return letters;
 }
 

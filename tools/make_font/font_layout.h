@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/font_code_table.h"
 #include "tools/make_font/psf_file.h"
 
 namespace font_tool {
@@ -16,21 +17,9 @@ inline constexpr int russ_glyph_width = 8;
 inline constexpr int russ_glyph_height = 14;
 inline constexpr int russ_glyph_count = 256;
 
-// Font codes of А..Я (code page 866 bytes 0x80..0x9F) and of а..я (0xA0..0xAF, 0xE0..0xEF).
-inline constexpr std::array<std::uint8_t, 32> upper_letter_codes = {
-    0xB7, 0xB5, 0xB6, 0xC7, 0x8E, 0x8F, 0x92, 0x80, 0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,
-    0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0xA8, 0x9D, 0xEB, 0xE9, 0xEA, 0x9A, 0xED, 0xE8, 0xE1};
-inline constexpr std::array<std::uint8_t, 32> lower_letter_codes = {
-    0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87, 0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,
-    0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xAD, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98};
-
-// The font code of a code page 866 byte: a letter's code from the table, any other byte itself.
-constexpr std::uint8_t font_code(std::uint8_t cp866) {
-    if (cp866 >= 0x80 && cp866 <= 0x9F) return upper_letter_codes[cp866 - 0x80];
-    if (cp866 >= 0xA0 && cp866 <= 0xAF) return lower_letter_codes[cp866 - 0xA0];
-    if (cp866 >= 0xE0 && cp866 <= 0xEF) return lower_letter_codes[cp866 - 0xE0 + 16];
-    return cp866;
-}
+using kit::font_code_of;
+using kit::lower_letter_codes;
+using kit::upper_letter_codes;
 
 // The code page 866 letter placed at a font code, if the table puts one there.
 std::optional<std::uint8_t> letter_at(std::uint8_t code);
