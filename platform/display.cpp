@@ -31,7 +31,7 @@ struct screen_link {
     screen_memory* block = nullptr;
     int fd = -1;            // the block's memory file, -1 when it is private memory
     bool inherited = false; // the block came from the program that started this one
-    bool attached = false;  // open_screen() kept the inherited screen
+    bool joined = false;    // this program writes its part of the session recording
     bool child_running = false;
     std::int64_t session_offset = 0; // session time = offset + clock_ms()
     std::unique_ptr<display_backend> backend;
@@ -184,9 +184,7 @@ bool open_screen() {
     screen_memory& b = *l.block;
     const settings& s = current_settings();
     if (l.inherited && b.mode_set) {
-        l.attached = true;
         write_title(b, program_name());
-        if (!s.record_path.empty()) join_recording(b, s.record_path);
         return true;
     }
     std::memset(b.pages, 0, sizeof b.pages);
@@ -206,7 +204,8 @@ bool open_screen() {
 
 void close_screen() {
     screen_link& l = link();
-    if (l.attached) return;
+    // The screen of the starting program stays as it is, whether or not this one set the mode.
+    if (l.inherited) return;
     l.backend.reset();
     store(l.block->window_open, 0);
     l.block->mode_set = 0;
@@ -215,6 +214,11 @@ void close_screen() {
 void pump_display() {
     screen_link& l = link();
     screen_memory& b = *l.block;
+    if (l.inherited && !l.joined && b.recording.active) {
+        // A started program draws into the recorded screen from its first pump on.
+        l.joined = true;
+        join_recording(b, current_settings().record_path);
+    }
     if (!l.child_running) record_frame(b, session_now());
     if (!l.backend || !l.backend->has_window()) return;
     take_window_events(l);
@@ -255,10 +259,9 @@ void child_ended() {
 
 void end_session_part() {
     screen_link& l = link();
-    const settings& s = current_settings();
     std::int64_t now = session_now();
     l.block->session_ms = now;
-    if (!s.record_path.empty()) finish_recording(*l.block, now, !l.attached);
+    finish_recording(*l.block, now, !l.inherited);
 }
 
 } // namespace detail

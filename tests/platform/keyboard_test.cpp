@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/command.h"
 #include "platform/display_backend.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "platform/screen.h"
 #include "platform/screen_memory.h"
 #include "session_support.h"
@@ -115,6 +117,39 @@ TEST(WindowKeys, BiosKeyWordsFromKeyAndTextEvents) {
     SDL_PushEvent(&quit);
     std::vector<std::uint16_t> keys;
     EXPECT_TRUE(window->take_events(keys)) << "closing the window";
+}
+
+TEST(WindowKeys, ReachTheStartedProgramAndClosingTheWindowEndsTheSession) {
+    auto dir = session_test::fresh_directory("window_keys");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    session_test::use_environment({{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}});
+    plat::set_video_mode();
+    if (!plat::detail::screen_block().window_open) {
+        plat::restore_video_mode();
+        session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
+        GTEST_SKIP() << "no SDL window on the dummy driver";
+    }
+    for (SDL_Event e : {key_down(SDL_SCANCODE_F10), key_down(SDL_SCANCODE_W), text("w")})
+        SDL_PushEvent(&e);
+    std::string out = (dir / "keys.txt").string();
+    EXPECT_EQ(plat::run_command(session_test::child + " keys " + out + " 2"), 0);
+    EXPECT_EQ(session_test::read_text(out), "17408\n4471\n") << "F10 and w from the window";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(plat::run_command(session_test::child + " keys " + out), 0)
+        << "the started program stops when the window closes";
+    EXPECT_TRUE(plat::session_closing());
+    EXPECT_TRUE(plat::keys_exhausted());
+    std::int32_t before = plat::clock_ms();
+    plat::wait_until_ms(before + 3000);
+    EXPECT_LT(plat::clock_ms() - before, 3000) << "a wait returns at once once the session closes";
+
+    plat::restore_video_mode();
+    plat::detail::screen_block().session_closing = 0;
+    session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 //   session_child drives FILE          writes the current directory of the current drive to FILE
 //   session_child draw COLOUR          sets the video mode, fills 100..199 x 50..99 with COLOUR,
 //                                      waits half a second, ends with status 3
-//   session_child keys FILE            polls keys until they are exhausted, writes them to FILE
+//   session_child keys FILE [COUNT]    polls keys until they are exhausted (or COUNT came), writes
+//                                      them to FILE
+//   session_child idle MS              sets the video mode, draws a bar, waits MS milliseconds
 //   session_child exit N               exits with status N
 #include <cstdlib>
 #include <string>
@@ -41,9 +43,19 @@ int main(int argc, char** argv) {
         plat::end_program(3);
     } else if (mode == "keys") {
         std::string text;
-        while (!plat::keys_exhausted())
-            if (auto key = plat::poll_key()) text += std::to_string(*key) + "\n";
+        int left = argc > 3 ? std::atoi(argv[3]) : -1;
+        while (left != 0 && !plat::keys_exhausted()) {
+            if (auto key = plat::poll_key()) {
+                text += std::to_string(*key) + "\n";
+                --left;
+            }
+        }
         write_lines(argv[2], text);
+    } else if (mode == "idle") {
+        plat::set_video_mode();
+        plat::set_colour(9);
+        plat::bar(300, 100, 339, 139);
+        plat::wait_until_ms(plat::clock_ms() + std::atoi(argv[2]));
     } else if (mode == "exit") {
         plat::end_program(std::atoi(argv[2]));
     }
