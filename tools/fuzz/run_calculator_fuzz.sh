@@ -16,7 +16,7 @@ mkdir -p "$build/calculator_corpus"
 cd "$build"
 # The run's progress goes to a log; its summary is printed, and the whole log's end on a failure.
 status=0
-LAB_VIDEO=headless LAB_CLOCK=virtual ./tools/fuzz/calculator_fuzz -max_len=60 \
+LAB_VIDEO=headless LAB_CLOCK=virtual ./fuzz/calculator_fuzz -max_len=60 \
   -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
   calculator_corpus "$root/tests/calculator/fuzz_corpus" >calculator_fuzz.log 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
