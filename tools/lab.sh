@@ -36,10 +36,10 @@ case "$what" in
   test)
     build build
     build build-asan -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
+    bash "$root/tools/fuzz/run_calculator_fuzz.sh" "$root/build-fuzz" 60
     ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
-    bash "$root/tools/fuzz/run_calculator_fuzz.sh" "$root/build-fuzz" 60
     ;;
   *)
     echo "usage: bash tools/lab.sh [lesson|test]" >&2
