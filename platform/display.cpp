@@ -75,7 +75,8 @@ bool attach_inherited(screen_link& link) {
     link.block = block;
     link.fd = int(fd);
     link.inherited = true;
-    link.session_offset = block->session_ms - clock_ms();
+    // This program's clock started about when the starting one handed over the session's time.
+    link.session_offset = block->session_ms;
     return true;
 }
 
@@ -192,7 +193,7 @@ bool open_screen() {
     b.mode_set = 1;
     ++b.generation;
     write_title(b, program_name());
-    open_backend(l);
+    if (!l.backend) open_backend(l);
     if (!s.record_path.empty() && !b.recording.active) {
         std::string error;
         if (!start_recording(b, s.record_path, session_now(), error))
@@ -223,14 +224,6 @@ void pump_display() {
     if (!l.backend || !l.backend->has_window()) return;
     take_window_events(l);
     present(l);
-}
-
-bool read_window(std::vector<std::uint32_t>& pixels, int& width, int& height) {
-    screen_link& l = link();
-    if (!l.backend) return false;
-    l.presented_ns = 0;
-    present(l);
-    return l.backend->read_back(pixels, width, height);
 }
 
 int shared_screen_fd() {

@@ -3,7 +3,6 @@
 // programs of a session can share it. Each program keeps its own drawing state (colour, position,
 // line style, drawing page) outside this block.
 #include <cstdint>
-#include <vector>
 
 #include "platform/screen.h"
 
@@ -70,9 +69,5 @@ void close_screen();
 // the displayed page if it changed and takes its events (keys into the queue, a close request); the
 // recording takes the picture if it changed. Headless and unrecorded it costs a compare.
 void pump_display();
-
-// Window screenshot (tests): the pixels the window shows now as 0xRRGGBB, row by row; false
-// without a window.
-bool read_window(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
 } // namespace plat::detail
