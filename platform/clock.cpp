@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/program.h"
 #include "platform/screen_memory.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 
 namespace plat {
@@ -52,7 +52,7 @@ std::int32_t clock_ms() {
 void wait_until_ms(std::int32_t deadline) {
     detail::pump_display();
     // A closed window ends the session: nothing is worth waiting for any more.
-    if (session_closing()) return;
+    if (detail::closing()) return;
     if (is_virtual()) {
         state().virtual_ms = std::max(state().virtual_ms, deadline);
         return;
@@ -68,7 +68,7 @@ void wait_until_ms(std::int32_t deadline) {
             result = clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
         } while (result == EINTR);
         detail::pump_display();
-        if (session_closing()) return;
+        if (detail::closing()) return;
     }
 }
 

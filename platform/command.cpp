@@ -16,7 +16,6 @@
 
 #include "platform/drive_table.h"
 #include "platform/files.h"
-#include "platform/program.h"
 #include "platform/screen_memory.h"
 #include "platform/session.h"
 
@@ -101,7 +100,7 @@ int wait_for(pid_t pid) {
             nanosleep(&pause, nullptr);
         }
         detail::pump_display();
-        if (session_closing() && closing_since < 0) closing_since = monotonic_ms();
+        if (detail::closing() && closing_since < 0) closing_since = monotonic_ms();
         if (closing_since >= 0 && !asked_to_end &&
             monotonic_ms() - closing_since > closing_grace_ms) {
             kill(pid, SIGTERM);

@@ -226,6 +226,10 @@ void pump_display() {
     present(l);
 }
 
+bool closing() {
+    return load(screen_block().session_closing) != 0;
+}
+
 int shared_screen_fd() {
     screen_link& l = link();
     return l.block->mode_set ? l.fd : -1;
@@ -260,7 +264,8 @@ void end_session_part() {
 } // namespace detail
 
 bool session_closing() {
-    return detail::load(detail::screen_block().session_closing) != 0;
+    detail::pump_display();
+    return detail::closing();
 }
 
 } // namespace plat

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <string>
 
-#include "platform/program.h"
 #include "platform/screen_memory.h"
+#include "platform/session.h"
 #include "platform/settings.h"
 
 namespace plat {
@@ -64,7 +64,7 @@ std::optional<std::uint16_t> poll_key() {
         return key;
     }
     if (auto key = next_fed_key(true)) return key;
-    if (load(block.window_open) && !session_closing()) {
+    if (load(block.window_open) && !detail::closing()) {
         // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
         timespec nap{0, 1'000'000};
         nanosleep(&nap, nullptr);
@@ -73,7 +73,7 @@ std::optional<std::uint16_t> poll_key() {
 }
 
 bool keys_exhausted() {
-    if (session_closing()) return true;
+    if (detail::closing()) return true;
     detail::screen_memory& block = detail::screen_block();
     if (window_keys_waiting(block) || load(block.window_open)) return false;
     return !next_fed_key(false);

@@ -12,6 +12,8 @@ bool presenting();
 // and taken back when it has ended.
 void child_starting();
 void child_ended();
+// session_closing() without pumping the display first.
+bool closing();
 // The program ends (end_program): its part of the recording is finished and the session's time
 // is handed back to the program that started it.
 void end_session_part();
