@@ -5,10 +5,14 @@
 
 namespace plat {
 
-// Splits the line at blanks; the first word names the program as a DOS path, the others are its
-// arguments as they stand. The program is started directly, never through a shell, and shares this
-// program's screen. The result is its exit status, or nothing (and nothing started) when the
-// program cannot be run.
+// Splits the line at blanks; the first word names the program as a DOS path (or a host path
+// beginning with '/'), the others are its arguments as they stand. The program is started directly
+// (posix_spawn, with an empty signal mask and every signal at its default action), never through a
+// shell, so no character of a word can start another command. It gets this program's drives and
+// current directories and, while the graphics mode is set, this program's screen; meanwhile a
+// window goes on showing that screen and passing its keys on. The result is the program's exit
+// status (128 + the signal's number when a signal ended it), or nothing, with nothing started,
+// when the program does not exist or cannot be run.
 std::optional<int> run_command(std::string_view line);
 
 } // namespace plat
