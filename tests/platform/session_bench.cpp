@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     double n = argc > 2 ? std::atof(argv[2]) : 10;
     plat::set_video_mode();
     if (mode == "first-frame") {
-        print(format("first frame presented %.1f ms after main()", now_ms() - started));
+        print(format("first frame presented %.1f ms after main(), at monotonic %.1f ms",
+                     now_ms() - started, now_ms()));
     } else if (mode == "idle" || mode == "presenter") {
         plat::set_colour(14);
         plat::bar(10, 10, 629, 339);
