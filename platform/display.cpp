@@ -258,7 +258,9 @@ void end_session_part() {
     screen_link& l = link();
     std::int64_t now = session_now();
     l.block->session_ms = now;
-    finish_recording(*l.block, now, !l.inherited);
+    if (!finish_recording(*l.block, now, !l.inherited))
+        print_error(std::string(program_name()) + ": the recording " +
+                    current_settings().record_path + " is incomplete\n");
 }
 
 } // namespace detail

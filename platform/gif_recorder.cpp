@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -38,6 +39,7 @@ void flush() {
     std::size_t done = 0;
     while (done < o.buffer.size() && !o.failed) {
         ssize_t n = write(o.fd, o.buffer.data() + done, o.buffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             o.failed = true;
         else
@@ -142,6 +144,18 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
     EGifPutExtensionBlock(gif, 3, loop);
     EGifPutExtensionTrailer(gif);
     flush();
+    if (output().failed) {
+        error = "cannot write the recording " + path;
+        int ignored = 0;
+        EGifCloseFile(gif, &ignored);
+        gif_output& o = output();
+        o.gif = nullptr;
+        o.buffer.clear();
+        o.failed = false;
+        close(o.fd);
+        o.fd = -1;
+        return false;
+    }
     recording_state& r = block.recording;
     r.active = 1;
     r.frames_written = 0;
@@ -177,9 +191,9 @@ void record_frame(screen_memory& block, std::int64_t now) {
     std::memcpy(r.pending, shown, sizeof r.pending);
 }
 
-void finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
+bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
     gif_output& o = output();
-    if (!o.gif) return;
+    if (!o.gif) return true;
     record_frame(block, now);
     if (last_part) {
         write_pending(block.recording, now, true);
@@ -191,8 +205,11 @@ void finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
     EGifCloseFile(o.gif, &error);
     o.gif = nullptr;
     flush();
-    close(o.fd);
+    bool written = close(o.fd) == 0 && !o.failed;
     o.fd = -1;
+    o.failed = false;
+    o.discard = false;
+    return written;
 }
 
 } // namespace plat::detail

@@ -22,7 +22,7 @@ bool join_recording(screen_memory& block, const std::string& path);
 void record_frame(screen_memory& block, std::int64_t now);
 // Ends this program's part of the recording: the first program writes the pending frame and closes
 // the file; a started one leaves the pending frame to the program that started it. Nothing stays
-// unwritten.
-void finish_recording(screen_memory& block, std::int64_t now, bool last_part);
+// unwritten; false when some of this program's part could not be written.
+bool finish_recording(screen_memory& block, std::int64_t now, bool last_part);
 
 } // namespace plat::detail

@@ -128,4 +128,15 @@ TEST(Recording, OneFileAcrossTheProgramsOfASession) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Recording, AFileThatCannotBeWrittenIsRefused) {
+    auto block = std::make_unique<screen_memory>();
+    std::memset(block.get(), 0, sizeof(screen_memory));
+    for (const char* path : {"/nonexistent/session.gif", "/dev/full"}) {
+        std::string error;
+        EXPECT_FALSE(plat::detail::start_recording(*block, path, 0, error)) << path;
+        EXPECT_EQ(error, std::string("cannot write the recording ") + path);
+        EXPECT_EQ(block->recording.active, 0u) << path;
+    }
+}
+
 } // namespace
