@@ -51,7 +51,8 @@ file open_file(std::string_view path, file_mode mode) {
     file result;
     std::string host = host_path(path);
     if (host.empty()) return result;
-    const char* how = mode == file_mode::read ? "rb" : mode == file_mode::write ? "wb" : "ab";
+    // "e": the descriptor is closed in a program this one starts.
+    const char* how = mode == file_mode::read ? "rbe" : mode == file_mode::write ? "wbe" : "abe";
     std::FILE* stream = std::fopen(host.c_str(), how);
     if (!stream) return result;
     result.handle_ = std::make_unique<file::handle>();

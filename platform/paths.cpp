@@ -86,7 +86,14 @@ std::optional<dos_location> resolve_dos_path(std::string_view path) {
 
 std::string host_path(std::string_view path) {
     if (path.empty()) return {};
-    if (path.front() == '/') return std::string(path);
+    if (path.front() == '/') {
+        // A host path as it is, except that the backslashes the programs join file names with
+        // become slashes: ramp's working directory may be a host directory.
+        std::string host(path);
+        for (char& c : host)
+            if (c == '\\') c = '/';
+        return host;
+    }
     auto where = detail::resolve_dos_path(path);
     return where ? detail::host_path_of(*where) : std::string();
 }

@@ -28,8 +28,9 @@ std::string settings_help() {
            "                              scripted key and once at the end of each program\n"
            "  LAB_SEED=N                  seed of the random generator (default: time of day)\n"
            "  LAB_RECORD=FILE.gif         record the whole session as an animated GIF\n"
-           "  LAB_KEYBOARD=FILE           headless real keyboard: a key feed in the input-script\n"
-           "                              record format (scan code word, character word)\n"
+           "  LAB_KEYBOARD=FILE           real keys fed from a file (after the window's own keys):\n"
+           "                              input-script records (scan code word, character word)\n"
+           "                              without the pause word\n"
            "  LAB_RENDERER=software|accelerated  the window's renderer (default: software)\n"
            "  LAB_DRIVE_A .. LAB_DRIVE_Z=DIR     map a DOS drive to a host directory (default: C:\n"
            "                              is the directory the first program started in)\n";

@@ -37,9 +37,10 @@ case "$what" in
     build build
     build build-asan -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
     bash "$root/tools/fuzz/run_calculator_fuzz.sh" "$root/build-fuzz" 60
-    ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+    # The window tests need an X server: xvfb-run gives them one of their own.
+    xvfb-run -a ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+      xvfb-run -a ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
     ;;
   *)
     echo "usage: bash tools/lab.sh [lesson|test]" >&2

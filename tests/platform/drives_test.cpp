@@ -80,8 +80,8 @@ TEST_F(Drives, DosPathsTranslateInsideTheirDrive) {
     }
     EXPECT_EQ(plat::host_path("E:\\x"), "") << "an unmapped drive";
     EXPECT_EQ(plat::host_path(""), "");
-    EXPECT_EQ(plat::host_path("/tmp/Some/..\\Path"), "/tmp/Some/..\\Path")
-        << "a host path as it is";
+    EXPECT_EQ(plat::host_path("/tmp/Some/..\\Path"), "/tmp/Some/../Path")
+        << "a host path as it is, with the backslashes of a join as slashes";
 }
 
 TEST_F(Drives, CurrentDirectoryAndDrive) {
