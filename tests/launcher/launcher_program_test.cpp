@@ -110,6 +110,18 @@ TEST_F(LauncherProgram, ShowsTitleFieldAndMenuAndLeavesNdirWhenNothingStarted) {
     EXPECT_TRUE(screen_check::area_is(field, 0, 0, 639, title_y1 - 1, 7));
     EXPECT_EQ(field.at(57, 186), 9) << "the directory field";
 
+    // The question 10 pixels under the field; its choice 5 pixels right and 1 lower, on "Нет".
+    auto question = screen_check::screenshot(r.screenshots[1].string());
+    ASSERT_GT(question.width, 0);
+    EXPECT_EQ(question.at(57, 218), 9);
+    EXPECT_EQ(question.at(341, 240), 9);
+    EXPECT_TRUE(screen_check::area_is(question, 57, 209, 341, 217, 7));
+    EXPECT_TRUE(screen_check::area_is(question, 342, 218, 345, 240, 7));
+    EXPECT_TRUE(screen_check::area_is(question, 346, 218, 398, 218, 7));
+    EXPECT_EQ(question.at(346, 219), 1) << "\"Да\" is not current";
+    EXPECT_EQ(question.at(398, 237), 4) << "\"Нет\" is current";
+    EXPECT_TRUE(screen_check::area_is(question, 399, 219, 420, 237, 7));
+
     auto menu = screen_check::screenshot(r.screenshots[2].string());
     ASSERT_GT(menu.width, 0);
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the first row is current";
@@ -124,6 +136,16 @@ TEST_F(LauncherProgram, ADirectoryThatCannotBeMadeShowsTheErrorThenTheDialogAgai
     EXPECT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 15u);
     constexpr int x1 = 127, y1 = 214, x2 = 467, y2 = 236;
+    // The question, 30 pixels left of centre, and its choice 5 pixels right and 1 lower, on "Да".
+    auto question = screen_check::screenshot(r.screenshots[6].string());
+    ASSERT_GT(question.width, 0);
+    EXPECT_EQ(question.at(x1, y1), 9);
+    EXPECT_EQ(question.at(451, y2), 9);
+    EXPECT_TRUE(screen_check::area_is(question, 452, y1, 455, y2, 7));
+    EXPECT_TRUE(screen_check::area_is(question, 456, y1, 508, y1, 7));
+    EXPECT_EQ(question.at(456, y1 + 1), 4) << "\"Да\" is current";
+    EXPECT_EQ(question.at(508, 233), 1);
+    EXPECT_TRUE(screen_check::area_is(question, 509, y1 + 1, 530, 233, 7));
     auto error = screen_check::screenshot(r.screenshots[7].string());
     ASSERT_GT(error.width, 0);
     EXPECT_EQ(error.at(x1, y1), 9);
