@@ -156,6 +156,26 @@ TEST_F(LauncherProgram, ADirectoryThatCannotBeMadeShowsTheErrorThenTheDialogAgai
     EXPECT_EQ(again.at(57, 186), 9) << "the directory field is there";
 }
 
+// ramp without keys1.dat stops at once, so its last screen is the one it was started on.
+TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
+    put_font(dir);
+    fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
+    write_keys(dir, "pause 0 Enter Enter Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto programs = programs_of(r.screenshots);
+    auto ramp = std::find(programs.begin(), programs.end(), "ramp");
+    ASSERT_NE(ramp, programs.end());
+    auto loading = screen_check::screenshot(r.screenshots[ramp - programs.begin()].string());
+    ASSERT_GT(loading.width, 0);
+    constexpr int x1 = 182, y1 = 212, x2 = 458, y2 = 234;
+    EXPECT_EQ(loading.at(x1, y1), 1);
+    EXPECT_EQ(loading.at(x2, y2), 1);
+    EXPECT_TRUE(screen_check::area_is(loading, x1 + 1, y1 + 1, x2 - 1, y1 + 3, 15));
+    EXPECT_TRUE(screen_check::area_is(loading, 0, 0, 639, y1 - 1, 7)) << "the menu is cleared";
+    EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
+}
+
 TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
