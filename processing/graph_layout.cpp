@@ -29,9 +29,10 @@ float power_of_tenth(int n) {
 
 // Scales A, B (and the margin) by powers of ten so that the dominating end has int_digits
 // integer digits at most and does not vanish at the given decimals; rewrites world_min with the
-// rounded minimum in world units.
-void normalise_axis(axis_scale& s, float& world_max, float& world_min, int int_digits,
-                    int decimals) {
+// rounded minimum in world units. Returns the number of factors of ten, before a two-digit
+// exponent is split into its digits.
+int normalise_axis(axis_scale& s, float& world_max, float& world_min, int int_digits,
+                   int decimals) {
     float a = world_max;
     float b = world_min;
     const float p1 = power_of_ten(int_digits);
@@ -86,6 +87,7 @@ void normalise_axis(axis_scale& s, float& world_max, float& world_min, int int_d
     world_min = rewritten;
     s.smax = a;
     s.smin = b;
+    const int factors = s.exponent;
     if (s.exponent >= 10) {
         s.exponent_units = s.exponent % 10;
         s.exponent /= 10;
@@ -95,6 +97,7 @@ void normalise_axis(axis_scale& s, float& world_max, float& world_min, int int_d
     }
     s.negative_min = b < 0;
     s.decimals = decimals;
+    return factors;
 }
 
 bool holds_any(std::string_view text, std::string_view characters) {
@@ -162,8 +165,8 @@ void lay_out_graph_frame(graph_frame_state& state, lab::plot_variables& plot, co
     axis_scale& x = state.x;
     axis_scale& y = state.y;
     const int previous_label_width = y.label_width;
-    normalise_axis(x, plot.world_x_max, plot.world_x_min, int_digits, decimals);
-    state.saved_exponent = x.exponent;
+    state.saved_exponent =
+        normalise_axis(x, plot.world_x_max, plot.world_x_min, int_digits, decimals);
     normalise_axis(y, plot.world_y_max, plot.world_y_min, int_digits, decimals);
 
     caption_flags(captions.x_symbol, captions.x_unit, state.x_superscript, state.x_subscript);

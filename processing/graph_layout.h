@@ -56,7 +56,7 @@ struct graph_box {
 struct graph_frame_state {
     axis_scale x;
     axis_scale y;
-    int saved_exponent = 0;
+    int saved_exponent = 0; // factors of ten of the horizontal axis, a two-digit one whole
     int below_axis = 0;
     int left_of_axis = 0;
     bool x_superscript = false;

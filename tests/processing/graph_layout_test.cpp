@@ -99,6 +99,23 @@ TEST(GraphLayout, ScalingPlacesAndSteps) {
     }
 }
 
+// The horizontal exponent is kept whole, also when it is drawn with two digits.
+TEST(GraphLayout, HorizontalExponentIsSavedWhole) {
+    const struct {
+        float x_max;
+        int saved_exponent;
+    } cases[] = {{0.44f, 0}, {5000, 3}, {0.004f, 3}, {1e13f, 12}};
+    for (const auto& c : cases) {
+        graph_frame_state state;
+        lab::plot_variables plot;
+        plot.world_x_max = c.x_max;
+        plot.world_y_max = 0.88f;
+        processing::lay_out_graph_frame(state, plot, graph_box{72, 50, 600, 300}, time_height, 1, 1,
+                                        false, width_of);
+        EXPECT_EQ(state.saved_exponent, c.saved_exponent) << "0.." << c.x_max;
+    }
+}
+
 // Pixel of a world value on an axis, as the data is mapped.
 int column_of(const lab::plot_variables& p, float x) {
     return p.plot_x0 + static_cast<int>((x - p.world_x_min) / (p.world_x_max - p.world_x_min) *
