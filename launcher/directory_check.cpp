@@ -1,6 +1,7 @@
 #include "launcher/directory_check.h"
 
 #include "kit/menus.h"
+#include "launcher/question_beside_choice.h"
 #include "platform/cp866.h"
 #include "platform/drives.h"
 
@@ -27,24 +28,6 @@ class place_kept {
     int drive_;
     std::string directory_;
 };
-
-// 0 yes, 1 no, 2 Esc, asked right of the question box.
-std::int16_t ask_to_create(const missing_directory_boxes& boxes) {
-    kit::window_record window = boxes.window;
-    kit::message_box({&boxes.question, 1}, 1, kit::box_keep, fill, text, mark, border, restore,
-                     window);
-    kit::window_record choice{};
-    choice.x1 = static_cast<std::int16_t>(window.x2 + 5);
-    choice.y1 = static_cast<std::int16_t>(window.y1 + 1);
-    choice.margin = 6;
-    choice.gap = 4;
-    std::int16_t answer = 0;
-    kit::yes_no_choice(answer, 1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::yes_no_choice(answer, -1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::message_box({&boxes.question, 1}, 1, kit::box_remove, fill, text, mark, border, restore,
-                     window);
-    return answer;
-}
 
 } // namespace
 
@@ -85,7 +68,9 @@ std::int16_t check_working_directory(std::string& directory) {
     }
     if (drive_valid && plat::change_directory(directory)) return 0;
 
-    if (ask_to_create(boxes) != 0) return 1;
+    if (ask_beside_choice(boxes.question, boxes.window, {fill, text, mark, border, restore}, 0) !=
+        0)
+        return 1;
     if (drive_valid && plat::make_directory(directory)) return 0;
     kit::message_box({&boxes.error, 1}, 1, kit::box_wait, fill, text, mark, border, restore,
                      boxes.window);

@@ -40,25 +40,12 @@ void draw_underline(std::int16_t x, std::int16_t y, std::int16_t colour) {
 std::int16_t ask_to_change(const kit::window_record& field_box) {
     static constexpr kit::marked_text question =
         kit::make_row("Вы хотите иэменить имя директории?"_cp);
-    const box_colours& c = question_colours;
     kit::window_record box{};
     box.x1 = field_box.x1;
     box.y1 = static_cast<std::int16_t>(field_box.y2 + 10);
     box.margin = 6;
     box.gap = 4;
-    kit::message_box({&question, 1}, 1, kit::box_keep, c.fill, c.text, c.mark, c.border, c.restore,
-                     box);
-    kit::window_record choice{};
-    choice.x1 = static_cast<std::int16_t>(box.x2 + 5);
-    choice.y1 = static_cast<std::int16_t>(box.y1 + 1);
-    choice.margin = 6;
-    choice.gap = 4;
-    std::int16_t answer = 1;
-    kit::yes_no_choice(answer, 1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::yes_no_choice(answer, -1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::message_box({&question, 1}, 1, kit::box_remove, c.fill, c.text, c.mark, c.border,
-                     c.restore, box);
-    return answer;
+    return ask_beside_choice(question, box, question_colours, 1);
 }
 
 } // namespace

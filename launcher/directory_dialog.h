@@ -6,12 +6,9 @@
 
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
+#include "launcher/question_beside_choice.h"
 
 namespace launcher {
-
-struct box_colours {
-    std::int16_t fill, text, mark, border, restore;
-};
 
 // The directory field's place, set when the field is first drawn and kept for later edits.
 struct directory_field {
