@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -31,6 +32,7 @@ struct screen_link {
     screen_memory* block = nullptr;
     int fd = -1;            // the block's memory file, -1 when it is private memory
     bool inherited = false; // the block came from the program that started this one
+    pid_t parent = 0;       // the program that handed the block down
     bool joined = false;    // this program writes its part of the session recording
     bool child_running = false;
     std::int64_t session_offset = 0; // session time = offset + clock_ms()
@@ -75,6 +77,7 @@ bool attach_inherited(screen_link& link) {
     link.block = block;
     link.fd = int(fd);
     link.inherited = true;
+    link.parent = getppid();
     // This program's clock started about when the starting one handed over the session's time.
     link.session_offset = block->session_ms;
     return true;
@@ -226,8 +229,21 @@ void pump_display() {
     present(l);
 }
 
+namespace {
+volatile std::sig_atomic_t interrupt_seen = 0;
+} // namespace
+
+void note_interrupt() {
+    interrupt_seen = 1;
+}
+
 bool closing() {
-    return load(screen_block().session_closing) != 0;
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    // An orphan would otherwise wait for ever for keys from a window that has gone with its parent.
+    if (!load(b.session_closing) && (interrupt_seen || (l.inherited && getppid() != l.parent)))
+        store(b.session_closing, 1);
+    return load(b.session_closing) != 0;
 }
 
 int shared_screen_fd() {

@@ -1,5 +1,7 @@
 #include "platform/program.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,25 @@ namespace {
 std::string& name_storage() {
     static std::string name;
     return name;
+}
+
+void end_session_on_signal(int) {
+    detail::note_interrupt();
+}
+
+// SIGINT and SIGTERM end the session as a closed window does, so the programs stop at their next
+// key or wait and the recording is finished; the handler is reset, so a second one kills at once.
+// Without SA_RESTART a blocking call returns early and the program gets to look.
+void catch_interrupts() {
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = end_session_on_signal;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
 }
 } // namespace
 
@@ -44,6 +65,7 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         std::exit(2);
     }
     detail::install_settings(*s);
+    catch_interrupts();
 }
 
 void end_program(int status) {

@@ -12,8 +12,11 @@ bool presenting();
 // and taken back when it has ended.
 void child_starting();
 void child_ended();
-// session_closing() without pumping the display first.
+// session_closing() without pumping the display first. An interrupted program (note_interrupt) and
+// a started one whose starting program has gone end the session as a closed window does.
 bool closing();
+// Called by the handler of SIGINT and SIGTERM; only sets a flag, so it is safe in a handler.
+void note_interrupt();
 // The program ends (end_program): its part of the recording is finished and the session's time
 // is handed back to the program that started it.
 void end_session_part();

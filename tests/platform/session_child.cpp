@@ -5,7 +5,10 @@
 //                                      waits half a second, ends with status 3
 //   session_child keys FILE [COUNT]    polls keys until they are exhausted (or COUNT came), writes
 //                                      them to FILE
-//   session_child idle MS              sets the video mode, draws a bar, waits MS milliseconds
+//   session_child idle MS [FILE]       sets the video mode, draws a bar, waits MS milliseconds;
+//                                      FILE reads "waiting" during the wait, "done" after it
+//   session_child run MS FILE          sets the video mode, runs "session_child idle MS FILE",
+//                                      ends with its status
 //   session_child exit N               exits with status N
 #include <cstdlib>
 #include <string>
@@ -55,7 +58,13 @@ int main(int argc, char** argv) {
         plat::set_video_mode();
         plat::set_colour(9);
         plat::bar(300, 100, 339, 139);
+        if (argc > 3) write_lines(argv[3], "waiting\n");
         plat::wait_until_ms(plat::clock_ms() + std::atoi(argv[2]));
+        if (argc > 3) write_lines(argv[3], "done\n");
+    } else if (mode == "run" && argc > 3) {
+        plat::set_video_mode();
+        auto status = plat::run_command(std::string(argv[0]) + " idle " + argv[2] + " " + argv[3]);
+        plat::end_program(status ? *status : 7);
     } else if (mode == "exit") {
         plat::end_program(std::atoi(argv[2]));
     }
