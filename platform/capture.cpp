@@ -80,7 +80,12 @@ void screenshot() {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%05u", unsigned(number));
     std::string path = dir + "/" + digits + "-" + std::string(program_name()) + ".png";
-    if (!write_png(path)) print_error("cannot write the screenshot " + path + "\n");
+    // Told once: a directory that cannot be written would otherwise bring a line at every key.
+    static bool reported = false;
+    if (!write_png(path) && !reported) {
+        print_error("cannot write the screenshot " + path + " (later failures are not reported)\n");
+        reported = true;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -105,4 +106,20 @@ TEST_F(Capture, ScreenshotsAreNumberedAcrossPrograms) {
     EXPECT_TRUE(screen_check::area_is(screen_check::screenshot(path("shots/00043-capture.png")), 0,
                                       0, 639, 349, 12));
     EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator{}), 2);
+}
+
+TEST_F(Capture, AScreenshotDirectoryThatCannotBeWrittenIsReportedOnce) {
+    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", "/dev/null/shots", 1), 0);
+    char name[] = "capture";
+    char* argv[] = {name, nullptr};
+    plat::start_program("capture", 1, argv, "capture");
+    ::testing::internal::CaptureStderr();
+    for (int key = 0; key < 3; ++key)
+        plat::screenshot_before_key();
+    plat::screenshot_at_end();
+    std::string told = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("LAB_SCREENSHOTS");
+    plat::start_program("capture", 1, argv, "capture");
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("/dev/null/shots/"), std::string::npos) << told;
 }
