@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,25 @@ TEST_F(Command, ShellCharactersInTheProgramWordStartNothing) {
         EXPECT_FALSE(fs::exists(marker)) << line;
         EXPECT_FALSE(fs::exists(out)) << line;
     }
+}
+
+TEST_F(Command, StartedProgramHasNoSignalBlockedOrIgnored) {
+    sigset_t block, before;
+    sigemptyset(&block);
+    sigaddset(&block, SIGUSR2);
+    sigaddset(&block, SIGPIPE);
+    ASSERT_EQ(sigprocmask(SIG_BLOCK, &block, &before), 0);
+    struct sigaction ignore {
+    }, pipe_before{}, usr2_before{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &pipe_before);
+    sigaction(SIGUSR2, &ignore, &usr2_before);
+    auto status = plat::run_command(child + " signals " + out);
+    sigaction(SIGPIPE, &pipe_before, nullptr);
+    sigaction(SIGUSR2, &usr2_before, nullptr);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_text(out), "open default\nopen default\n");
 }
 
 TEST_F(Command, ExitStatusAndDosProgramWord) {

@@ -28,6 +28,8 @@ std::string write_feed(const std::filesystem::path& path, const std::vector<std:
 TEST(KeyFeed, KeysInOrderThenExhaustedAcrossThePrograms) {
     auto dir = session_test::fresh_directory("key_feed");
     std::string feed = write_feed(dir / "feed.dat", {0x1C0D, 0x4800, 0x0231, 0x01A0, 0x4400});
+    // A record cut short at the end of the file is no key.
+    std::ofstream(feed, std::ios::binary | std::ios::app).write("\x1C\x00\x0D", 3);
     session_test::use_environment({{"LAB_KEYBOARD", feed}});
     plat::detail::screen_block().feed_keys_read = 0;
     plat::set_video_mode();

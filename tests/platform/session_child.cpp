@@ -10,6 +10,10 @@
 //   session_child run MS FILE          sets the video mode, runs "session_child idle MS FILE",
 //                                      ends with its status
 //   session_child exit N               exits with status N
+//   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
+//                                      SIGUSR2 and SIGPIPE
+#include <signal.h>
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -65,6 +69,17 @@ int main(int argc, char** argv) {
         plat::set_video_mode();
         auto status = plat::run_command(std::string(argv[0]) + " idle " + argv[2] + " " + argv[3]);
         plat::end_program(status ? *status : 7);
+    } else if (mode == "signals") {
+        sigset_t blocked;
+        sigprocmask(SIG_BLOCK, nullptr, &blocked);
+        std::string text;
+        for (int signal : {SIGUSR2, SIGPIPE}) {
+            struct sigaction action {};
+            sigaction(signal, nullptr, &action);
+            text += sigismember(&blocked, signal) ? "blocked " : "open ";
+            text += action.sa_handler == SIG_IGN ? "ignored\n" : "default\n";
+        }
+        write_lines(argv[2], text);
     } else if (mode == "exit") {
         plat::end_program(std::atoi(argv[2]));
     }
