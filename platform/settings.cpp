@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -16,7 +17,9 @@ const char* env(const char* name) {
 
 } // namespace
 
-const settings& current_settings() { return in_force; }
+const settings& current_settings() {
+    return in_force;
+}
 
 std::string settings_help() {
     return "Settings (environment variables, inherited by the programs a program starts):\n"
@@ -28,7 +31,8 @@ std::string settings_help() {
            "                              scripted key and once at the end of each program\n"
            "  LAB_SEED=N                  seed of the random generator (default: time of day)\n"
            "  LAB_RECORD=FILE.gif         record the whole session as an animated GIF\n"
-           "  LAB_KEYBOARD=FILE           real keys fed from a file (after the window's own keys):\n"
+           "  LAB_KEYBOARD=FILE           real keys fed from a file (after the window's own "
+           "keys):\n"
            "                              input-script records (scan code word, character word)\n"
            "                              without the pause word\n"
            "  LAB_RENDERER=software|accelerated  the window's renderer (default: software)\n"
@@ -69,14 +73,25 @@ std::optional<settings> read_settings(std::string& message) {
         std::string value = v;
         char* end = nullptr;
         unsigned long long n = std::strtoull(v, &end, 10);
-        if (value.find_first_not_of("0123456789") != std::string::npos || *end || n > 0xFFFFFFFFull) {
+        if (value.find_first_not_of("0123456789") != std::string::npos || *end ||
+            n > 0xFFFFFFFFull) {
             message = "LAB_SEED must be a whole number from 0 to 4294967295, not '" + value + "'";
             return std::nullopt;
         }
         s.seed = static_cast<std::uint32_t>(n);
     }
     if (const char* v = env("LAB_RECORD")) s.record_path = v;
-    if (const char* v = env("LAB_KEYBOARD")) s.keyboard_feed = v;
+    if (const char* v = env("LAB_KEYBOARD")) {
+        // A feed that is not there would only show later as a keyboard with no keys.
+        std::FILE* feed = std::fopen(v, "rb");
+        if (!feed) {
+            message =
+                "LAB_KEYBOARD must name a readable key-feed file, not '" + std::string(v) + "'";
+            return std::nullopt;
+        }
+        std::fclose(feed);
+        s.keyboard_feed = v;
+    }
     s.renderer = "software";
     if (const char* v = env("LAB_RENDERER")) {
         std::string value = v;
@@ -94,7 +109,9 @@ std::optional<settings> read_settings(std::string& message) {
 }
 
 namespace detail {
-void install_settings(const settings& s) { in_force = s; }
+void install_settings(const settings& s) {
+    in_force = s;
+}
 } // namespace detail
 
 } // namespace plat

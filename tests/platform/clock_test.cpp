@@ -17,7 +17,7 @@ TEST(Clock, VirtualClockAdvancesOnlyByWaits) {
     EXPECT_EQ(plat::clock_ms(), start);
     plat::wait_until_ms(start + 500);
     EXPECT_EQ(plat::clock_ms(), start + 500);
-    plat::wait_until_ms(start + 100);  // a deadline already passed returns at once
+    plat::wait_until_ms(start + 100); // a deadline already passed returns at once
     EXPECT_EQ(plat::clock_ms(), start + 500);
 }
 
@@ -34,8 +34,13 @@ TEST(Settings, BadValuesAreRefused) {
     struct {
         const char* name;
         const char* value;
-    } cases[] = {{"LAB_VIDEO", "tv"}, {"LAB_CLOCK", "fast"}, {"LAB_SEED", "12x"},
-                 {"LAB_SEED", "-1"},  {"LAB_SEED", "99999999999"}, {"LAB_RENDERER", "gpu"}};
+    } cases[] = {{"LAB_VIDEO", "tv"},
+                 {"LAB_CLOCK", "fast"},
+                 {"LAB_SEED", "12x"},
+                 {"LAB_SEED", "-1"},
+                 {"LAB_SEED", "99999999999"},
+                 {"LAB_RENDERER", "gpu"},
+                 {"LAB_KEYBOARD", "/nonexistent/feed.dat"}};
     for (const auto& c : cases) {
         setenv(c.name, c.value, 1);
         std::string message;
