@@ -53,8 +53,8 @@ bool on_page(int x, int y) {
 } // namespace
 
 // The walk always starts at the end with the smaller major coordinate, so a line covers the same
-// pixels whichever end comes first and mirror-image lines are mirror images pixel for pixel; the
-// style still counts from the first end point.
+// pixels whichever end comes first and its mirror image across its major axis is drawn as a mirror
+// image; the style still counts from the first end point.
 void draw_line(page_pixels& page, int x1, int y1, int x2, int y2, std::uint16_t pattern,
                std::uint8_t colour) {
     if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= screen_width && x2 >= screen_width) ||

@@ -8,12 +8,15 @@
 //   outside a page: whatever falls outside 0..639 x 0..349 is clipped away pixel by pixel, and the
 //   pixels inside are exactly those the unclipped primitive would draw.
 // - A line covers both of its end points (Bresenham: each step moves x, y or both by one; the same
-//   pixels whichever end is given first, and mirror-image lines are mirror images). The line style
-//   applies to lines, line_to, rectangle outlines and polygon outlines: pixel k of a line (counted
-//   from its first end point, k = 0, 1, ...) is drawn when bit 15 - (k mod 16) of the pattern is
-//   set; 0xFFFF is solid. Each side of a rectangle or polygon starts the pattern afresh: a
-//   rectangle's sides run clockwise from its top-left corner, a polygon's from each point to the
-//   next.
+//   pixels whichever end is given first). A line that runs mostly across, mirrored top to bottom,
+//   or one that runs mostly up and down, mirrored left to right, is its mirror image pixel for
+//   pixel; the other mirror can differ by a pixel where the line passes exactly halfway between
+//   two (no rule avoids that: both mirrors of the line 0,0 - 2,1 are the line 0,1 - 2,0, whose
+//   middle pixel cannot mirror the original's both ways). The line style applies to lines,
+//   line_to, rectangle outlines and polygon outlines: pixel k of a line (counted from its first end
+//   point, k = 0, 1, ...) is drawn when bit 15 - (k mod 16) of the pattern is set; 0xFFFF is solid.
+//   Each side of a rectangle or polygon starts the pattern afresh: a rectangle's sides run
+//   clockwise from its top-left corner, a polygon's from each point to the next.
 // - A filled rectangle (bar) covers every pixel x1..x2 x y1..y2, both corners included, whatever
 //   the order of the corners; an outline rectangle is the border of that same area.
 // - An ellipse in its bounding box x1..x2 x y1..y2 (either order) just touches the four sides of

@@ -60,6 +60,8 @@ TEST_F(Screen, LinesCoverBothEndsAndFollowTheStyle) {
         {"shallow reversed", 5, 2, 0, 0, 0xFFFF, {"##....", "..##..", "....##"}},
         {"steep", 0, 0, 2, 5, 0xFFFF, {"#..", "#..", ".#.", ".#.", "..#", "..#"}},
         {"steep upwards", 2, 0, 0, 5, 0xFFFF, {"..#", "..#", ".#.", ".#.", "#..", "#.."}},
+        {"halfway steps", 0, 0, 4, 1, 0xFFFF, {"##...", "..###"}},
+        {"halfway steps upwards", 0, 1, 4, 0, 0xFFFF, {"..###", "##..."}},
         {"horizontal", 4, 1, 1, 1, 0xFFFF, {".....", ".####", "....."}},
         {"vertical", 1, 3, 1, 0, 0xFFFF, {".#.", ".#.", ".#.", ".#."}},
         {"diagonal", 0, 0, 3, 3, 0xFFFF, {"#...", ".#..", "..#.", "...#"}},
