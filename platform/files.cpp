@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace plat {
@@ -18,7 +20,9 @@ file& file::operator=(file&& other) noexcept {
     }
     return *this;
 }
-file::~file() { close(); }
+file::~file() {
+    close();
+}
 
 std::size_t file::read(std::span<std::uint8_t> buffer) {
     if (!handle_ || buffer.empty()) return 0;
@@ -63,7 +67,8 @@ file open_file(std::string_view path, file_mode mode) {
 
 bool delete_file(std::string_view path) {
     std::string host = host_path(path);
-    return !host.empty() && std::remove(host.c_str()) == 0;
+    // unlink, not remove: remove() would take an empty directory of that name as well.
+    return !host.empty() && unlink(host.c_str()) == 0;
 }
 
 bool read_whole_file(std::string_view path, std::string& out) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/files.h"
@@ -27,7 +28,9 @@ TEST(Files, RawBytesAndDosTextAppend) {
     }
     std::string bytes;
     ASSERT_TRUE(plat::read_whole_file(path, bytes));
-    EXPECT_EQ(bytes, std::string("\x01\x00\x0A" "a\r\nb\r\n", 9));
+    EXPECT_EQ(bytes, std::string("\x01\x00\x0A"
+                                 "a\r\nb\r\n",
+                                 9));
     plat::file f = plat::open_file(path, plat::file_mode::read);
     std::uint8_t buffer[2];
     EXPECT_EQ(f.read(buffer), 2u);
@@ -35,6 +38,10 @@ TEST(Files, RawBytesAndDosTextAppend) {
     EXPECT_TRUE(plat::delete_file(path));
     EXPECT_FALSE(plat::delete_file(path));
     EXPECT_FALSE(plat::open_file(path, plat::file_mode::read));
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(plat::delete_file(path)) << "a directory is no file";
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    std::filesystem::remove(path);
 }
 
 } // namespace
