@@ -83,7 +83,8 @@ void screenshot() {
     // Told once: a directory that cannot be written would otherwise bring a line at every key.
     static bool reported = false;
     if (!write_png(path) && !reported) {
-        print_error("cannot write the screenshot " + path + " (later failures are not reported)\n");
+        detail::print_host_error("cannot write the screenshot " + path +
+                                 " (later failures are not reported)\n");
         reported = true;
     }
 }

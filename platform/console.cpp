@@ -18,4 +18,9 @@ void print_error(std::string_view cp866) {
     std::fflush(stderr);
 }
 
+void detail::print_host_error(std::string_view utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace plat

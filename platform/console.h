@@ -7,4 +7,9 @@ namespace plat {
 void print_out(std::string_view cp866);
 void print_error(std::string_view cp866);
 
+namespace detail {
+// A message of the platform that is UTF-8 already (host paths, the libraries' own texts).
+void print_host_error(std::string_view utf8);
+} // namespace detail
+
 } // namespace plat

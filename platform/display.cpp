@@ -135,8 +135,8 @@ void open_backend(screen_link& l) {
         std::string error;
         l.backend = make_sdl_backend(program_name(), s.renderer == "accelerated", error);
         if (!l.backend)
-            print_error(std::string(program_name()) + ": no window (" + error +
-                        "); the screen is kept in memory\n");
+            print_host_error(std::string(program_name()) + ": no window (" + error +
+                             "); the screen is kept in memory\n");
     }
     if (!l.backend) l.backend = make_headless_backend();
     store(l.block->window_open, l.backend->has_window() ? 1 : 0);
@@ -200,7 +200,7 @@ bool open_screen() {
     if (!s.record_path.empty() && !b.recording.active) {
         std::string error;
         if (!start_recording(b, s.record_path, session_now(), error))
-            print_error(std::string(program_name()) + ": " + error + "\n");
+            print_host_error(std::string(program_name()) + ": " + error + "\n");
     }
     pump_display();
     return false;
@@ -275,8 +275,8 @@ void end_session_part() {
     std::int64_t now = session_now();
     l.block->session_ms = now;
     if (!finish_recording(*l.block, now, !l.inherited))
-        print_error(std::string(program_name()) + ": the recording " +
-                    current_settings().record_path + " is incomplete\n");
+        print_host_error(std::string(program_name()) + ": the recording " +
+                         current_settings().record_path + " is incomplete\n");
 }
 
 } // namespace detail

@@ -109,7 +109,7 @@ TEST_F(Capture, ScreenshotsAreNumberedAcrossPrograms) {
 }
 
 TEST_F(Capture, AScreenshotDirectoryThatCannotBeWrittenIsReportedOnce) {
-    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", "/dev/null/shots", 1), 0);
+    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", "/dev/null/снимки", 1), 0);
     char name[] = "capture";
     char* argv[] = {name, nullptr};
     plat::start_program("capture", 1, argv, "capture");
@@ -121,5 +121,5 @@ TEST_F(Capture, AScreenshotDirectoryThatCannotBeWrittenIsReportedOnce) {
     ::unsetenv("LAB_SCREENSHOTS");
     plat::start_program("capture", 1, argv, "capture");
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-    EXPECT_NE(told.find("/dev/null/shots/"), std::string::npos) << told;
+    EXPECT_NE(told.find("/dev/null/снимки/"), std::string::npos) << "the path as it is: " << told;
 }

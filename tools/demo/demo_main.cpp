@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
 
     plat::set_displayed_page(1);
     bool written = plat::write_png(argv[1]);
-    if (!written) plat::print_error("demo: cannot write " + std::string(argv[1]) + "\n");
+    // The console text is code page 866; the host path comes as UTF-8.
+    if (!written)
+        plat::print_error("demo: cannot write " +
+                          plat::utf8_to_cp866(argv[1]).value_or(std::string(argv[1])) + "\n");
     plat::unregister_fonts();
     plat::end_program(written ? 0 : 1);
 }
