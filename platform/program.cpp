@@ -14,7 +14,6 @@
 namespace plat {
 
 namespace detail {
-void install_settings(const settings& s);
 void start_clock();
 } // namespace detail
 

@@ -10,7 +10,9 @@ namespace {
 std::uint32_t state = 1;
 }
 
-void seed_random(std::uint32_t seed) { state = seed; }
+void seed_random(std::uint32_t seed) {
+    state = seed;
+}
 
 void seed_random_from_time() {
     const settings& s = current_settings();

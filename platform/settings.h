@@ -14,12 +14,12 @@ enum class clock_kind { real, virtual_clock };
 struct settings {
     video_kind video = video_kind::headless;
     clock_kind clock = clock_kind::virtual_clock;
-    std::string screenshots_dir;          // empty: no screenshots
-    std::optional<std::uint32_t> seed;    // LAB_SEED
-    std::string record_path;              // LAB_RECORD (GIF), empty: none
-    std::string keyboard_feed;            // LAB_KEYBOARD (headless real keys), empty: none
-    std::string renderer;                 // LAB_RENDERER for the window: software (default) or accelerated
-    std::string drive_dirs[26];           // LAB_DRIVE_A .. LAB_DRIVE_Z, empty: not mapped
+    std::string screenshots_dir;       // empty: no screenshots
+    std::optional<std::uint32_t> seed; // LAB_SEED
+    std::string record_path;           // LAB_RECORD (GIF), empty: none
+    std::string keyboard_feed;         // LAB_KEYBOARD (headless real keys), empty: none
+    std::string renderer;       // LAB_RENDERER for the window: software (default) or accelerated
+    std::string drive_dirs[26]; // LAB_DRIVE_A .. LAB_DRIVE_Z, empty: not mapped
 };
 
 // The settings in force (valid after start_program()).
@@ -30,5 +30,10 @@ std::string settings_help();
 
 // Reads and checks the settings from the environment. On a bad value: the message explains it.
 std::optional<settings> read_settings(std::string& message);
+
+namespace detail {
+// Puts settings in force: start_program() does it, and tests that need other settings.
+void install_settings(const settings& s);
+} // namespace detail
 
 } // namespace plat

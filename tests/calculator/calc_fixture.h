@@ -16,10 +16,6 @@
 #include "platform/settings.h"
 #include "support/screen_check.h"
 
-namespace plat::detail {
-void install_settings(const settings& s);
-} // namespace plat::detail
-
 namespace calc_test {
 
 using screen_check::live_page;

@@ -17,10 +17,6 @@
 #include "support/key_script.h"
 #include "support/screen_check.h"
 
-namespace plat::detail {
-void install_settings(const settings& s);
-} // namespace plat::detail
-
 namespace kit_test {
 
 using screen_check::area_is;

@@ -5,10 +5,6 @@
 #include "platform/clock.h"
 #include "platform/settings.h"
 
-namespace plat::detail {
-void install_settings(const settings& s);
-}
-
 TEST(Clock, VirtualClockAdvancesOnlyByWaits) {
     plat::settings s;
     s.clock = plat::clock_kind::virtual_clock;

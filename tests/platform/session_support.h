@@ -12,10 +12,6 @@
 
 #include "platform/settings.h"
 
-namespace plat::detail {
-void install_settings(const settings& s);
-}
-
 namespace session_test {
 
 // Sets (or, with an empty value, removes) environment variables and installs the settings they
