@@ -20,7 +20,7 @@ std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
 void read_record(std::int16_t& scan, std::int16_t& character) {
     kit_state& s = state();
     if (plat::session_closing())
-        stop_program(s.script_name + ": window closed after " + std::to_string(s.keys_read) +
+        stop_program(s.script_name + ": session closed after " + std::to_string(s.keys_read) +
                      " keys");
     plat::screenshot_before_key();
     if (!s.script) stop_program(s.script_name + ": cannot open input script");

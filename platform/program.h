@@ -13,10 +13,10 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
 // if it is set, and exits with the status. Every exit of a program goes through here.
 [[noreturn]] void end_program(int status);
 
-// True once the user has closed the window: every program of the session then stops as at the end
-// of its input script (the readers of scripted keys look here before each key, which also keeps
-// the window presented and its events taken); keys_exhausted() is true and waits return at once,
-// so nothing waits for a key that cannot come.
+// True once the user has closed the window or interrupted the session (SIGINT, SIGTERM): every
+// program of the session then stops as at the end of its input script (the readers of scripted
+// keys look here before each key, which also keeps the window presented and its events taken);
+// keys_exhausted() is true and waits return at once, so nothing waits for a key that cannot come.
 bool session_closing();
 
 // The program's name as given to start_program().

@@ -107,7 +107,7 @@ TEST(InputScriptStop, RecordCutShortStops) {
         ::testing::ExitedWithCode(2), path + ": input script ended after 1 keys\n$");
 }
 
-TEST(InputScriptStop, AClosedWindowStopsTheReaders) {
+TEST(InputScriptStop, AClosedSessionStopsTheReaders) {
     const std::string path = test_support::write_key_script("pause 0 Enter Enter");
     EXPECT_EXIT(
         {
@@ -115,7 +115,7 @@ TEST(InputScriptStop, AClosedWindowStopsTheReaders) {
             plat::detail::screen_block().session_closing = 1;
             read_forever();
         },
-        ::testing::ExitedWithCode(2), "^" + path + ": window closed after 0 keys\n$");
+        ::testing::ExitedWithCode(2), "^" + path + ": session closed after 0 keys\n$");
     plat::detail::screen_block().session_closing = 0; // the screen block outlives the child
 }
 
