@@ -1,7 +1,7 @@
 #include <array>
 
 #include "calculator/evaluator.h"
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace calc {
 

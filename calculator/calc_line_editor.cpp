@@ -5,8 +5,8 @@
 #include "calculator/calculator.h"
 #include "kit/input_script.h"
 #include "kit/marked_text.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
 
 namespace calc {
 

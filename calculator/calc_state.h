@@ -2,7 +2,7 @@
 // The calculator's program-wide state, one instance per program, made on first use.
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace calc {
 

@@ -1,8 +1,8 @@
 #include "calculator/calculator.h"
 #include "kit/input_script.h"
 #include "kit/message_box.h"
-#include "platform/cp866.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 
 namespace calc {
 

@@ -3,8 +3,8 @@
 
 #include "calculator/calculator.h"
 #include "kit/message_box.h"
-#include "platform/cp866.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 
 namespace calc {
 

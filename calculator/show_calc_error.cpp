@@ -1,7 +1,7 @@
 #include "calculator/calc_state.h"
 #include "calculator/evaluator.h"
 #include "kit/marked_text.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "kit/marked_text.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

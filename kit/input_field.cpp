@@ -8,7 +8,7 @@
 #include "kit/input_script.h"
 #include "kit/leading_number.h"
 #include "kit/number_format.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "kit/kit_state.h"
-#include "platform/capture.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/program.h"
+#include "platform/raster/capture.h"
+#include "platform/session/clock.h"
+#include "platform/session/console.h"
+#include "platform/session/program.h"
 
 namespace kit {
 

@@ -10,4 +10,4 @@
 #include "kit/marked_text.h"
 #include "kit/menus.h"
 #include "kit/message_box.h"
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"

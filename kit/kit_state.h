@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/screen.h"
+#include "platform/dos/files.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

@@ -5,8 +5,8 @@
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
 #include "kit/menus.h"
-#include "platform/cp866.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

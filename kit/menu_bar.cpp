@@ -4,7 +4,7 @@
 #include "kit/input_script.h"
 #include "kit/kit_state.h"
 #include "kit/menus.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

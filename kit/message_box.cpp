@@ -6,7 +6,7 @@
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
 #include "kit/kit_state.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

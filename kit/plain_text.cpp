@@ -1,7 +1,7 @@
 #include <array>
 
 #include "kit/marked_text.h"
-#include "platform/font.h"
+#include "platform/raster/font.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 
 #include "kit/kit_state.h"
 #include "kit/message_box.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

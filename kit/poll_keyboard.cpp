@@ -1,8 +1,8 @@
 #include <string>
 
 #include "kit/input_script.h"
-#include "platform/keyboard.h"
-#include "platform/program.h"
+#include "platform/session/keyboard.h"
+#include "platform/session/program.h"
 
 namespace kit {
 

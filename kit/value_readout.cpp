@@ -2,7 +2,7 @@
 
 #include "kit/message_box.h"
 #include "kit/number_format.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

@@ -4,8 +4,8 @@
 #include "kit/input_script.h"
 #include "kit/kit_state.h"
 #include "kit/menus.h"
-#include "platform/cp866.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 
 namespace kit {
 

@@ -8,9 +8,9 @@
 #include "kit/kit.h"
 #include "lab/motion_model.h"
 #include "lab/records.h"
-#include "platform/cp866.h"
-#include "platform/random.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "platform/session/random.h"
 #include "processing/graph_frame.h"
 
 namespace lab {

@@ -5,8 +5,8 @@
 
 #include "kit/kit.h"
 #include "lab/records.h"
-#include "platform/cp866.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 #include "processing/workbench.h"
 
 namespace lab {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kit/kit.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 namespace lab {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace lab {
 

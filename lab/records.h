@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "kit/kit.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 
 namespace lab {
 

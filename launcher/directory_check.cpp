@@ -2,8 +2,8 @@
 
 #include "kit/menus.h"
 #include "launcher/question_beside_choice.h"
-#include "platform/cp866.h"
-#include "platform/drives.h"
+#include "platform/dos/drives.h"
+#include "platform/raster/cp866.h"
 
 namespace launcher {
 

@@ -1,10 +1,10 @@
 #include "launcher/font_search.h"
 
 #include "kit/input_script.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/drives.h"
-#include "platform/font.h"
+#include "platform/dos/drives.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/font.h"
+#include "platform/session/console.h"
 
 namespace launcher {
 

@@ -6,12 +6,12 @@
 #include "kit/input_script.h"
 #include "kit/menus.h"
 #include "launcher/laboratory_works.h"
-#include "platform/command.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/files.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/dos/command.h"
+#include "platform/dos/files.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+#include "platform/session/console.h"
 
 namespace launcher {
 

@@ -1,7 +1,7 @@
 #include "launcher/laboratory_works.h"
 
 #include "kit/input_script.h"
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace launcher {
 

@@ -7,11 +7,11 @@
 #include "launcher/laboratory_menu.h"
 #include "launcher/launcher_state.h"
 #include "launcher/title_screen.h"
-#include "platform/console.h"
-#include "platform/drives.h"
-#include "platform/files.h"
-#include "platform/font.h"
-#include "platform/program.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/raster/font.h"
+#include "platform/session/console.h"
+#include "platform/session/program.h"
 
 int main(int argc, char** argv) {
     plat::start_program("launcher", argc, argv,

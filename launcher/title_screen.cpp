@@ -1,8 +1,8 @@
 #include "launcher/title_screen.h"
 
-#include "platform/cp866.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
 
 namespace launcher {
 

@@ -1,15 +1,32 @@
 #pragma once
 // Everything the subsystems use of the machine; nothing above this folder includes a system header.
-#include "platform/capture.h"
-#include "platform/clock.h"
-#include "platform/command.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/drives.h"
-#include "platform/files.h"
-#include "platform/font.h"
-#include "platform/keyboard.h"
-#include "platform/program.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/settings.h"
+//
+// The platform has three rooms, each with its public headers at its top and its internal ones
+// under detail/ (not for use above this folder):
+// - raster/: the two 640x350 pages and every drawing primitive, saved images, bitmap fonts, code
+//   page 866 text and pictures of the screen (PNG);
+// - session/: the life of a program, its settings, the clock, the random generator, the real
+//   keyboard, the console, and the screen block that the programs of a session share with the
+//   window or headless backend and the GIF recording that show it;
+// - dos/: the DOS drives mapped onto host directories, files, and the command interpreter.
+//
+// How a frame reaches the window: drawing only ever writes the pages in the screen block and bumps
+// its generation. Nothing is shown at the moment of drawing; the screen is presented by
+// detail::pump_display() (session/detail/screen_memory.h), which runs at every wait (wait_ms and
+// the clock's waits), every read of a scripted or real key, every keyboard poll and every change
+// of the displayed page. It shows the displayed page when its generation moved on (at most one
+// frame in 10 ms), takes the window's events, and hands the picture to the recording. A program
+// started by another shares the block, and the starting program keeps pumping while it waits.
+#include "platform/dos/command.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/raster/capture.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+#include "platform/session/clock.h"
+#include "platform/session/console.h"
+#include "platform/session/keyboard.h"
+#include "platform/session/program.h"
+#include "platform/session/random.h"
+#include "platform/session/settings.h"

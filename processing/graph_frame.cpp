@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "platform/screen.h"
+#include "platform/raster/screen.h"
 #include "processing/graph_layout.h"
 
 namespace processing {

@@ -10,10 +10,10 @@
 
 #include "calculator/calculator.h"
 #include "kit/marked_text.h"
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "platform/screen_memory.h"
-#include "platform/settings.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+#include "platform/session/detail/screen_memory.h"
+#include "platform/session/settings.h"
 #include "support/screen_check.h"
 
 namespace calc_test {

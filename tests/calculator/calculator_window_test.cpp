@@ -2,9 +2,9 @@
 
 #include "calc_fixture.h"
 #include "kit/input_script.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
+#include "platform/raster/cp866.h"
+#include "platform/session/console.h"
+#include "platform/session/keyboard.h"
 
 namespace {
 

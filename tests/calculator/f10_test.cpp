@@ -5,8 +5,8 @@
 #include "kit/input_field.h"
 #include "kit/input_script.h"
 #include "launcher/directory_dialog.h"
-#include "platform/cp866.h"
-#include "platform/keyboard.h"
+#include "platform/raster/cp866.h"
+#include "platform/session/keyboard.h"
 #include "support/key_script.h"
 
 namespace {

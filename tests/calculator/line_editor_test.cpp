@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace {
 

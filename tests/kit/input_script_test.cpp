@@ -6,8 +6,8 @@
 
 #include "kit/kit.h"
 #include "kit_fixture.h"
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/session/clock.h"
+#include "platform/session/console.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "platform/capture.h"
-#include "platform/clock.h"
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "platform/screen_memory.h"
-#include "platform/settings.h"
+#include "platform/raster/capture.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+#include "platform/session/clock.h"
+#include "platform/session/detail/screen_memory.h"
+#include "platform/session/settings.h"
 #include "support/key_script.h"
 #include "support/screen_check.h"
 

@@ -7,7 +7,7 @@
 #include "lab/motion_model.h"
 #include "lab/records.h"
 #include "lab_fixture.h"
-#include "platform/random.h"
+#include "platform/session/random.h"
 #include "processing/graph_frame.h"
 #include "processing/processing_ranges.h"
 #include "support/screen_check.h"

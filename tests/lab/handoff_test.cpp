@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lab/handoff.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 namespace {
 

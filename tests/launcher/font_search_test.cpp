@@ -6,8 +6,8 @@
 
 #include "launcher/font_search.h"
 #include "launcher_support.h"
-#include "platform/drives.h"
-#include "platform/font.h"
+#include "platform/dos/drives.h"
+#include "platform/raster/font.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "launcher/laboratory_menu.h"
 #include "launcher/title_screen.h"
 #include "launcher_support.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
 #include "support/key_script.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/laboratory_works.h"
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace {
 

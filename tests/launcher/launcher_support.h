@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/drive_table.h"
-#include "platform/program.h"
+#include "platform/dos/detail/drive_table.h"
+#include "platform/session/program.h"
 
 namespace launcher_test {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/capture.h"
-#include "platform/screen_memory.h"
+#include "platform/raster/capture.h"
+#include "platform/session/detail/screen_memory.h"
 
 namespace screen_check {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 #include "tools/make_font/font_layout.h"
 #include "tools/make_font/psf_file.h"
 

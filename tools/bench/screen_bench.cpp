@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/capture.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/raster/capture.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calculator/calculator.h"
-#include "platform/font.h"
-#include "platform/program.h"
-#include "platform/screen.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+#include "platform/session/program.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     (void)argc;

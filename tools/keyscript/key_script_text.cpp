@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace keyscript {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp866.h"
+#include "platform/raster/cp866.h"
 
 namespace font_tool {
 

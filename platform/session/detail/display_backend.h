@@ -1,0 +1,38 @@
+#pragma once
+// Where the screen is shown. The platform draws everything itself into the pages; a backend only
+// shows a finished page and brings in what happened to the window.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/session/detail/screen_memory.h"
+
+namespace plat::detail {
+
+class display_backend {
+  public:
+    virtual ~display_backend() = default;
+    // True when the backend has a window on a display (the headless one has none).
+    virtual bool has_window() const = 0;
+    // Shows the page through the default palette, at 4:3, and keeps it for redrawing an exposed
+    // or resized window.
+    virtual void show(const page_pixels& page) = 0;
+    // Takes the window's waiting events: the keys pressed, as BIOS key words (scan code high,
+    // code page 866 character low), are appended to `keys`; the result is true when the user
+    // asked to close the window. Never waits.
+    virtual bool take_events(std::vector<std::uint16_t>& keys) = 0;
+    virtual void set_title(std::string_view title) = 0;
+    // What the window shows, as 0xRRGGBB pixels row by row in its own size; false without one.
+    virtual bool read_back(std::vector<std::uint32_t>& pixels, int& width, int& height) = 0;
+};
+
+std::unique_ptr<display_backend> make_headless_backend();
+// An SDL window titled `title`, 640x480 at first, resizable with the aspect kept; the software
+// renderer unless `accelerated`. Nothing, with the reason in `error`, when no window can be made
+// (SDL's video driver is the one SDL_VIDEODRIVER names, or SDL's own choice).
+std::unique_ptr<display_backend> make_sdl_backend(std::string_view title, bool accelerated,
+                                                  std::string& error);
+
+} // namespace plat::detail

@@ -1,0 +1,73 @@
+#pragma once
+// What the screen itself holds, in one contiguous block without pointers inside, so that the
+// programs of a session can share it. Each program keeps its own drawing state (colour, position,
+// line style, drawing page) outside this block.
+#include <cstdint>
+
+#include "platform/raster/screen.h"
+
+namespace plat::detail {
+
+inline constexpr std::uint32_t key_queue_size = 64;
+
+// One page's pixels, row by row.
+using page_pixels = std::uint8_t[screen_height][screen_width];
+
+// The session recording (LAB_RECORD): the frame shown now but not written yet (its length is known
+// only when the picture changes), the last frame written (later frames store what changed), and
+// the running totals that keep the frame delays from drifting.
+struct recording_state {
+    std::uint32_t active; // 1 while the session is recorded
+    std::uint32_t frames_written;
+    std::int64_t start_ms;   // session time of the first frame
+    std::int64_t written_cs; // hundredths of a second written so far
+    std::uint32_t seen_generation;
+    page_pixels pending;
+    page_pixels written;
+};
+
+struct screen_memory {
+    std::uint8_t pages[page_count][screen_height][screen_width];
+    std::int32_t displayed_page;
+    std::int32_t mode_set; // 1 while the graphics mode is set
+    // Bumped by every change of a page's pixels or of the displayed page, so a presenter shows only
+    // what changed.
+    std::uint32_t generation;
+    // Screenshots written so far in this session, so their numbers run on across the programs.
+    std::uint32_t screenshot_count;
+
+    // The rest belongs to the session machinery (display.cpp, keyboard.cpp, gif_recorder.cpp).
+    std::uint32_t layout; // sizeof(screen_memory), so a program finds out it was built otherwise
+    // Keys from the window, waiting for whichever program of the session reads the keyboard: a ring
+    // written by the presenting program and read by the drawing one (indices only ever grow).
+    std::uint16_t keys[key_queue_size];
+    std::uint32_t keys_written;
+    std::uint32_t keys_read;
+    // Records of the LAB_KEYBOARD feed taken so far, by any program of the session.
+    std::uint32_t feed_keys_read;
+    std::uint32_t session_closing; // 1 once the window was closed
+    std::uint32_t window_open;     // 1 while a program of the session shows a window
+    // The session's time in milliseconds when a program was started or ended (the hand-over).
+    std::int64_t session_ms;
+    char title[64]; // the program whose screen the window shows, NUL-terminated
+    recording_state recording;
+};
+
+// The block in use: this program's own, or the one shared with the program that started it.
+screen_memory& screen_block();
+
+// Makes the screen when the video mode is set: a program started by another program of the session
+// while that one's mode was set attaches to its screen and returns true (its pages are kept as they
+// are, the window stays the starting program's); otherwise the pages are cleared, the window opens
+// (LAB_VIDEO=window), the recording starts (LAB_RECORD) and the result is false.
+bool open_screen();
+// Gives the screen up when the mode is restored: a window closes; a program that inherited the
+// screen leaves it to its parent as it is.
+void close_screen();
+
+// Called at every wait, key read, keyboard poll and change of the displayed page: a window presents
+// the displayed page if it changed and takes its events (keys into the queue, a close request); the
+// recording takes the picture if it changed. Headless and unrecorded it costs a compare.
+void pump_display();
+
+} // namespace plat::detail

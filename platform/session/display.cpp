@@ -1,0 +1,289 @@
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/session/clock.h"
+#include "platform/session/console.h"
+#include "platform/session/detail/display_backend.h"
+#include "platform/session/detail/gif_recorder.h"
+#include "platform/session/detail/screen_memory.h"
+#include "platform/session/detail/session.h"
+#include "platform/session/program.h"
+#include "platform/session/settings.h"
+
+namespace plat {
+
+namespace detail {
+
+namespace {
+
+// The screen block of this program and what this program does with it.
+struct screen_link {
+    screen_memory* block = nullptr;
+    int fd = -1;            // the block's memory file, -1 when it is private memory
+    bool inherited = false; // the block came from the program that started this one
+    pid_t parent = 0;       // the program that handed the block down
+    bool joined = false;    // this program writes its part of the session recording
+    bool child_running = false;
+    std::int64_t session_offset = 0; // session time = offset + clock_ms()
+    std::unique_ptr<display_backend> backend;
+    std::uint32_t presented_generation = 0;
+    std::int64_t presented_ns = 0;
+    std::string shown_title;
+    std::vector<std::uint16_t> new_keys;
+};
+
+std::int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A window shows at most this many frames a second, however often the program draws.
+constexpr std::int64_t min_frame_ns = 10'000'000;
+
+screen_memory* map_block(int fd) {
+    void* memory = mmap(nullptr, sizeof(screen_memory), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    return memory == MAP_FAILED ? nullptr : static_cast<screen_memory*>(memory);
+}
+
+// The block handed down by the starting program, when its descriptor is valid and the block was
+// laid out as this program lays it out.
+bool attach_inherited(screen_link& link) {
+    const char* named = std::getenv("LAB_SCREEN_FD");
+    if (!named) return false;
+    char* end = nullptr;
+    long fd = std::strtol(named, &end, 10);
+    struct stat info {};
+    if (*end || fd < 0 || fstat(int(fd), &info) != 0 || info.st_size != sizeof(screen_memory))
+        return false;
+    screen_memory* block = map_block(int(fd));
+    if (!block) return false;
+    if (block->layout != sizeof(screen_memory)) {
+        munmap(block, sizeof(screen_memory));
+        return false;
+    }
+    fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+    link.block = block;
+    link.fd = int(fd);
+    link.inherited = true;
+    link.parent = getppid();
+    // This program's clock started about when the starting one handed over the session's time.
+    link.session_offset = block->session_ms;
+    return true;
+}
+
+void make_own(screen_link& link) {
+    int fd = memfd_create("lab-screen", MFD_CLOEXEC);
+    if (fd >= 0 && ftruncate(fd, sizeof(screen_memory)) == 0) {
+        if (screen_memory* block = map_block(fd)) {
+            link.block = block;
+            link.fd = fd;
+        }
+    }
+    if (!link.block) {
+        // Without a memory file the screen is this program's alone.
+        if (fd >= 0) close(fd);
+        static auto own = std::make_unique<screen_memory>();
+        link.block = own.get();
+        link.fd = -1;
+    }
+    std::memset(link.block, 0, sizeof(screen_memory));
+    link.block->layout = sizeof(screen_memory);
+}
+
+screen_link& link() {
+    static screen_link l = [] {
+        screen_link made;
+        if (!attach_inherited(made)) make_own(made);
+        return made;
+    }();
+    return l;
+}
+
+std::int64_t session_now() {
+    return link().session_offset + clock_ms();
+}
+
+template <class T> T load(T& shared) {
+    return std::atomic_ref<T>(shared).load(std::memory_order_acquire);
+}
+
+void store(std::uint32_t& shared, std::uint32_t value) {
+    std::atomic_ref<std::uint32_t>(shared).store(value, std::memory_order_release);
+}
+
+void write_title(screen_memory& block, std::string_view name) {
+    std::size_t n = std::min(name.size(), sizeof block.title - 1);
+    std::memcpy(block.title, name.data(), n);
+    block.title[n] = '\0';
+}
+
+void open_backend(screen_link& l) {
+    const settings& s = current_settings();
+    if (s.video == video_kind::window) {
+        std::string error;
+        l.backend = make_sdl_backend(program_name(), s.renderer == "accelerated", error);
+        if (!l.backend)
+            print_host_error(std::string(program_name()) + ": no window (" + error +
+                             "); the screen is kept in memory\n");
+    }
+    if (!l.backend) l.backend = make_headless_backend();
+    store(l.block->window_open, l.backend->has_window() ? 1 : 0);
+    l.shown_title = program_name();
+    l.presented_generation = l.block->generation - 1;
+}
+
+void take_window_events(screen_link& l) {
+    screen_memory& b = *l.block;
+    l.new_keys.clear();
+    bool closed = l.backend->take_events(l.new_keys);
+    for (std::uint16_t key : l.new_keys) {
+        std::uint32_t written = load(b.keys_written);
+        // A full queue drops the key, as the BIOS buffer did.
+        if (written - load(b.keys_read) >= key_queue_size) break;
+        b.keys[written % key_queue_size] = key;
+        store(b.keys_written, written + 1);
+    }
+    if (closed) {
+        store(b.session_closing, 1);
+        store(b.window_open, 0);
+        l.backend = make_headless_backend();
+    }
+}
+
+void present(screen_link& l) {
+    screen_memory& b = *l.block;
+    if (l.shown_title != b.title) {
+        l.shown_title = b.title;
+        l.backend->set_title(l.shown_title);
+    }
+    std::uint32_t generation = load(b.generation);
+    if (generation == l.presented_generation) return;
+    std::int64_t now = monotonic_ns();
+    if (now - l.presented_ns < min_frame_ns) return;
+    l.presented_generation = generation;
+    l.presented_ns = now;
+    l.backend->show(b.pages[load(b.displayed_page) & 1]);
+}
+
+} // namespace
+
+screen_memory& screen_block() {
+    return *link().block;
+}
+
+bool open_screen() {
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    const settings& s = current_settings();
+    if (l.inherited && b.mode_set) {
+        write_title(b, program_name());
+        return true;
+    }
+    std::memset(b.pages, 0, sizeof b.pages);
+    b.displayed_page = 0;
+    b.mode_set = 1;
+    ++b.generation;
+    write_title(b, program_name());
+    if (!l.backend) open_backend(l);
+    if (!s.record_path.empty() && !b.recording.active) {
+        std::string error;
+        if (!start_recording(b, s.record_path, session_now(), error))
+            print_host_error(std::string(program_name()) + ": " + error + "\n");
+    }
+    pump_display();
+    return false;
+}
+
+void close_screen() {
+    screen_link& l = link();
+    // The screen of the starting program stays as it is, whether or not this one set the mode.
+    if (l.inherited) return;
+    l.backend.reset();
+    store(l.block->window_open, 0);
+    l.block->mode_set = 0;
+}
+
+void pump_display() {
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    if (l.inherited && !l.joined && b.recording.active) {
+        // A started program draws into the recorded screen from its first pump on.
+        l.joined = true;
+        join_recording(b, current_settings().record_path);
+    }
+    if (!l.child_running) record_frame(b, session_now());
+    if (!l.backend || !l.backend->has_window()) return;
+    take_window_events(l);
+    present(l);
+}
+
+namespace {
+volatile std::sig_atomic_t interrupt_seen = 0;
+} // namespace
+
+void note_interrupt() {
+    interrupt_seen = 1;
+}
+
+bool closing() {
+    screen_link& l = link();
+    screen_memory& b = *l.block;
+    // An orphan would otherwise wait for ever for keys from a window that has gone with its parent.
+    if (!load(b.session_closing) && (interrupt_seen || (l.inherited && getppid() != l.parent)))
+        store(b.session_closing, 1);
+    return load(b.session_closing) != 0;
+}
+
+int shared_screen_fd() {
+    screen_link& l = link();
+    return l.block->mode_set ? l.fd : -1;
+}
+
+bool presenting() {
+    screen_link& l = link();
+    return l.backend && l.backend->has_window();
+}
+
+void child_starting() {
+    screen_link& l = link();
+    record_frame(*l.block, session_now());
+    l.block->session_ms = session_now();
+    l.child_running = true;
+}
+
+void child_ended() {
+    screen_link& l = link();
+    l.child_running = false;
+    l.session_offset = std::max(l.session_offset, l.block->session_ms - clock_ms());
+    write_title(*l.block, program_name());
+}
+
+void end_session_part() {
+    screen_link& l = link();
+    std::int64_t now = session_now();
+    l.block->session_ms = now;
+    if (!finish_recording(*l.block, now, !l.inherited))
+        print_host_error(std::string(program_name()) + ": the recording " +
+                         current_settings().record_path + " is incomplete\n");
+}
+
+} // namespace detail
+
+bool session_closing() {
+    detail::pump_display();
+    return detail::closing();
+}
+
+} // namespace plat

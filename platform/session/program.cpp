@@ -1,0 +1,79 @@
+#include "platform/session/program.h"
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/raster/capture.h"
+#include "platform/raster/screen.h"
+#include "platform/session/detail/session.h"
+#include "platform/session/settings.h"
+
+namespace plat {
+
+namespace detail {
+void start_clock();
+} // namespace detail
+
+namespace {
+std::string& name_storage() {
+    static std::string name;
+    return name;
+}
+
+void end_session_on_signal(int) {
+    detail::note_interrupt();
+}
+
+// SIGINT and SIGTERM end the session as a closed window does, so the programs stop at their next
+// key or wait and the recording is finished; the handler is reset, so a second one kills at once.
+// Without SA_RESTART a blocking call returns early and the program gets to look.
+void catch_interrupts() {
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = end_session_on_signal;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+} // namespace
+
+std::string_view program_name() {
+    return name_storage();
+}
+
+void start_program(std::string_view name, int argc, char** argv, std::string_view usage) {
+    name_storage() = std::string(name);
+    detail::start_clock();
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::printf("usage: %.*s\n\n%s", int(usage.size()), usage.data(),
+                        settings_help().c_str());
+            std::exit(0);
+        }
+    }
+    std::string message;
+    auto s = read_settings(message);
+    if (!s) {
+        std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
+        std::exit(2);
+    }
+    detail::install_settings(*s);
+    catch_interrupts();
+}
+
+void end_program(int status) {
+    screenshot_at_end();
+    detail::end_session_part();
+    if (video_mode_set()) restore_video_mode();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+} // namespace plat

@@ -1,0 +1,142 @@
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/dos/command.h"
+#include "platform/raster/screen.h"
+#include "platform/session/clock.h"
+#include "platform/session/detail/gif_recorder.h"
+#include "platform/session/detail/screen_memory.h"
+#include "platform/session/detail/session.h"
+#include "session_support.h"
+
+namespace {
+
+using plat::detail::screen_memory;
+
+// A recording read back: each frame's delay and the picture it leaves on the screen.
+struct played {
+    bool gif89 = false;
+    bool loops = false;
+    std::vector<int> delays;
+    std::vector<std::vector<std::uint8_t>> screens;
+};
+
+played play(const std::string& path) {
+    played out;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return out;
+    out.gif89 = session_test::read_text(path).starts_with("GIF89a");
+    if (DGifSlurp(gif) == GIF_OK) {
+        std::vector<std::uint8_t> screen(std::size_t(gif->SWidth) * gif->SHeight, 0);
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& image = gif->SavedImages[i];
+            for (int e = 0; e < image.ExtensionBlockCount; ++e) {
+                const ExtensionBlock& block = image.ExtensionBlocks[e];
+                if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
+                    std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0)
+                    out.loops = true;
+            }
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif, i, &control);
+            out.delays.push_back(control.DelayTime);
+            const GifImageDesc& d = image.ImageDesc;
+            for (int y = 0; y < d.Height; ++y)
+                std::memcpy(&screen[std::size_t(d.Top + y) * gif->SWidth + d.Left],
+                            image.RasterBits + std::size_t(y) * d.Width, std::size_t(d.Width));
+            out.screens.push_back(screen);
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return out;
+}
+
+// The first pixel where a replayed screen differs from a page, or "".
+std::string differs(const std::vector<std::uint8_t>& screen,
+                    const plat::detail::page_pixels& page) {
+    for (int y = 0; y < plat::screen_height; ++y)
+        for (int x = 0; x < plat::screen_width; ++x)
+            if (screen[std::size_t(y) * plat::screen_width + x] != page[y][x])
+                return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                       std::to_string(screen[std::size_t(y) * plat::screen_width + x]) +
+                       ", expected " + std::to_string(page[y][x]);
+    return "";
+}
+
+TEST(Recording, FramesLastAsLongAsTheyWereShown) {
+    auto dir = session_test::fresh_directory("recording");
+    std::string path = (dir / "session.gif").string();
+    auto block = std::make_unique<screen_memory>();
+    std::memset(block.get(), 0, sizeof(screen_memory));
+    std::string error;
+    ASSERT_TRUE(plat::detail::start_recording(*block, path, 1000, error)) << error;
+    // (session ms, colour of a bar on the displayed page); 2005 lasts 5 ms and is merged away,
+    // the 15 ms steps from 3000 on round to 1 or 2 hundredths and must not drift.
+    const std::pair<int, int> changes[] = {{2000, 1}, {2005, 2}, {2504, 3}, {3000, 4}, {3015, 5},
+                                           {3030, 6}, {3045, 7}, {3060, 8}, {3075, 9}};
+    std::vector<std::vector<std::uint8_t>> expected_screens;
+    for (auto [when, colour] : changes) {
+        for (int y = 10 * colour; y < 10 * colour + 20; ++y)
+            std::memset(&block->pages[0][y][50 + colour], colour, 100);
+        ++block->generation;
+        plat::detail::record_frame(*block, when);
+        // The same picture again adds nothing.
+        plat::detail::record_frame(*block, when + 1);
+    }
+    plat::detail::finish_recording(*block, 4000, true);
+
+    played gif = play(path);
+    EXPECT_TRUE(gif.gif89);
+    EXPECT_TRUE(gif.loops);
+    // 1000..2000 black; 2000..2504 the second bar (the first one merged into it); 2504..3000;
+    // 3000..3015 (2 hundredths); the 3015 picture rounds to 1 and goes into the 3030 one, which
+    // ends at 3045 as 3; likewise 3045 into 3060; the last one lasts to 4000.
+    EXPECT_EQ(gif.delays, (std::vector<int>{100, 50, 50, 2, 3, 3, 92}));
+    int total = 0;
+    for (int d : gif.delays)
+        total += d;
+    EXPECT_EQ(total, 300) << "the delays add up to the 3 s recorded";
+    ASSERT_FALSE(gif.screens.empty());
+    EXPECT_EQ(differs(gif.screens.back(), block->pages[0]), "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Recording, OneFileAcrossTheProgramsOfASession) {
+    auto dir = session_test::fresh_directory("session_recording");
+    std::string path = (dir / "session.gif").string();
+    session_test::use_environment({{"LAB_RECORD", path}});
+    plat::set_video_mode();
+    plat::wait_until_ms(plat::clock_ms() + 1000);
+    // The child fills a yellow bar and waits half a second by the virtual clock.
+    ASSERT_EQ(plat::run_command(session_test::child + " draw 14"), 3);
+    plat::set_colour(2);
+    plat::bar(0, 0, 9, 9);
+    plat::wait_until_ms(plat::clock_ms() + 250);
+    plat::detail::end_session_part();
+    plat::restore_video_mode();
+    session_test::use_environment({{"LAB_RECORD", ""}});
+
+    played gif = play(path);
+    EXPECT_EQ(gif.delays, (std::vector<int>{100, 50, 25}));
+    ASSERT_EQ(gif.screens.size(), 3u);
+    EXPECT_EQ(differs(gif.screens.back(), plat::detail::screen_block().pages[0]), "");
+    EXPECT_EQ(gif.screens[1][std::size_t(50) * plat::screen_width + 100], 14);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Recording, AFileThatCannotBeWrittenIsRefused) {
+    auto block = std::make_unique<screen_memory>();
+    std::memset(block.get(), 0, sizeof(screen_memory));
+    for (const char* path : {"/nonexistent/session.gif", "/dev/full"}) {
+        std::string error;
+        EXPECT_FALSE(plat::detail::start_recording(*block, path, 0, error)) << path;
+        EXPECT_EQ(error, std::string("cannot write the recording ") + path);
+        EXPECT_EQ(block->recording.active, 0u) << path;
+    }
+}
+
+} // namespace
