@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Shows that a change left the screens alone: runs the same scripted sessions on two builds and
+# compares their screenshots and recordings byte for byte.
+#   bash tools/compare_screens.sh [--tests] OLD_BUILD NEW_BUILD
+# The sessions are the default lesson (data/keys*.txt) and every folder of tools/screen_sessions/,
+# whose keys.txt, keys1.txt and keys2.txt replace the lesson's scripts of the same name. Each runs
+# headless with a fixed seed from a copy of the build's lab directory. With --tests the test suites
+# of both builds are run as well and every screenshot they leave is compared with its namesake
+# (a test that moved to another folder keeps its name). Exit status 0 when everything is equal.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+with_tests=0
+if [ "${1:-}" = --tests ]; then
+  with_tests=1
+  shift
+fi
+old=$(cd "${1:?usage: compare_screens.sh [--tests] OLD_BUILD NEW_BUILD}" && pwd)
+new=$(cd "${2:?usage: compare_screens.sh [--tests] OLD_BUILD NEW_BUILD}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run_session BUILD OUT [SCRIPT_DIR]: the launcher's session with the scripts of SCRIPT_DIR.
+run_session() {
+  local build=$1 out=$2 scripts=${3:-}
+  mkdir -p "$out"
+  cp -r "$build/lab" "$out/lab"
+  if [ -n "$scripts" ]; then
+    for text in "$scripts"/keys*.txt; do
+      [ -e "$text" ] || continue
+      "$build/lab/keyscript" compile "$text" "$out/lab/$(basename "${text%.txt}").dat"
+    done
+  fi
+  (cd "$out/lab" && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 \
+    LAB_SCREENSHOTS="$out/screens" LAB_RECORD="$out/session.gif" ./launcher \
+    >"$out/stdout.txt" 2>"$out/stderr.txt" || echo "exit status $?" >>"$out/stderr.txt")
+  rm -rf "$out/lab/launcher" "$out/lab/ramp" "$out/lab/keyscript" "$out/lab/demo"
+}
+
+sessions=(lesson)
+for dir in "$root"/tools/screen_sessions/*/; do
+  [ -d "$dir" ] && sessions+=("$(basename "$dir")")
+done
+for side in old new; do
+  build=${!side}
+  for name in "${sessions[@]}"; do
+    scripts=""
+    [ "$name" = lesson ] || scripts="$root/tools/screen_sessions/$name"
+    run_session "$build" "$work/$side/$name" "$scripts"
+  done
+done
+
+different=0
+compared=0
+compare_file() { # compare_file OLD_FILE NEW_FILE LABEL
+  compared=$((compared + 1))
+  if [ ! -e "$2" ]; then
+    echo "missing in the new build: $3"
+    different=$((different + 1))
+  elif ! cmp -s "$1" "$2"; then
+    echo "differs: $3"
+    different=$((different + 1))
+  fi
+}
+for name in "${sessions[@]}"; do
+  (cd "$work/old/$name" && find . -type f ! -name stdout.txt | sort) | while read -r f; do
+    echo "$f"
+  done >"$work/list"
+  while read -r f; do
+    compare_file "$work/old/$name/$f" "$work/new/$name/$f" "$name/${f#./}"
+  done <"$work/list"
+  count_old=$(find "$work/old/$name" -type f | wc -l)
+  count_new=$(find "$work/new/$name" -type f | wc -l)
+  if [ "$count_old" != "$count_new" ]; then
+    echo "$name: $count_old files from the old build, $count_new from the new one"
+    different=$((different + 1))
+  fi
+done
+
+if [ "$with_tests" = 1 ]; then
+  for side in old new; do
+    build=${!side}
+    # The seed fixes the measured points of the sessions that would take them from the time of day.
+    LAB_SEED=4711 ctest --test-dir "$build" -j "$(nproc)" >"$work/ctest-$side.txt" 2>&1 ||
+      echo "the $side build's tests failed (see its ctest output)"
+    # A screenshot is known by its path below the folder of its test program, which names the
+    # test that took it.
+    (cd "$build/tests" && find . -name '*.png' -path '*shots*' | sort) |
+      sed -E 's#^\./[^/]+/(.*)$#\1 &#' >"$work/tests-$side"
+  done
+  while read -r key path; do
+    other=$(awk -v k="$key" '$1 == k {print $2; exit}' "$work/tests-new")
+    if [ -z "$other" ]; then
+      echo "missing in the new build: tests/$key"
+      different=$((different + 1))
+      compared=$((compared + 1))
+      continue
+    fi
+    compare_file "$old/tests/$path" "$new/tests/$other" "tests/$key"
+  done <"$work/tests-old"
+fi
+
+echo "$compared files compared, $different different"
+[ "$different" = 0 ]
