@@ -1,0 +1,28 @@
+#pragma once
+// Appending a block of the results report to the report file.
+#include <string>
+#include <string_view>
+
+namespace processing {
+
+enum class report_write {
+    appended,
+    not_opened,  // nothing was written
+    not_written, // part of the block may have reached the file
+    not_closed,  // the block may not have reached the disk
+};
+
+struct report_write_result {
+    report_write outcome = report_write::appended;
+    int error = 0; // the system's error number when it gave one, else 0
+    bool ok() const { return outcome == report_write::appended; }
+};
+
+// Appends the text to the file at path (a program path, see platform/dos/files.h), created when
+// missing, in text mode: every '\n' reaches the disk as CR LF.
+report_write_result append_report(std::string_view path, std::string_view text);
+
+// Why an append failed, in words for a message: the system's text for the error, or what failed.
+std::string report_write_reason(const report_write_result& result);
+
+} // namespace processing
