@@ -5,13 +5,13 @@
 #include <cmath>
 #include <new>
 
-#include "kit/kit.h"
 #include "experiment/motion_model.h"
-#include "experiment/records.h"
+#include "experiment/physical_constants.h"
+#include "experiment/prompt_colours.h"
+#include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "platform/session/random.h"
-#include "plotter/graph_frame.h"
 
 namespace lab {
 
@@ -90,16 +90,16 @@ void draw_body(const scene& s, const body& b) {
         plat::fill_ellipse(b.box.left, b.box.top, b.box.right, b.box.bottom);
 }
 
-scene make_scene(const lab_records& r, const motion_model& m) {
+scene make_scene(const lab_setup& setup, const animation_area& area, const motion_model& m) {
     scene s;
-    s.motion_kind = r.motion_kind;
+    s.motion_kind = setup.motion_kind;
     s.path_length = m.path_length;
-    s.alpha = r.plane_angle_deg * DEGREE;
-    s.x0 = r.anim_left + 20;
-    s.x1 = r.anim_right - 20;
-    s.y0 = r.anim_top + 14;
-    s.y1 = r.anim_bottom - 14;
-    if (r.motion_kind == 0) {
+    s.alpha = setup.plane_angle_deg * DEGREE;
+    s.x0 = area.anim_left + 20;
+    s.x1 = area.anim_right - 20;
+    s.y0 = area.anim_top + 14;
+    s.y1 = area.anim_bottom - 14;
+    if (setup.motion_kind == 0) {
         s.x_min = -0.3f;
         s.x_max = 0.3f;
         s.y_min = 0;
@@ -117,7 +117,7 @@ scene make_scene(const lab_records& r, const motion_model& m) {
     const float ky = (s.y1 - s.y0) / extent;
     const float sa = static_cast<float>(std::sin(s.alpha));
     const float ca = static_cast<float>(std::cos(s.alpha));
-    if (r.motion_kind == 1) {
+    if (setup.motion_kind == 1) {
         s.rx = static_cast<int>(kx * BALL_RADIUS + 0.5f);
         s.ry = static_cast<int>(ky * BALL_RADIUS + 0.5f);
     } else {
@@ -153,62 +153,28 @@ void draw_lamp(int cx, int cy, int colour) {
 
 } // namespace
 
-void prepare_measured_graph(float total_time) {
-    lab_records& r = records();
-    r.display_options = {1, 1, 1, 1};
-    const kit::window_record& title = r.results_title;
-    const int h = (350 - title.y1 - 50) / 2 - 10;
-    r.experiment_panel.left = title.x1;
-    r.experiment_panel.right = title.x2;
-    r.experiment_panel.top = static_cast<std::int16_t>(title.y2 + 4);
-    r.experiment_panel.bottom = static_cast<std::int16_t>(r.experiment_panel.top + h);
-    r.second_panel.left = title.x1;
-    r.second_panel.right = title.x2;
-    r.second_panel.top = static_cast<std::int16_t>(r.experiment_panel.bottom + 6);
-    r.second_panel.bottom = static_cast<std::int16_t>(r.second_panel.top + h);
-
-    r.plot.world_x_min = 0;
-    r.plot.world_x_max = 1.1f * total_time;
-    r.plot.world_y_min = 0;
-    r.plot.world_y_max = 1.1f * r.path_length;
-
-    const panel_frame& p = r.experiment_panel;
-    for (int page : {0, 1}) {
-        plat::set_drawing_page(page);
-        plat::set_colour(15);
-        plat::bar(p.left, p.top, p.right, p.bottom);
-        plat::set_colour(9);
-        plat::rectangle(p.left - 1, p.top - 1, p.right + 1, p.bottom + 1);
-        plat::rectangle(p.left - 2, p.top - 2, p.right + 2, p.bottom + 2);
-    }
-
-    r.plot.plot_x0 = r.plot.axis_x = 70;
-    const graph_caption_record& captions = measured_captions()[r.measured_caption_index];
-    processing::draw_graph_frame(p.left, p.top, p.right, p.bottom, captions, r.display_options[0],
-                                 r.display_options[1], 0, 9, 15, processing::FRAME_LAYOUT, 1);
-    for (int page : {0, 1}) {
-        plat::set_drawing_page(page);
-        processing::draw_graph_frame(p.left, p.top, p.right, p.bottom, captions,
-                                     r.display_options[0], r.display_options[1], 0, 9, 15,
-                                     processing::FRAME_DRAW, 1);
-    }
-    r.measured_plot = r.plot;
-}
-
-void run_experiment(float* positions, float* times, std::int16_t count) {
-    lab_records& r = records();
+run_result run_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+                          const kit::window_record& results_title,
+                          kit::window_record& prompt_window, plotter::graph_frame_state& frame,
+                          std::int16_t count) {
+    run_result result;
+    experiment& r = result.measured;
+    std::array<float, POINT_CAPACITY>& times = r.measured_time;
+    std::array<float, POINT_CAPACITY>& positions = r.measured_position;
+    animation_area& a = result.animation;
     count = std::clamp<std::int16_t>(count, 2, POINT_CAPACITY);
+    r.point_count = count;
 
     kit::marker_size() = 2;
-    r.anim_left = 320;
-    r.anim_right = 600;
-    r.anim_top = static_cast<std::int16_t>(r.workbench_bar.y2 + 30);
-    r.anim_bottom = static_cast<std::int16_t>(r.anim_top + 195);
+    a.anim_left = 320;
+    a.anim_right = 600;
+    a.anim_top = static_cast<std::int16_t>(workbench_bar.y2 + 30);
+    a.anim_bottom = static_cast<std::int16_t>(a.anim_top + 195);
 
     // Page 1 gets the band of page 0 with the header, the menu bar and the results title.
     plat::set_drawing_page(0);
     {
-        plat::saved_image band = save_or_stop(0, 0, 639, r.results_title.y2);
+        plat::saved_image band = save_or_stop(0, 0, 639, results_title.y2);
         plat::set_drawing_page(1);
         plat::set_colour(7);
         plat::bar(0, 0, 640, 350);
@@ -217,13 +183,13 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
     for (int page : {0, 1}) {
         plat::set_drawing_page(page);
         plat::set_colour(15);
-        plat::bar(r.anim_left, r.anim_top, r.anim_right, r.anim_bottom);
+        plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);
     }
 
-    const motion_model m = make_motion_model(r);
+    const motion_model m = make_motion_model(setup);
     r.path_length = m.path_length;
     const float total = m.total_time;
-    const scene s = make_scene(r, m);
+    const scene s = make_scene(setup, a, m);
     for (int page : {0, 1}) {
         plat::set_drawing_page(page);
         draw_static_picture(s);
@@ -231,7 +197,7 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
 
     // Each page keeps the background under the body it shows, to erase it two frames later.
     plat::set_drawing_page(0);
-    body current = place_body(s, coordinate_at(m, r.motion_kind, 0));
+    body current = place_body(s, coordinate_at(m, setup.motion_kind, 0));
     std::array<plat::saved_image, 2> under;
     std::array<plat::point, 2> under_at{};
     for (int page : {0, 1}) {
@@ -244,11 +210,12 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
         draw_body(s, current);
     }
 
-    prepare_measured_graph(total);
+    result.graph = prepare_measured_graph(frame, results_title, setup.measured_caption_index, total,
+                                          r.path_length);
     plat::set_drawing_page(0);
 
-    kit::window_record& prompt = r.prompt_window;
-    prompt.y1 = static_cast<std::int16_t>(r.anim_bottom + 10);
+    kit::window_record& prompt = prompt_window;
+    prompt.y1 = static_cast<std::int16_t>(a.anim_bottom + 10);
     prompt.centre_x = 1;
     prompt.area_left = static_cast<std::int16_t>(s.x0);
     prompt.area_right = static_cast<std::int16_t>(s.x1);
@@ -257,21 +224,21 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
                      PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
 
     const int lamp_x = s.x0 + (s.x1 - s.x0) / 2;
-    const int lamp_y = r.anim_top - 15;
+    const int lamp_y = a.anim_top - 15;
     const int frames = (count - 1) * FRAMES_PER_POINT + 1;
-    const lab::plot_variables& plot = r.plot;
-    r.anim_page = 1;
-    int lamp_age = 5; // frames since the last measurement
+    const plotter::plot_variables& plot = result.graph.plot;
+    int anim_page = 1; // the page drawn on
+    int lamp_age = 5;  // frames since the last measurement
     int point = -1;
     for (int k = 0; k < frames; ++k) {
-        plat::set_displayed_page(r.anim_page);
-        r.anim_page = static_cast<std::int16_t>(1 - r.anim_page);
-        const int page = r.anim_page;
+        plat::set_displayed_page(anim_page);
+        anim_page = 1 - anim_page;
+        const int page = anim_page;
         plat::set_drawing_page(page);
         draw_lamp(lamp_x, lamp_y, lamp_age >= 1 ? LAMP_OFF : LAMP_ON);
         ++lamp_age;
         const float t = frame_time(k, frames, total);
-        const float c = coordinate_at(m, r.motion_kind, t);
+        const float c = coordinate_at(m, setup.motion_kind, t);
 
         plat::put_image(under_at[page].x, under_at[page].y, under[page]);
         current = place_body(s, c);
@@ -299,7 +266,7 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
         plat::set_drawing_page(page);
     }
 
-    plat::set_displayed_page(r.anim_page);
+    plat::set_displayed_page(anim_page);
     kit::wait_ms(300);
     draw_lamp(lamp_x, lamp_y, LAMP_OFF);
     plat::set_drawing_page(0);
@@ -307,6 +274,7 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
     draw_body(s, current);
     draw_lamp(lamp_x, lamp_y, LAMP_OFF);
     plat::set_displayed_page(0);
+    return result;
 }
 
 } // namespace lab

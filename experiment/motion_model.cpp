@@ -2,23 +2,25 @@
 
 #include <cmath>
 
+#include "experiment/physical_constants.h"
+
 namespace lab {
 
-motion_model make_motion_model(const lab_records& r) {
+motion_model make_motion_model(const lab_setup& setup) {
     motion_model m;
-    const double alpha = r.plane_angle_deg * DEGREE;
+    const double alpha = setup.plane_angle_deg * DEGREE;
     const float s = static_cast<float>(std::sin(alpha));
     const float c = static_cast<float>(std::cos(alpha));
-    if (r.motion_kind == 0) {
+    if (setup.motion_kind == 0) {
         m.path_length = FREE_FALL_HEIGHT;
         m.acceleration = g;
     } else {
         m.path_length = static_cast<float>(plane_base_cm / c * 0.01);
-        if (r.motion_kind == 1 && r.body_slips == 0) {
-            m.acceleration = s * rolling_accel_factor[r.body_kind] * g;
+        if (setup.motion_kind == 1 && setup.body_slips == 0) {
+            m.acceleration = s * rolling_accel_factor[setup.body_kind] * g;
         } else {
             m.acceleration = (s - c * friction_coefficient) * g;
-            if (r.motion_kind == 2 && m.acceleration < 0) m.acceleration = 0;
+            if (setup.motion_kind == 2 && m.acceleration < 0) m.acceleration = 0;
         }
     }
     m.total_time = m.acceleration > ACCELERATION_FLOOR

@@ -1,7 +1,7 @@
 #pragma once
 // Uniformly accelerated motion of the body of the current lab set-up, and the noisy measurement
 // of its coordinate.
-#include "experiment/records.h"
+#include "experiment/lab_setup.h"
 
 namespace lab {
 
@@ -18,7 +18,7 @@ struct motion_model {
 };
 
 // From motion_kind, body_kind, body_slips and plane_angle_deg.
-motion_model make_motion_model(const lab_records& r);
+motion_model make_motion_model(const lab_setup& setup);
 // The coordinate at time t: the height above the floor for the free fall (path_length down to
 // 0), the distance travelled down the slope otherwise (0 up to path_length).
 float coordinate_at(const motion_model& m, int motion_kind, float t);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace processing {
+namespace plotter {
 
 namespace {
 
@@ -50,4 +50,4 @@ void round_to_five_units(float& value, int n) {
     value = value < 0 ? -rounded : rounded;
 }
 
-} // namespace processing
+} // namespace plotter

@@ -1,7 +1,7 @@
 #pragma once
 // Rounding of axis values to a number of decimals, as the graph plotter chooses its steps.
 
-namespace processing {
+namespace plotter {
 
 // Positive values are cut to n decimals; negative ones go to the next lower multiple of 10^-n
 // (one unit lower even when already whole).
@@ -10,4 +10,4 @@ void round_down_decimals(float& value, int n);
 // magnitude.
 void round_to_five_units(float& value, int n);
 
-} // namespace processing
+} // namespace plotter

@@ -1,22 +1,16 @@
 #include "plotter/graph_frame.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "kit/kit.h"
 #include "platform/raster/screen.h"
-#include "plotter/graph_layout.h"
+#include "plotter/axis_number.h"
+#include "plotter/line_in_colour.h"
 
-namespace processing {
+namespace plotter {
 
 namespace {
-
-graph_frame_state& frame_state() {
-    static graph_frame_state state;
-    return state;
-}
 
 int measure(std::string_view text) {
     return kit::text_width(text);
@@ -58,7 +52,7 @@ int draw_power_of_ten(const axis_scale& s, int x, int row, int colour) {
 
 struct frame_drawing {
     const graph_frame_state& st;
-    const lab::plot_variables& p;
+    const plot_variables& p;
     graph_box box;
     int int_digits;
     int axis_colour;
@@ -150,8 +144,8 @@ struct frame_drawing {
     }
 };
 
-void draw_frame(const graph_frame_state& st, const lab::plot_variables& p, graph_box box,
-                const lab::graph_caption_record& captions, int int_digits, int axis_colour,
+void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box box,
+                const graph_caption_record& captions, int int_digits, int axis_colour,
                 int caption_colour, int bg_colour) {
     box.left = st.caption_left;
     const frame_drawing d{st, p, box, int_digits, axis_colour, caption_colour, bg_colour};
@@ -220,76 +214,24 @@ void draw_frame(const graph_frame_state& st, const lab::plot_variables& p, graph
 
 } // namespace
 
-void draw_line_in_colour(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                         std::int16_t colour) {
-    const int previous = plat::colour();
-    plat::set_colour(colour);
-    plat::line(x1, y1, x2, y2);
-    plat::set_colour(previous);
-}
-
-void draw_axis_number(std::int16_t x, std::int16_t y, float value, std::int16_t int_digits,
-                      std::int16_t decimals, std::int16_t colour) {
-    plat::set_colour(colour);
-    plat::move_to(x - DIGIT_W, y + DIGIT_H / 2);
-    const int w = decimals > 0 ? int_digits + decimals + 1 : int_digits;
-    char format[16];
-    std::snprintf(format, sizeof format, "%%%d.%df", w, static_cast<int>(decimals));
-    char printed[64];
-    std::snprintf(printed, sizeof printed, format, std::fabs(value));
-    if (value < 0) plat::line_to(x - 2, y + DIGIT_H / 2);
-    int cx = x;
-    for (int i = 0; i < w && printed[i] != '\0'; ++i) {
-        kit::draw_small_glyph(printed[i], cx, y, colour);
-        cx += printed[i] == '.' ? POINT_W : DIGIT_W;
-    }
-}
-
-void draw_graph_frame(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
-                      const lab::graph_caption_record& captions, std::int16_t int_digits,
-                      std::int16_t decimals, std::int16_t axis_colour, std::int16_t caption_colour,
-                      std::int16_t label_bg_colour, std::int16_t mode, std::int16_t keep_axis) {
-    graph_frame_state& st = frame_state();
-    lab::plot_variables& plot = lab::records().plot;
+plot_variables draw_graph_frame(graph_frame_state& frame, const plot_variables& plot,
+                                std::int16_t left, std::int16_t top, std::int16_t right,
+                                std::int16_t bottom, const graph_caption_record& captions,
+                                std::int16_t int_digits, std::int16_t decimals,
+                                std::int16_t axis_colour, std::int16_t caption_colour,
+                                std::int16_t label_bg_colour, frame_mode mode,
+                                std::int16_t keep_axis) {
     const graph_box box{left, top, right, bottom};
-    if (mode == FRAME_LAYOUT) {
-        const caption_texts texts{text_of(captions[0]), text_of(captions[1]), text_of(captions[2]),
-                                  text_of(captions[3])};
-        lay_out_graph_frame(st, plot, box, texts, int_digits, decimals, keep_axis != 0, measure);
-    } else if (mode == FRAME_DRAW) {
-        draw_frame(st, plot, box, captions, int_digits, axis_colour, caption_colour,
+    if (mode == FRAME_DRAW) {
+        draw_frame(frame, plot, box, captions, int_digits, axis_colour, caption_colour,
                    label_bg_colour);
+        return plot;
     }
+    const caption_texts texts{text_of(captions[0]), text_of(captions[1]), text_of(captions[2]),
+                              text_of(captions[3])};
+    plot_variables laid_out = plot;
+    lay_out_graph_frame(frame, laid_out, box, texts, int_digits, decimals, keep_axis != 0, measure);
+    return laid_out;
 }
 
-void draw_graph_panel(std::int16_t keep_axis, std::int16_t axis_column,
-                      const lab::graph_caption_record& captions, float y_max, float y_min,
-                      std::int16_t by_path) {
-    lab::lab_records& r = lab::records();
-    const lab::panel_frame f = r.second_panel;
-    plat::set_colour(15);
-    plat::bar(f.left, f.top, f.right + 7, f.bottom);
-    plat::set_colour(1);
-    plat::rectangle(f.left - 1, f.top - 1, f.right + 8, f.bottom + 1);
-    plat::rectangle(f.left - 2, f.top - 2, f.right + 9, f.bottom + 2);
-    r.plot.world_y_min = y_min;
-    r.plot.world_y_max = y_max;
-    r.plot.plot_x0 = axis_column;
-    if (by_path == 1 && r.processing_variant == 1) {
-        r.plot.world_x_min = r.measured_plot.world_y_min;
-        r.plot.world_x_max = r.measured_plot.world_y_max;
-    } else {
-        r.plot.world_x_min = r.measured_plot.world_x_min;
-        r.plot.world_x_max = r.measured_plot.world_x_max;
-    }
-    for (std::int16_t mode : {FRAME_LAYOUT, FRAME_DRAW})
-        draw_graph_frame(f.left, f.top, f.right, f.bottom, captions, 1, 1, 0, 9, 15, mode,
-                         keep_axis);
-    r.lower_axis_y = r.plot.axis_y;
-    r.lower_plot_x0 = r.plot.plot_x0;
-    r.lower_plot_x1 = r.plot.plot_x1;
-    r.lower_plot_y0 = r.plot.plot_y0;
-    r.lower_plot_y1 = r.plot.plot_y1;
-}
-
-} // namespace processing
+} // namespace plotter

@@ -6,7 +6,7 @@
 
 #include "plotter/axis_rounding.h"
 
-namespace processing {
+namespace plotter {
 
 namespace {
 
@@ -159,7 +159,7 @@ void choose_step(axis_scale& s, int int_digits, int decimals, int extent, int mi
 
 } // namespace
 
-void lay_out_graph_frame(graph_frame_state& state, lab::plot_variables& plot, const graph_box& box,
+void lay_out_graph_frame(graph_frame_state& state, plot_variables& plot, const graph_box& box,
                          const caption_texts& captions, int int_digits, int decimals,
                          bool keep_axis, text_measure measure) {
     axis_scale& x = state.x;
@@ -235,4 +235,4 @@ void lay_out_graph_frame(graph_frame_state& state, lab::plot_variables& plot, co
     choose_step(y, int_digits, decimals, plot.plot_y1 - plot.plot_y0, std::max(3 * DIGIT_H, 21));
 }
 
-} // namespace processing
+} // namespace plotter

@@ -3,9 +3,9 @@
 // the box, and the tick steps. It draws nothing; draw_graph_frame() draws from its result.
 #include <string_view>
 
-#include "experiment/records.h"
+#include "plotter/plot_variables.h"
 
-namespace processing {
+namespace plotter {
 
 // The kit's text measures: digit cell width, point cell width, digit cell height, line height.
 inline constexpr int DIGIT_W = 6;
@@ -79,8 +79,8 @@ inline constexpr std::string_view SCALE_SPECIAL = "*";
 
 // Normalises the world range of both axes (rewriting the minima in world units), lays out the
 // axes in the box and chooses the steps. keep_axis leaves plot.plot_x0 and plot.axis_x as given.
-void lay_out_graph_frame(graph_frame_state& state, lab::plot_variables& plot, const graph_box& box,
+void lay_out_graph_frame(graph_frame_state& state, plot_variables& plot, const graph_box& box,
                          const caption_texts& captions, int int_digits, int decimals,
                          bool keep_axis, text_measure measure);
 
-} // namespace processing
+} // namespace plotter

@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "platform/dos/files.h"
 
-namespace lab {
+namespace ramp {
 
 std::optional<std::string> joined_path(std::string_view directory, std::string_view name) {
     std::string path(directory);
@@ -24,4 +24,4 @@ std::optional<std::int16_t> take_handoff_code(std::string_view path) {
     return static_cast<std::int16_t>(word[0] | word[1] << 8);
 }
 
-} // namespace lab
+} // namespace ramp

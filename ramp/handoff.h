@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lab {
+namespace ramp {
 
 // The paths are kept in buffers of 80 characters with the terminator.
 inline constexpr std::size_t PATH_CAPACITY = 79;
@@ -17,4 +17,4 @@ std::optional<std::string> joined_path(std::string_view directory, std::string_v
 // than two bytes (the file is then left as it is).
 std::optional<std::int16_t> take_handoff_code(std::string_view path);
 
-} // namespace lab
+} // namespace ramp

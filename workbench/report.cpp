@@ -1,8 +1,8 @@
 #include "workbench/report.h"
 
-namespace lab {
+namespace processing {
 
 // Not built yet: writes nothing.
-void write_report(std::int16_t) {}
+void write_report(work_records&, const results_tables&, std::int16_t) {}
 
-} // namespace lab
+} // namespace processing

@@ -3,6 +3,6 @@
 namespace processing {
 
 // Not built yet: returns at once.
-void show_results(std::int16_t) {}
+void show_results(results_tables&, std::int16_t) {}
 
 } // namespace processing

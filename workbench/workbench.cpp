@@ -4,17 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kit/kit.h"
 #include "experiment/experiment_run.h"
-#include "experiment/records.h"
-#include "workbench/report.h"
+#include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "platform/session/random.h"
-#include "plotter/graph_frame.h"
+#include "plotter/graph_captions.h"
+#include "plotter/graph_panel.h"
 #include "workbench/processing_menus.h"
-#include "workbench/processing_ranges.h"
-#include "workbench/results_tables.h"
+#include "workbench/report.h"
 
 namespace processing {
 
@@ -41,19 +39,6 @@ constexpr std::array<std::string_view, 4> friction_labels = {item_approximation,
                                                              item_work, item_back};
 constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
 constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
-
-// Menu bar colours: bar fill, highlight, label text, key letter, hint fill, hint text, chosen,
-// restore.
-std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,
-                 std::int16_t phase) {
-    return kit::menu_bar(ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM, selection, phase,
-                         0, 9, 12, 15, 10, 2, 0, 4, 7, lab::records().workbench_bar);
-}
-
-void lay_out_bar_window() {
-    lab::lab_records& r = lab::records();
-    r.workbench_bar = {0, r.workbench_top, 0, 0, 1, 0, 640, 0, 0, 0, 10, 2};
-}
 
 // A centred box of rows that waits for a key.
 template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
@@ -92,85 +77,98 @@ bool confirm_leaving() {
     return answer == 0;
 }
 
-void draw_results_title() {
+} // namespace
+
+// Menu bar colours: bar fill, highlight, label text, key letter, hint fill, hint text, chosen,
+// restore.
+std::int16_t workbench::bar(std::span<const std::string_view> labels, std::int16_t& selection,
+                            std::int16_t phase) {
+    return kit::menu_bar(ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM, selection, phase,
+                         0, 9, 12, 15, 10, 2, 0, 4, 7, screen.workbench_bar);
+}
+
+void workbench::draw_results_title() {
     static constexpr kit::marked_text title = kit::make_row("   РЕЗУЛЬТАТЫ   ЭКСПЕРИМЕНТА   "_cp);
-    lab::lab_records& r = lab::records();
+    screen_layout& r = screen;
     r.results_title = {
         5, static_cast<std::int16_t>(r.workbench_bar.y2 + 2), 0, 0, 0, 0, 0, 0, 0, 0, 10, 4};
     kit::message_box({&title, 1}, 1, kit::box_draw, 15, 12, 15, 1, 7, r.results_title);
 }
 
-void run_one_experiment(bool first_run) {
-    lab::lab_records& r = lab::records();
-    r.result_recorded = 0;
+void workbench::run_one_experiment(bool first_run) {
+    results.result_recorded = 0;
     if (first_run) draw_results_title();
-    r.point_count = lab::POINT_CAPACITY;
-    lab::run_experiment(r.measured_position.data(), r.measured_time.data(), r.point_count);
-    compute_processing_ranges(r);
-    r.measured_plot_x0 = r.plot.plot_x0;
-    r.measured_plot_y1 = r.plot.plot_y1;
-    r.experiment_panel.right = static_cast<std::int16_t>(r.experiment_panel.right + 7);
-    r.velocity_graph_ready = 1;
-    r.energy_graph_ready = 1;
+    const lab::run_result run =
+        lab::run_experiment(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
+                            graph.frame, lab::POINT_CAPACITY);
+    experiment = run.measured;
+    graph.experiment_panel = run.graph.panels.experiment_panel;
+    graph.second_panel = run.graph.panels.second_panel;
+    graph.plot = graph.measured_plot = run.graph.plot;
+    screen.animation = run.animation;
+    compute_processing_ranges(ranges, setup, experiment);
+    ranges.measured_plot_x0 = graph.plot.plot_x0;
+    ranges.measured_plot_y1 = graph.plot.plot_y1;
+    ranges.velocity_graph_ready = 1;
+    ranges.energy_graph_ready = 1;
 }
 
-void run_processing_bar() {
-    lab::lab_records& r = lab::records();
+void workbench::run_processing_bar() {
     std::int16_t unused = 0;
     bar(main_labels, unused, kit::bar_remove);
-    const auto& labels = r.processing_variant == 1 ? friction_labels : energy_labels;
+    const auto& labels = setup.processing_variant == 1 ? friction_labels : energy_labels;
     std::int16_t choice = 0;
     bar(labels, choice, kit::bar_draw);
     while (true) {
         bar(labels, choice, kit::bar_run);
         if (choice == EXIT_ITEM) break;
         if (choice == 0) {
-            approximation_menu();
+            approximation_menu(*this);
         } else if (choice == 1) {
-            restore_velocity_range(r);
-            draw_graph_panel(r.velocity_graph_ready, r.measured_plot_x0, lab::velocity_caption(),
-                             r.velocity_max, r.velocity_min, 0);
-            velocity_menu();
+            restore_velocity_range(ranges);
+            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.velocity_graph_ready,
+                                      ranges.measured_plot_x0, plotter::velocity_caption(),
+                                      ranges.velocity_max, ranges.velocity_min, 0);
+            velocity_menu(*this);
         } else {
-            draw_graph_panel(r.energy_graph_ready, r.measured_plot_x0,
-                             lab::energy_captions()[r.processing_variant], r.energy_max,
-                             r.energy_min, 1);
-            energy_menu();
+            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.energy_graph_ready,
+                                      ranges.measured_plot_x0,
+                                      plotter::energy_captions()[setup.processing_variant],
+                                      ranges.energy_max, ranges.energy_min, 1);
+            energy_menu(*this);
         }
         bar(labels, choice, kit::bar_layout);
     }
     bar(labels, choice, kit::bar_remove);
 }
 
-void make_cursor_image() {
-    lab::lab_records& r = lab::records();
+void workbench::make_cursor_image() {
     plat::set_drawing_page(1);
     plat::set_colour(0);
     plat::bar(0, 0, 11, 11);
     kit::draw_marker(5, 5, 4, 4, 15);
     kit::draw_marker(6, 5, 4, 4, 15);
-    r.cursor_image = plat::save_image(0, 0, 11, 11);
+    screen.cursor_image = plat::save_image(0, 0, 11, 11);
     plat::set_drawing_page(0);
 }
 
-} // namespace
-
-void run_workbench() {
-    lab::lab_records& r = lab::records();
+void workbench::run_workbench() {
     make_cursor_image();
     plat::seed_random_from_time();
-    r.result_rows = 0;
-    for (auto* table : {&r.displacement_results, &r.velocity_results, &r.friction_results})
-        for (lab::result_row& row : *table)
+    results.result_rows = 0;
+    for (auto* table :
+         {&results.displacement_results, &results.velocity_results, &results.friction_results})
+        for (result_row& row : *table)
             row.used = 0;
     plat::set_drawing_page(1);
     plat::set_colour(7);
     plat::bar(0, 0, 640, 50);
     plat::set_drawing_page(0);
 
-    lay_out_bar_window();
+    screen.workbench_bar = {0, work.workbench_top, 0, 0, 1, 0, 640, 0, 0, 0, 10, 2};
     bool has_run = false;
     std::int16_t choice = 0;
+    const lab::animation_area& a = screen.animation;
     while (true) {
         bar(main_labels, choice, kit::bar_draw);
         bool redraw = false;
@@ -178,7 +176,7 @@ void run_workbench() {
             bar(main_labels, choice, kit::bar_run);
             if (choice != 0) {
                 plat::set_colour(7);
-                plat::bar(r.anim_left, r.anim_top, r.anim_right, r.anim_bottom);
+                plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);
             }
             switch (choice) {
             case 0:
@@ -194,14 +192,14 @@ void run_workbench() {
                 }
                 break;
             case 2:
-                if (r.result_rows > 0)
-                    show_results(r.motion_kind);
+                if (results.result_rows > 0)
+                    show_results(results, setup.motion_kind);
                 else
                     show_no_results();
                 break;
             default:
-                if (r.result_rows == 0 || confirm_leaving()) {
-                    if (r.result_rows > 0) lab::write_report(r.motion_kind);
+                if (results.result_rows == 0 || confirm_leaving()) {
+                    if (results.result_rows > 0) write_report(work, results, setup.motion_kind);
                     return;
                 }
                 break;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdio>
 
+#include "experiment/lab_setup.h"
+#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
-#include "experiment/records.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
+#include "workbench/work_records.h"
 #include "workbench/workbench.h"
 
 namespace lab {
@@ -32,23 +34,25 @@ int centred_box(const kit::marked_text& row, int y, std::int16_t gap,
 
 } // namespace
 
-void run_free_fall() {
-    lab_records& r = records();
-    r.body_mass = BALL_MASS;
-    r.measured_caption_index = 0;
-    r.processing_variant = 0;
-    r.body_kind = 0;
-    r.motion_kind = 0;
+void run_free_fall(const std::string& handoff_path) {
+    lab_setup setup;
+    setup.body_mass = BALL_MASS;
+    setup.measured_caption_index = 0;
+    setup.processing_variant = 0;
+    setup.body_kind = 0;
+    setup.motion_kind = 0;
+    processing::work_records work;
+    work.handoff_path = handoff_path;
 
     clear_screen();
     int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, {15, 12, 12, 9, 7});
     y = centred_box(kit::make_row("Объект для эксперимента - шар"_cp), y + 20, 7,
                     {15, 1, 12, 1, 7});
     char text[100];
-    std::snprintf(text, sizeof text, "масса тела m = %6.4f кг"_cp.c_str(), r.body_mass);
+    std::snprintf(text, sizeof text, "масса тела m = %6.4f кг"_cp.c_str(), setup.body_mass);
     centred_box(kit::make_row(text), y + 20, 7, {15, 1, 12, 1, 7});
 
-    kit::window_record& prompt = r.prompt_window;
+    kit::window_record& prompt = work.prompt_window;
     prompt.y1 = -1;
     prompt.area_left = 0;
     prompt.y2 = 345;
@@ -57,12 +61,13 @@ void run_free_fall() {
                      PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
 
     clear_screen();
-    std::snprintf(text, sizeof text, " Объект - шар  ( m=%6.4f кг)"_cp.c_str(), r.body_mass);
-    r.object_header = kit::make_row(text, "", "          шар    m           "_cp);
-    const int header_bottom = centred_box(r.object_header, 0, 3, {15, 1, 12, 1, 7});
-    r.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
+    std::snprintf(text, sizeof text, " Объект - шар  ( m=%6.4f кг)"_cp.c_str(), setup.body_mass);
+    work.object_header = kit::make_row(text, "", "          шар    m           "_cp);
+    const int header_bottom = centred_box(work.object_header, 0, 3, {15, 1, 12, 1, 7});
+    work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
 
-    processing::run_workbench();
+    processing::workbench bench(setup, work);
+    bench.run_workbench();
 }
 
 } // namespace lab

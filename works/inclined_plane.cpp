@@ -3,6 +3,6 @@
 namespace lab {
 
 // Not built yet: returns at once, and the program ends.
-void run_inclined_plane() {}
+void run_inclined_plane(const std::string&) {}
 
 } // namespace lab

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "experiment/lab_setup.h"
 #include "experiment/motion_model.h"
 
 namespace {
@@ -29,12 +30,12 @@ TEST(MotionModel, PathAccelerationAndDuration) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        lab::lab_records r;
-        r.motion_kind = static_cast<std::int16_t>(c.motion_kind);
-        r.body_kind = static_cast<std::int16_t>(c.body_kind);
-        r.body_slips = static_cast<std::int16_t>(c.body_slips);
-        r.plane_angle_deg = c.angle;
-        const lab::motion_model m = lab::make_motion_model(r);
+        lab::lab_setup setup;
+        setup.motion_kind = static_cast<std::int16_t>(c.motion_kind);
+        setup.body_kind = static_cast<std::int16_t>(c.body_kind);
+        setup.body_slips = static_cast<std::int16_t>(c.body_slips);
+        setup.plane_angle_deg = c.angle;
+        const lab::motion_model m = lab::make_motion_model(setup);
         EXPECT_NEAR(m.path_length, c.path_length, 1e-5);
         EXPECT_NEAR(m.acceleration, c.acceleration, 1e-4);
         EXPECT_NEAR(m.total_time, c.total_time, 1e-5);
@@ -42,20 +43,20 @@ TEST(MotionModel, PathAccelerationAndDuration) {
 }
 
 TEST(MotionModel, CoordinatesRunFromStartToEndOfPath) {
-    lab::lab_records r;
-    const lab::motion_model fall = lab::make_motion_model(r);
+    lab::lab_setup setup;
+    const lab::motion_model fall = lab::make_motion_model(setup);
     EXPECT_FLOAT_EQ(lab::coordinate_at(fall, 0, 0), 0.8f);
     EXPECT_NEAR(lab::coordinate_at(fall, 0, fall.total_time), 0, 1e-6);
     EXPECT_NEAR(lab::coordinate_at(fall, 0, fall.total_time / 2), 0.6f, 1e-6);
 
-    r.motion_kind = 2;
-    r.plane_angle_deg = 10;
-    const lab::motion_model block = lab::make_motion_model(r);
+    setup.motion_kind = 2;
+    setup.plane_angle_deg = 10;
+    const lab::motion_model block = lab::make_motion_model(setup);
     for (float t : {0.0f, 0.5f, 1.0f})
         EXPECT_EQ(lab::coordinate_at(block, 2, t), 0.0f);
 
-    r.plane_angle_deg = 40;
-    const lab::motion_model slide = lab::make_motion_model(r);
+    setup.plane_angle_deg = 40;
+    const lab::motion_model slide = lab::make_motion_model(setup);
     EXPECT_EQ(lab::coordinate_at(slide, 2, 0), 0.0f);
     EXPECT_NEAR(lab::coordinate_at(slide, 2, slide.total_time), slide.path_length, 1e-6);
 }

@@ -20,11 +20,11 @@ TEST(AxisRounding, DecimalsAndFiveUnits) {
     };
     for (const auto& c : cases) {
         float down = c.value;
-        processing::round_down_decimals(down, c.decimals);
+        plotter::round_down_decimals(down, c.decimals);
         EXPECT_FLOAT_EQ(down, c.down)
             << "round_down_decimals(" << c.value << ", " << c.decimals << ")";
         float five = c.value;
-        processing::round_to_five_units(five, c.decimals);
+        plotter::round_to_five_units(five, c.decimals);
         EXPECT_FLOAT_EQ(five, c.five)
             << "round_to_five_units(" << c.value << ", " << c.decimals << ")";
     }

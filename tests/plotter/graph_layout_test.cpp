@@ -6,10 +6,10 @@
 
 namespace {
 
-using processing::axis_scale;
-using processing::caption_texts;
-using processing::graph_box;
-using processing::graph_frame_state;
+using plotter::axis_scale;
+using plotter::caption_texts;
+using plotter::graph_box;
+using plotter::graph_frame_state;
 
 // The lab font is 8 pixels wide for every character, markers included.
 int width_of(std::string_view text) {
@@ -66,12 +66,12 @@ TEST(GraphLayout, ScalingPlacesAndSteps) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         graph_frame_state state;
-        lab::plot_variables plot;
+        plotter::plot_variables plot;
         plot.world_x_min = c.x_min;
         plot.world_x_max = c.x_max;
         plot.world_y_min = c.y_min;
         plot.world_y_max = c.y_max;
-        processing::lay_out_graph_frame(state, plot, graph_box{72, 50, 600, 300}, time_height, 1,
+        plotter::lay_out_graph_frame(state, plot, graph_box{72, 50, 600, 300}, time_height, 1,
                                         c.decimals, false, width_of);
         EXPECT_FLOAT_EQ(plot.world_x_min, c.world_x_min);
         EXPECT_FLOAT_EQ(plot.world_y_min, c.world_y_min);
@@ -107,22 +107,22 @@ TEST(GraphLayout, HorizontalExponentIsSavedWhole) {
     } cases[] = {{0.44f, 0}, {5000, 3}, {0.004f, 3}, {1e13f, 12}};
     for (const auto& c : cases) {
         graph_frame_state state;
-        lab::plot_variables plot;
+        plotter::plot_variables plot;
         plot.world_x_max = c.x_max;
         plot.world_y_max = 0.88f;
-        processing::lay_out_graph_frame(state, plot, graph_box{72, 50, 600, 300}, time_height, 1, 1,
+        plotter::lay_out_graph_frame(state, plot, graph_box{72, 50, 600, 300}, time_height, 1, 1,
                                         false, width_of);
         EXPECT_EQ(state.saved_exponent, c.saved_exponent) << "0.." << c.x_max;
     }
 }
 
 // Pixel of a world value on an axis, as the data is mapped.
-int column_of(const lab::plot_variables& p, float x) {
+int column_of(const plotter::plot_variables& p, float x) {
     return p.plot_x0 + static_cast<int>((x - p.world_x_min) / (p.world_x_max - p.world_x_min) *
                                             (p.plot_x1 - p.plot_x0) +
                                         0.5f);
 }
-int row_of(const lab::plot_variables& p, float y) {
+int row_of(const plotter::plot_variables& p, float y) {
     return p.plot_y1 - static_cast<int>((p.plot_y1 - p.plot_y0) / (p.world_y_max - p.world_y_min) *
                                             (y - p.world_y_min) +
                                         0.5f);
@@ -141,13 +141,13 @@ TEST(GraphLayout, AxesStraddlingZeroStandAtValueZero) {
         SCOPED_TRACE(testing::Message() << c.x_min << ".." << c.x_max << " x " << c.y_min << ".."
                                         << c.y_max);
         graph_frame_state state;
-        lab::plot_variables plot;
+        plotter::plot_variables plot;
         plot.world_x_min = c.x_min;
         plot.world_x_max = c.x_max;
         plot.world_y_min = c.y_min;
         plot.world_y_max = c.y_max;
         const graph_box box{72, 50, 600, 300};
-        processing::lay_out_graph_frame(state, plot, box, time_height, 1, 1, false, width_of);
+        plotter::lay_out_graph_frame(state, plot, box, time_height, 1, 1, false, width_of);
         if (c.x_min < 0) {
             EXPECT_NEAR(plot.axis_x, column_of(plot, 0), 1);
             EXPECT_GE(plot.axis_x - box.left, state.left_of_axis);
@@ -161,11 +161,11 @@ TEST(GraphLayout, AxesStraddlingZeroStandAtValueZero) {
 
 TEST(GraphLayout, KeptAxisStaysWhereTheCallerPutIt) {
     graph_frame_state state;
-    lab::plot_variables plot;
+    plotter::plot_variables plot;
     plot.world_x_max = 0.44f;
     plot.world_y_max = 0.88f;
     plot.plot_x0 = plot.axis_x = 70;
-    processing::lay_out_graph_frame(state, plot, graph_box{5, 80, 300, 200}, time_height, 1, 1,
+    plotter::lay_out_graph_frame(state, plot, graph_box{5, 80, 300, 200}, time_height, 1, 1,
                                     true, width_of);
     EXPECT_EQ(plot.plot_x0, 70);
     EXPECT_EQ(plot.axis_x, 70);

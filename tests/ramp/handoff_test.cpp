@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ramp/handoff.h"
 #include "platform/dos/files.h"
+#include "ramp/handoff.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(Handoff, JoinedPathsFitInEightyCharacters) {
         {dir70 + "d", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lab::joined_path(c.directory, "test.dat"), c.expected) << c.directory;
+        EXPECT_EQ(ramp::joined_path(c.directory, "test.dat"), c.expected) << c.directory;
 }
 
 void write_bytes(const char* path, std::string bytes) {
@@ -43,7 +43,7 @@ TEST(Handoff, CodeIsReadAndTheFileDeleted) {
                  {std::string("\xFF\xFF", 2), -1}};
     for (const auto& c : cases) {
         write_bytes("handoff_read.dat", c.bytes);
-        const auto code = lab::take_handoff_code("handoff_read.dat");
+        const auto code = ramp::take_handoff_code("handoff_read.dat");
         ASSERT_TRUE(code);
         EXPECT_EQ(*code, c.code);
         EXPECT_FALSE(exists("handoff_read.dat"));
@@ -52,9 +52,9 @@ TEST(Handoff, CodeIsReadAndTheFileDeleted) {
 
 TEST(Handoff, MissingOrShortFileGivesNoCode) {
     plat::delete_file("handoff_short.dat");
-    EXPECT_FALSE(lab::take_handoff_code("handoff_short.dat"));
+    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
     write_bytes("handoff_short.dat", "\1");
-    EXPECT_FALSE(lab::take_handoff_code("handoff_short.dat"));
+    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
     EXPECT_TRUE(exists("handoff_short.dat"));
     plat::delete_file("handoff_short.dat");
 }

@@ -70,16 +70,18 @@ TEST(ProcessingRanges, WidenedSavedAndNeverEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        lab::lab_records r;
-        r.motion_kind = static_cast<std::int16_t>(c.motion_kind);
-        r.plane_angle_deg = c.angle;
-        r.path_length = c.path_length;
-        r.body_mass = 1;
-        r.point_count = 8;
-        r.measured_position = c.positions;
+        lab::lab_setup setup;
+        setup.motion_kind = static_cast<std::int16_t>(c.motion_kind);
+        setup.plane_angle_deg = c.angle;
+        setup.body_mass = 1;
+        lab::experiment e;
+        e.path_length = c.path_length;
+        e.point_count = 8;
+        e.measured_position = c.positions;
         for (int i = 0; i < 8; ++i)
-            r.measured_time[i] = static_cast<float>(i);
-        processing::compute_processing_ranges(r);
+            e.measured_time[i] = static_cast<float>(i);
+        processing::derived_ranges r;
+        processing::compute_processing_ranges(r, setup, e);
         EXPECT_FLOAT_EQ(r.velocity_min, c.velocity_min);
         EXPECT_FLOAT_EQ(r.velocity_max, c.velocity_max);
         EXPECT_FLOAT_EQ(r.saved_velocity_min, c.saved_velocity_min);

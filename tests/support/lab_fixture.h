@@ -1,12 +1,11 @@
 #pragma once
-// The screen, the font and the records that the lab's in-process tests start from.
+// The screen and the font that the in-process tests of ramp's libraries start from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "kit/kit.h"
-#include "experiment/records.h"
 #include "platform/platform.h"
 #include "support/key_script.h"
 
@@ -29,8 +28,8 @@ class lab_screen : public ::testing::Test {
         }
     }
 
+    // Both pages grey, page 0 shown and drawn on.
     void SetUp() override {
-        lab::records() = lab::lab_records{};
         for (int page : {0, 1}) {
             plat::set_drawing_page(page);
             plat::set_colour(7);

@@ -1,10 +1,10 @@
-#include "experiment/records.h"
+#include "plotter/graph_captions.h"
 
 #include <string_view>
 
 #include "platform/raster/cp866.h"
 
-namespace lab {
+namespace plotter {
 
 namespace {
 
@@ -33,9 +33,4 @@ const std::array<graph_caption_record, 2>& energy_captions() {
     return records;
 }
 
-lab_records& records() {
-    static lab_records instance;
-    return instance;
-}
-
-} // namespace lab
+} // namespace plotter
