@@ -3,15 +3,17 @@
 // the box, and the tick steps. It draws nothing; draw_graph_frame() draws from its result.
 #include <string_view>
 
+#include "kit/marked_text.h"
 #include "plotter/plot_variables.h"
 
 namespace plotter {
 
-// The kit's text measures: digit cell width, point cell width, digit cell height, line height.
-inline constexpr int DIGIT_W = 6;
-inline constexpr int POINT_W = 4;
-inline constexpr int DIGIT_H = 6;
-inline constexpr int LINE_H = 14;
+// The kit's text measures under the short names of the layout arithmetic: digit cell width,
+// point cell width, digit cell height, line height.
+inline constexpr int DIGIT_W = kit::digit_advance;
+inline constexpr int POINT_W = kit::dot_cell_width;
+inline constexpr int DIGIT_H = kit::digit_height;
+inline constexpr int LINE_H = kit::line_height;
 
 struct axis_scale {
     float smax = 0;
