@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "experiment/lab_setup.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
