@@ -1,48 +1,5 @@
-#include <cstdint>
-
-#include "kit/input_script.h"
-#include "launcher/directory_check.h"
-#include "launcher/directory_dialog.h"
-#include "launcher/font_search.h"
-#include "launcher/laboratory_menu.h"
-#include "launcher/launcher_state.h"
-#include "launcher/title_screen.h"
-#include "platform/dos/drives.h"
-#include "platform/dos/files.h"
-#include "platform/raster/font.h"
-#include "platform/session/console.h"
-#include "platform/session/program.h"
+#include "launcher/launcher_run.h"
 
 int main(int argc, char** argv) {
-    plat::start_program("launcher", argc, argv,
-                        "launcher   (no arguments: keys come from keys.dat in the current "
-                        "directory)");
-    if (argc > 1) {
-        plat::print_error("launcher: takes no arguments (see --help)\n");
-        plat::end_program(2);
-    }
-    kit::open_input_script("keys.dat");
-
-    launcher::launcher_state state;
-    plat::current_directory(plat::current_drive(), state.start_directory, 60);
-    auto font = launcher::find_font(state.start_directory, [] {
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        return character;
-    });
-    if (!font) plat::end_program(1);
-    state.font = *font;
-
-    launcher::show_title_screen(state.title_box);
-    state.working_directory = state.start_directory;
-    launcher::ask_working_directory(state.working_directory, 0);
-    while (launcher::check_working_directory(state.working_directory) == 1)
-        launcher::ask_working_directory(state.working_directory, 1);
-    plat::unregister_fonts();
-
-    launcher::run_laboratory_menu(state);
-
-    if (state.handoff_written) plat::delete_file("ndir");
-    plat::unregister_fonts();
-    plat::end_program(0);
+    return launcher::run(argc, argv);
 }

@@ -1,0 +1,22 @@
+#pragma once
+// One experiment: the points measured by the last run.
+#include <array>
+#include <cstdint>
+
+namespace lab {
+
+inline constexpr int POINT_CAPACITY = 8;
+
+struct experiment {
+    float path_length = 0; // m
+    std::int16_t point_count = 0;
+    std::array<float, POINT_CAPACITY> measured_time{}; // s, exactly i * T / (point_count - 1)
+    // m: the height above the floor for the free fall, the distance travelled down the slope on
+    // the plane; with a random relative error of at most 2 %.
+    std::array<float, POINT_CAPACITY> measured_position{};
+    // Where each point is marked in the measured graph.
+    std::array<std::int16_t, POINT_CAPACITY> point_screen_x{};
+    std::array<std::int16_t, POINT_CAPACITY> point_screen_y{};
+};
+
+} // namespace lab

@@ -1,0 +1,280 @@
+#include "experiment/experiment_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+#include "experiment/motion_model.h"
+#include "experiment/physical_constants.h"
+#include "experiment/prompt_colours.h"
+#include "kit/kit.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "platform/session/random.h"
+
+namespace lab {
+
+namespace {
+
+constexpr int BODY_COLOUR = 12;
+constexpr int MARKER_COLOUR = 6;
+constexpr int LAMP_OFF = 7;
+constexpr int LAMP_ON = 14;
+
+// An image of the screen, or the end of the program when there is no memory for it.
+plat::saved_image save_or_stop(int x1, int y1, int x2, int y2) {
+    try {
+        return plat::save_image(x1, y1, x2, y2);
+    } catch (const std::bad_alloc&) {
+        kit::stop_program("ramp: not enough memory for the images of the experiment");
+    }
+}
+
+struct rect {
+    int left, top, right, bottom;
+};
+
+// The picture of one run: its world window, the inner drawing rectangle and the body's size.
+struct scene {
+    int motion_kind = 0;
+    float path_length = 0;
+    double alpha = 0;
+    float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int rx = 0, ry = 0;                 // ball or cylinder
+    int nx = 0, ny = 0, ax = 0, ay = 0; // block corner offsets
+
+    void map(float x, float y, std::int16_t& px, std::int16_t& py) const {
+        kit::world_to_screen(x, y, x_max, x_min, y_max, y_min, static_cast<std::int16_t>(x0),
+                             static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y0),
+                             static_cast<std::int16_t>(y1), px, py);
+    }
+};
+
+// The body after travelling c (the height for the free fall): its sprite box and, for the
+// block, its polygon.
+struct body {
+    rect box{};
+    std::array<plat::point, 4> corners{};
+};
+
+body place_body(const scene& s, float c) {
+    body b;
+    std::int16_t px = 0, py = 0;
+    const float sa = static_cast<float>(std::sin(s.alpha));
+    const float ca = static_cast<float>(std::cos(s.alpha));
+    if (s.motion_kind == 0) {
+        s.map(0, c, px, py);
+    } else if (s.motion_kind == 1) {
+        const float along = s.path_length - c;
+        s.map(along * ca - BALL_RADIUS * sa, along * sa + BALL_RADIUS * ca, px, py);
+    } else {
+        const float along = s.path_length - c;
+        s.map(along * ca, along * sa, px, py);
+        b.corners = {plat::point{px, py}, plat::point{px - s.nx, py - s.ny},
+                     plat::point{px + s.ax - s.nx, py - s.ay - s.ny},
+                     plat::point{px + s.ax, py - s.ay}};
+        b.box = {px - s.nx, py - s.ay - s.ny, px + s.ax, py};
+        return b;
+    }
+    b.box = {px - s.rx, py - s.ry, px + s.rx, py + s.ry};
+    return b;
+}
+
+void draw_body(const scene& s, const body& b) {
+    plat::set_colour(BODY_COLOUR);
+    if (s.motion_kind == 2)
+        plat::fill_polygon(b.corners);
+    else
+        plat::fill_ellipse(b.box.left, b.box.top, b.box.right, b.box.bottom);
+}
+
+scene make_scene(const lab_setup& setup, const animation_area& area, const motion_model& m) {
+    scene s;
+    s.motion_kind = setup.motion_kind;
+    s.path_length = m.path_length;
+    s.alpha = setup.plane_angle_deg * DEGREE;
+    s.x0 = area.anim_left + 20;
+    s.x1 = area.anim_right - 20;
+    s.y0 = area.anim_top + 14;
+    s.y1 = area.anim_bottom - 14;
+    if (setup.motion_kind == 0) {
+        s.x_min = -0.3f;
+        s.x_max = 0.3f;
+        s.y_min = 0;
+        s.y_max = m.path_length;
+        s.rx = static_cast<int>((s.x1 - s.x0) * 0.02f * 1.6666666f + 0.5f);
+        s.ry = static_cast<int>(s.rx * 0.7f);
+        return s;
+    }
+    const float extent = std::max(plane_base_cm * 0.011f,
+                                  static_cast<float>(std::sin(plane_angle_limit_deg * DEGREE)) *
+                                      m.path_length * 1.1f);
+    s.x_min = s.y_min = 0;
+    s.x_max = s.y_max = extent;
+    const float kx = (s.x1 - s.x0) / extent;
+    const float ky = (s.y1 - s.y0) / extent;
+    const float sa = static_cast<float>(std::sin(s.alpha));
+    const float ca = static_cast<float>(std::cos(s.alpha));
+    if (setup.motion_kind == 1) {
+        s.rx = static_cast<int>(kx * BALL_RADIUS + 0.5f);
+        s.ry = static_cast<int>(ky * BALL_RADIUS + 0.5f);
+    } else {
+        s.nx = static_cast<int>(sa * kx * BLOCK_HALF_SIZE + 0.5f);
+        s.ny = static_cast<int>(ca * ky * BLOCK_HALF_SIZE + 0.5f);
+        s.ax = static_cast<int>(ca * kx * BLOCK_HALF_SIZE * 2 + 0.5f);
+        s.ay = static_cast<int>(sa * ky * BLOCK_HALF_SIZE * 2 + 0.5f);
+    }
+    return s;
+}
+
+void draw_static_picture(const scene& s) {
+    plat::set_colour(0);
+    if (s.motion_kind == 0) {
+        plat::line(s.x0, s.y0, s.x1, s.y0);
+        plat::line(s.x1, s.y1 + s.ry + 1, s.x0, s.y1 + s.ry + 1);
+        return;
+    }
+    const float base = plane_base_cm * 0.011f;
+    const float height = s.path_length * 1.1f * static_cast<float>(std::sin(s.alpha));
+    std::int16_t px = 0, foot_y = 0, top_y = 0;
+    s.map(base, 0, px, foot_y);
+    s.map(base, height, px, top_y);
+    plat::line(s.x0, s.y1, px, s.y1);
+    plat::line(px, s.y1, px, top_y);
+    plat::line(px, top_y, s.x0, s.y1);
+}
+
+void draw_lamp(int cx, int cy, int colour) {
+    plat::set_colour(colour);
+    plat::fill_ellipse(cx - 10, cy - 8, cx + 10, cy + 8);
+}
+
+} // namespace
+
+run_result run_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+                          const kit::window_record& results_title,
+                          kit::window_record& prompt_window, plotter::graph_frame_state& frame,
+                          std::int16_t count) {
+    run_result result;
+    experiment& r = result.measured;
+    std::array<float, POINT_CAPACITY>& times = r.measured_time;
+    std::array<float, POINT_CAPACITY>& positions = r.measured_position;
+    animation_area& a = result.animation;
+    count = std::clamp<std::int16_t>(count, 2, POINT_CAPACITY);
+    r.point_count = count;
+
+    kit::marker_size() = 2;
+    a.anim_left = 320;
+    a.anim_right = 600;
+    a.anim_top = static_cast<std::int16_t>(workbench_bar.y2 + 30);
+    a.anim_bottom = static_cast<std::int16_t>(a.anim_top + 195);
+
+    // Page 1 gets the band of page 0 with the header, the menu bar and the results title.
+    plat::set_drawing_page(0);
+    {
+        plat::saved_image band = save_or_stop(0, 0, 639, results_title.y2);
+        plat::set_drawing_page(1);
+        plat::set_colour(7);
+        plat::bar(0, 0, 640, 350);
+        plat::put_image(0, 0, band);
+    }
+    for (int page : {0, 1}) {
+        plat::set_drawing_page(page);
+        plat::set_colour(15);
+        plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);
+    }
+
+    const motion_model m = make_motion_model(setup);
+    r.path_length = m.path_length;
+    const float total = m.total_time;
+    const scene s = make_scene(setup, a, m);
+    for (int page : {0, 1}) {
+        plat::set_drawing_page(page);
+        draw_static_picture(s);
+    }
+
+    // Each page keeps the background under the body it shows, to erase it two frames later.
+    plat::set_drawing_page(0);
+    body current = place_body(s, coordinate_at(m, setup.motion_kind, 0));
+    std::array<plat::saved_image, 2> under;
+    std::array<plat::point, 2> under_at{};
+    for (int page : {0, 1}) {
+        under[page] =
+            save_or_stop(current.box.left, current.box.top, current.box.right, current.box.bottom);
+        under_at[page] = {current.box.left, current.box.top};
+    }
+    for (int page : {0, 1}) {
+        plat::set_drawing_page(page);
+        draw_body(s, current);
+    }
+
+    result.graph = prepare_measured_graph(frame, results_title, setup.measured_caption_index, total,
+                                          r.path_length);
+    plat::set_drawing_page(0);
+
+    kit::window_record& prompt = prompt_window;
+    prompt.y1 = static_cast<std::int16_t>(a.anim_bottom + 10);
+    prompt.centre_x = 1;
+    prompt.area_left = static_cast<std::int16_t>(s.x0);
+    prompt.area_right = static_cast<std::int16_t>(s.x1);
+    const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
+    kit::message_box({&press, 1}, 1, kit::box_wait, PROMPT_COLOURS[0], PROMPT_COLOURS[1],
+                     PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
+
+    const int lamp_x = s.x0 + (s.x1 - s.x0) / 2;
+    const int lamp_y = a.anim_top - 15;
+    const int frames = (count - 1) * FRAMES_PER_POINT + 1;
+    const plotter::plot_variables& plot = result.graph.plot;
+    int anim_page = 1; // the page drawn on
+    int lamp_age = 5;  // frames since the last measurement
+    int point = -1;
+    for (int k = 0; k < frames; ++k) {
+        plat::set_displayed_page(anim_page);
+        anim_page = 1 - anim_page;
+        const int page = anim_page;
+        plat::set_drawing_page(page);
+        draw_lamp(lamp_x, lamp_y, lamp_age >= 1 ? LAMP_OFF : LAMP_ON);
+        ++lamp_age;
+        const float t = frame_time(k, frames, total);
+        const float c = coordinate_at(m, setup.motion_kind, t);
+
+        plat::put_image(under_at[page].x, under_at[page].y, under[page]);
+        current = place_body(s, c);
+        under[page] =
+            save_or_stop(current.box.left, current.box.top, current.box.right, current.box.bottom);
+        under_at[page] = {current.box.left, current.box.top};
+        draw_body(s, current);
+        kit::wait_ms(static_cast<std::int32_t>(200 * total));
+
+        if (k % FRAMES_PER_POINT != 0) continue;
+        ++point;
+        times[point] = t;
+        positions[point] = measured_coordinate(c, plat::next_random());
+        kit::world_to_screen(times[point], positions[point], plot.world_x_max, plot.world_x_min,
+                             plot.world_y_max, plot.world_y_min, plot.plot_x0, plot.plot_x1,
+                             plot.plot_y0, plot.plot_y1, r.point_screen_x[point],
+                             r.point_screen_y[point]);
+        const std::int16_t px = r.point_screen_x[point];
+        const std::int16_t py = r.point_screen_y[point];
+        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        draw_lamp(lamp_x, lamp_y, LAMP_ON);
+        lamp_age = 0;
+        plat::set_drawing_page(1 - page);
+        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        plat::set_drawing_page(page);
+    }
+
+    plat::set_displayed_page(anim_page);
+    kit::wait_ms(300);
+    draw_lamp(lamp_x, lamp_y, LAMP_OFF);
+    plat::set_drawing_page(0);
+    plat::put_image(under_at[0].x, under_at[0].y, under[0]);
+    draw_body(s, current);
+    draw_lamp(lamp_x, lamp_y, LAMP_OFF);
+    plat::set_displayed_page(0);
+    return result;
+}
+
+} // namespace lab

@@ -1,0 +1,31 @@
+#pragma once
+// Uniformly accelerated motion of the body of the current lab set-up, and the noisy measurement
+// of its coordinate.
+#include "experiment/lab_setup.h"
+
+namespace lab {
+
+inline constexpr int FRAMES_PER_POINT = 5;
+inline constexpr float FREE_FALL_HEIGHT = 0.8f; // m
+inline constexpr float BALL_RADIUS = 0.02f;     // m, also the cylinders'
+inline constexpr float BLOCK_HALF_SIZE = 0.04f; // m
+inline constexpr float ACCELERATION_FLOOR = 1e-10f;
+
+struct motion_model {
+    float path_length = 0;  // m
+    float acceleration = 0; // m/s^2
+    float total_time = 0;   // s; 1.0 for a body that cannot move
+};
+
+// From motion_kind, body_kind, body_slips and plane_angle_deg.
+motion_model make_motion_model(const lab_setup& setup);
+// The coordinate at time t: the height above the floor for the free fall (path_length down to
+// 0), the distance travelled down the slope otherwise (0 up to path_length).
+float coordinate_at(const motion_model& m, int motion_kind, float t);
+// Time of frame k of a run of `frames` frames.
+float frame_time(int k, int frames, float total_time);
+// A coordinate with a relative error of (r mod 201 - 100) * 0.0002, at most 2 %; r is a value of
+// the pseudo-random generator.
+float measured_coordinate(float c, int r);
+
+} // namespace lab

@@ -1,8 +1,0 @@
-#include "lab/inclined_plane.h"
-
-namespace lab {
-
-// Not built yet: returns at once, and the program ends.
-void run_inclined_plane() {}
-
-} // namespace lab

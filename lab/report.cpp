@@ -1,8 +1,0 @@
-#include "lab/report.h"
-
-namespace lab {
-
-// Not built yet: writes nothing.
-void write_report(std::int16_t) {}
-
-} // namespace lab

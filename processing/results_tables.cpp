@@ -1,8 +1,0 @@
-#include "processing/results_tables.h"
-
-namespace processing {
-
-// Not built yet: returns at once.
-void show_results(std::int16_t) {}
-
-} // namespace processing

@@ -1,0 +1,20 @@
+#pragma once
+// The hand-off from the launcher: the path of test.dat in the working directory and its one
+// 16-bit code.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ramp {
+
+// The paths are kept in buffers of 80 characters with the terminator.
+inline constexpr std::size_t PATH_CAPACITY = 79;
+
+// The directory joined with the file name, or nothing when it would not fit.
+std::optional<std::string> joined_path(std::string_view directory, std::string_view name);
+// Reads the code from the file and deletes it; nothing when it cannot be opened or holds fewer
+// than two bytes (the file is then left as it is).
+std::optional<std::int16_t> take_handoff_code(std::string_view path);
+
+} // namespace ramp

@@ -1,0 +1,59 @@
+#include "ramp/ramp_run.h"
+
+#include <string>
+
+#include "calculator/calc_state.h"
+#include "kit/kit.h"
+#include "platform/platform.h"
+#include "ramp/handoff.h"
+#include "works/free_fall.h"
+#include "works/inclined_plane.h"
+
+namespace ramp {
+
+namespace {
+
+constexpr std::string_view USAGE = "ramp WORKING-DIRECTORY FONT-DIRECTORY";
+
+[[noreturn]] void refuse(const std::string& message) {
+    plat::print_error("ramp: " + message + "\n");
+    plat::end_program(2);
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    plat::start_program("ramp", argc, argv, USAGE);
+    if (argc < 3) refuse("usage: " + std::string(USAGE));
+    const std::string working_dir = argv[1];
+    const std::string font_dir = argv[2];
+    const auto handoff_path = joined_path(working_dir, "test.dat");
+    if (!handoff_path)
+        refuse("the working directory " + working_dir +
+               " is too long: test.dat in it must fit in 79 characters");
+    const auto font_path = joined_path(font_dir, "russ.fon");
+    if (!font_path)
+        refuse("the font directory " + font_dir +
+               " is too long: russ.fon in it must fit in 79 characters");
+
+    // Without the hand-off file there is nothing to do; the launcher does not look at the status.
+    const auto code = take_handoff_code(*handoff_path);
+    if (!code) plat::end_program(1);
+
+    // Where F10 in an input field opens the calculator.
+    calc::calc_position() = {0, 25};
+    if (*code == 0 || *code == 1) plat::set_video_mode();
+    if (plat::register_fonts(*font_path) < 1 || !plat::select_font("n1"))
+        kit::stop_program("ramp: cannot load the font " + *font_path);
+    if (*code == 0) {
+        kit::open_input_script("keys1.dat");
+        lab::run_free_fall(*handoff_path);
+    } else if (*code == 1) {
+        kit::open_input_script("keys2.dat");
+        lab::run_inclined_plane(*handoff_path);
+    }
+    plat::unregister_fonts();
+    plat::end_program(0);
+}
+
+} // namespace ramp

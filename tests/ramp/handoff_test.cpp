@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/dos/files.h"
+#include "ramp/handoff.h"
+
+namespace {
+
+TEST(Handoff, JoinedPathsFitInEightyCharacters) {
+    // 70 characters, the backslash and test.dat make 79, the most that fits.
+    const std::string dir70 = "C:\\" + std::string(67, 'd');
+    const struct {
+        std::string directory;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"C:\\LAB", "C:\\LAB\\test.dat"}, {"C:\\LAB\\", "C:\\LAB\\test.dat"},
+        {"C:\\", "C:\\test.dat"},         {"", "\\test.dat"},
+        {dir70, dir70 + "\\test.dat"},    {dir70 + "\\", dir70 + "\\test.dat"},
+        {dir70 + "d", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ramp::joined_path(c.directory, "test.dat"), c.expected) << c.directory;
+}
+
+void write_bytes(const char* path, std::string bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool exists(const char* path) {
+    return std::ifstream(path).good();
+}
+
+TEST(Handoff, CodeIsReadAndTheFileDeleted) {
+    const struct {
+        std::string bytes;
+        int code;
+    } cases[] = {{std::string("\0\0", 2), 0},
+                 {std::string("\1\0", 2), 1},
+                 {std::string("\2\0more", 6), 2},
+                 {std::string("\xFF\xFF", 2), -1}};
+    for (const auto& c : cases) {
+        write_bytes("handoff_read.dat", c.bytes);
+        const auto code = ramp::take_handoff_code("handoff_read.dat");
+        ASSERT_TRUE(code);
+        EXPECT_EQ(*code, c.code);
+        EXPECT_FALSE(exists("handoff_read.dat"));
+    }
+}
+
+TEST(Handoff, MissingOrShortFileGivesNoCode) {
+    plat::delete_file("handoff_short.dat");
+    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
+    write_bytes("handoff_short.dat", "\1");
+    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
+    EXPECT_TRUE(exists("handoff_short.dat"));
+    plat::delete_file("handoff_short.dat");
+}
+
+} // namespace

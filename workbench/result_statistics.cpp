@@ -1,0 +1,51 @@
+#include "workbench/result_statistics.h"
+
+#include <cmath>
+
+namespace processing {
+
+result_field averaged_field(std::int16_t motion_kind, results_table table) {
+    if (table == results_table::friction) return result_field::first;
+    return motion_kind == 0 ? result_field::second : result_field::first;
+}
+
+column_statistics statistics_of(std::span<const result_row, RESULT_CAPACITY> table,
+                                std::int16_t result_rows, result_field field) {
+    auto value = [field](const result_row& row) {
+        return field == result_field::first ? row.first : row.second;
+    };
+    auto rows = table.first(used_row_count(result_rows));
+    column_statistics s;
+    float sum = 0.0f;
+    for (const auto& row : rows) {
+        if (row.used != 1) continue;
+        sum += value(row);
+        ++s.count;
+    }
+    if (s.count == 0) return s;
+    s.mean = sum / static_cast<float>(s.count);
+    float spread = 0.0f;
+    for (const auto& row : rows) {
+        if (row.used != 1) continue;
+        float d = s.mean - value(row);
+        spread += d * d;
+    }
+    // The sample spread: divided by n - 1, and by 1 for a single row, whose error is then 0.
+    if (s.count > 1) spread /= static_cast<float>(s.count - 1);
+    s.rms = std::sqrt(spread);
+    return s;
+}
+
+results_statistics results_statistics_of(const_results_view tables, std::int16_t result_rows,
+                                         std::int16_t motion_kind) {
+    auto of = [&](results_table t) {
+        return statistics_of(tables[t], result_rows, averaged_field(motion_kind, t));
+    };
+    results_statistics s;
+    s.displacement = of(results_table::displacement);
+    s.velocity = of(results_table::velocity);
+    if (motion_kind == 2) s.friction = of(results_table::friction);
+    return s;
+}
+
+} // namespace processing

@@ -1,0 +1,23 @@
+#pragma once
+// Where the workbench's screen stands and how its cursors draw: the menu bar, the results title
+// box, the animation area of the last run, and the point cursors of the processing.
+#include <cstdint>
+
+#include "experiment/experiment_run.h"
+#include "kit/message_box.h"
+#include "platform/raster/screen.h"
+
+namespace processing {
+
+struct screen_layout {
+    kit::window_record workbench_bar;
+    kit::window_record results_title;
+    lab::animation_area animation; // all 0 before the first run
+    // The half-size and shape of the measured-point markers are the kit's kit::marker_size() and
+    // kit::marker_shape() (2 and 1 at start), which its point cursor uses as well.
+    std::int16_t interval_marker_size = 1;
+    std::int16_t cursor_state = 0; // 0 first draw, 1 move, 3 remove
+    plat::saved_image cursor_image;
+};
+
+} // namespace processing

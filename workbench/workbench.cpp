@@ -1,0 +1,211 @@
+#include "workbench/workbench.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "experiment/experiment_run.h"
+#include "kit/kit.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "platform/session/random.h"
+#include "plotter/graph_captions.h"
+#include "plotter/graph_panel.h"
+#include "workbench/processing_menus.h"
+#include "workbench/report.h"
+
+namespace processing {
+
+namespace {
+
+constexpr std::int16_t ITEM_COUNT = 4;
+constexpr std::int16_t EXIT_ITEM = 3;
+
+constexpr auto item_experiment = "Эксперимент"_cp;
+constexpr auto item_processing = "Обработка эксперимента"_cp;
+constexpr auto item_results = "Результаты обработки"_cp;
+constexpr auto item_leave = "Выход<Esc>"_cp;
+constexpr auto item_approximation = "Аппроксимация перемещения"_cp;
+constexpr auto item_velocity = "Построение скорости"_cp;
+constexpr auto item_conservation = "Закон сохранения"_cp;
+constexpr auto item_work = "Работа"_cp;
+constexpr auto item_back = "ВыХод<Esc>"_cp;
+
+constexpr std::array<std::string_view, 4> main_labels = {item_experiment, item_processing,
+                                                         item_results, item_leave};
+constexpr std::array<std::string_view, 4> energy_labels = {item_approximation, item_velocity,
+                                                           item_conservation, item_back};
+constexpr std::array<std::string_view, 4> friction_labels = {item_approximation, item_velocity,
+                                                             item_work, item_back};
+constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
+constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
+
+// A centred box of rows that waits for a key.
+template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
+    kit::window_record w{0, 0, 0, 0, 1, 0, 640, 1, 0, 350, 10, 6};
+    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_wait, 12, 15, 12, 15, 7, w);
+}
+
+void show_no_experiment() {
+    static constexpr std::array<kit::marked_text, 4> rows = {
+        kit::make_row("Вы не провели эксперимент,  "_cp),
+        kit::make_row("результаты которого следует обработать"_cp), kit::make_row(""),
+        kit::make_row("Нажмите любую клавишу..."_cp)};
+    show_message(rows);
+}
+
+void show_no_results() {
+    static constexpr std::array<kit::marked_text, 4> rows = {
+        kit::make_row("Вы не получили ни одного"_cp), kit::make_row("результата"_cp),
+        kit::make_row(""), kit::make_row("Нажмите любую клавишу..."_cp)};
+    show_message(rows);
+}
+
+// The leave question with its yes/no choice beside it; true for "Да".
+bool confirm_leaving() {
+    static constexpr std::array<kit::marked_text, 2> rows = {
+        kit::make_row("Вы действительно закончили проведение экспериментов"_cp),
+        kit::make_row(" с данным значением параметра?"_cp)};
+    kit::window_record box{0, 0, 0, 0, 1, 0, 640, 1, 0, 350, 10, 6};
+    kit::message_box(rows, 2, kit::box_keep, 15, 1, 1, 9, 7, box);
+    kit::window_record choice{
+        static_cast<std::int16_t>(box.x2 + 2), 0, 0, 0, 0, 0, 0, 1, box.y1, box.y2, 10, 6};
+    std::int16_t answer = 1;
+    kit::yes_no_choice(answer, 1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
+    kit::yes_no_choice(answer, -1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
+    kit::message_box(rows, 2, kit::box_remove, 15, 1, 1, 9, 7, box);
+    return answer == 0;
+}
+
+} // namespace
+
+// Menu bar colours: bar fill, highlight, label text, key letter, hint fill, hint text, chosen,
+// restore.
+std::int16_t workbench::bar(std::span<const std::string_view> labels, std::int16_t& selection,
+                            std::int16_t phase) {
+    return kit::menu_bar(ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM, selection, phase,
+                         0, 9, 12, 15, 10, 2, 0, 4, 7, screen.workbench_bar);
+}
+
+void workbench::draw_results_title() {
+    static constexpr kit::marked_text title = kit::make_row("   РЕЗУЛЬТАТЫ   ЭКСПЕРИМЕНТА   "_cp);
+    screen_layout& r = screen;
+    r.results_title = {
+        5, static_cast<std::int16_t>(r.workbench_bar.y2 + 2), 0, 0, 0, 0, 0, 0, 0, 0, 10, 4};
+    kit::message_box({&title, 1}, 1, kit::box_draw, 15, 12, 15, 1, 7, r.results_title);
+}
+
+void workbench::run_one_experiment(bool first_run) {
+    results.result_recorded = 0;
+    if (first_run) draw_results_title();
+    const lab::run_result run =
+        lab::run_experiment(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
+                            graph.frame, lab::POINT_CAPACITY);
+    experiment = run.measured;
+    graph.experiment_panel = run.graph.panels.experiment_panel;
+    graph.second_panel = run.graph.panels.second_panel;
+    graph.plot = graph.measured_plot = run.graph.plot;
+    screen.animation = run.animation;
+    compute_processing_ranges(ranges, setup, experiment);
+    ranges.measured_plot_x0 = graph.plot.plot_x0;
+    ranges.measured_plot_y1 = graph.plot.plot_y1;
+    ranges.velocity_graph_ready = 1;
+    ranges.energy_graph_ready = 1;
+}
+
+void workbench::run_processing_bar() {
+    std::int16_t unused = 0;
+    bar(main_labels, unused, kit::bar_remove);
+    const auto& labels = setup.processing_variant == 1 ? friction_labels : energy_labels;
+    std::int16_t choice = 0;
+    bar(labels, choice, kit::bar_draw);
+    while (true) {
+        bar(labels, choice, kit::bar_run);
+        if (choice == EXIT_ITEM) break;
+        if (choice == 0) {
+            approximation_menu(*this);
+        } else if (choice == 1) {
+            restore_velocity_range(ranges);
+            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.velocity_graph_ready,
+                                      ranges.measured_plot_x0, plotter::velocity_caption(),
+                                      ranges.velocity_max, ranges.velocity_min, 0);
+            velocity_menu(*this);
+        } else {
+            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.energy_graph_ready,
+                                      ranges.measured_plot_x0,
+                                      plotter::energy_captions()[setup.processing_variant],
+                                      ranges.energy_max, ranges.energy_min, 1);
+            energy_menu(*this);
+        }
+        bar(labels, choice, kit::bar_layout);
+    }
+    bar(labels, choice, kit::bar_remove);
+}
+
+void workbench::make_cursor_image() {
+    plat::set_drawing_page(1);
+    plat::set_colour(0);
+    plat::bar(0, 0, 11, 11);
+    kit::draw_marker(5, 5, 4, 4, 15);
+    kit::draw_marker(6, 5, 4, 4, 15);
+    screen.cursor_image = plat::save_image(0, 0, 11, 11);
+    plat::set_drawing_page(0);
+}
+
+void workbench::run_workbench() {
+    make_cursor_image();
+    plat::seed_random_from_time();
+    results.result_rows = 0;
+    for (auto* table :
+         {&results.displacement_results, &results.velocity_results, &results.friction_results})
+        for (result_row& row : *table)
+            row.used = 0;
+    plat::set_drawing_page(1);
+    plat::set_colour(7);
+    plat::bar(0, 0, 640, 50);
+    plat::set_drawing_page(0);
+
+    screen.workbench_bar = {0, work.workbench_top, 0, 0, 1, 0, 640, 0, 0, 0, 10, 2};
+    bool has_run = false;
+    std::int16_t choice = 0;
+    const lab::animation_area& a = screen.animation;
+    while (true) {
+        bar(main_labels, choice, kit::bar_draw);
+        bool redraw = false;
+        while (!redraw) {
+            bar(main_labels, choice, kit::bar_run);
+            if (choice != 0) {
+                plat::set_colour(7);
+                plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);
+            }
+            switch (choice) {
+            case 0:
+                run_one_experiment(!has_run);
+                has_run = true;
+                break;
+            case 1:
+                if (!has_run) {
+                    show_no_experiment();
+                } else {
+                    run_processing_bar();
+                    redraw = true;
+                }
+                break;
+            case 2:
+                if (results.result_rows > 0)
+                    show_results(results, setup.motion_kind);
+                else
+                    show_no_results();
+                break;
+            default:
+                if (results.result_rows == 0 || confirm_leaving()) {
+                    if (results.result_rows > 0) write_report(work, results, setup.motion_kind);
+                    return;
+                }
+                break;
+            }
+        }
+    }
+}
+
+} // namespace processing

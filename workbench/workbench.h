@@ -1,0 +1,47 @@
+#pragma once
+// The processing workbench: experiments, their processing and the results collected for one
+// value of the lab parameter. A laboratory work keeps one on its stack for as long as it runs and
+// lends it its lab set-up and its records.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "experiment/experiment.h"
+#include "experiment/lab_setup.h"
+#include "plotter/graph_state.h"
+#include "workbench/interval_columns.h"
+#include "workbench/processing_ranges.h"
+#include "workbench/results_tables.h"
+#include "workbench/screen_layout.h"
+#include "workbench/work_records.h"
+
+namespace processing {
+
+class workbench {
+  public:
+    workbench(const lab::lab_setup& setup, work_records& work) : setup(setup), work(work) {}
+
+    // Starts with empty results tables; returns when the student leaves (confirmed once results
+    // exist), after writing the report if there are results.
+    void run_workbench();
+
+    const lab::lab_setup& setup;
+    work_records& work;
+    // What the workbench owns; the records live from one run of it to the next.
+    lab::experiment experiment;
+    derived_ranges ranges;
+    plotter::graph_state graph;
+    interval_column_table columns;
+    results_tables results;
+    screen_layout screen;
+
+  private:
+    std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,
+                     std::int16_t phase);
+    void make_cursor_image();
+    void draw_results_title();
+    void run_one_experiment(bool first_run);
+    void run_processing_bar();
+};
+
+} // namespace processing

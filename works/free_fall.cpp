@@ -1,0 +1,73 @@
+#include "works/free_fall.h"
+
+#include <array>
+#include <cstdio>
+
+#include "experiment/lab_setup.h"
+#include "experiment/prompt_colours.h"
+#include "kit/kit.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "workbench/work_records.h"
+#include "workbench/workbench.h"
+
+namespace lab {
+
+namespace {
+
+constexpr float BALL_MASS = 0.01f; // kg
+constexpr int BACKGROUND = 7;
+
+void clear_screen() {
+    plat::set_colour(BACKGROUND);
+    plat::bar(0, 0, 640, 350);
+}
+
+// A one-row box centred over the screen width with its top at y; returns its bottom edge.
+int centred_box(const kit::marked_text& row, int y, std::int16_t gap,
+                std::array<std::int16_t, 5> colours) {
+    kit::window_record w{0, static_cast<std::int16_t>(y), 0, 0, 1, 0, 640, 0, 0, 0, 10, gap};
+    kit::message_box({&row, 1}, 1, kit::box_draw, colours[0], colours[1], colours[2], colours[3],
+                     colours[4], w);
+    return w.y2;
+}
+
+} // namespace
+
+void run_free_fall(const std::string& handoff_path) {
+    lab_setup setup;
+    setup.body_mass = BALL_MASS;
+    setup.measured_caption_index = 0;
+    setup.processing_variant = 0;
+    setup.body_kind = 0;
+    setup.motion_kind = 0;
+    processing::work_records work;
+    work.handoff_path = handoff_path;
+
+    clear_screen();
+    int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, {15, 12, 12, 9, 7});
+    y = centred_box(kit::make_row("Объект для эксперимента - шар"_cp), y + 20, 7,
+                    {15, 1, 12, 1, 7});
+    char text[100];
+    std::snprintf(text, sizeof text, "масса тела m = %6.4f кг"_cp.c_str(), setup.body_mass);
+    centred_box(kit::make_row(text), y + 20, 7, {15, 1, 12, 1, 7});
+
+    kit::window_record& prompt = work.prompt_window;
+    prompt.y1 = -1;
+    prompt.area_left = 0;
+    prompt.y2 = 345;
+    const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
+    kit::message_box({&press, 1}, 1, kit::box_wait, PROMPT_COLOURS[0], PROMPT_COLOURS[1],
+                     PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
+
+    clear_screen();
+    std::snprintf(text, sizeof text, " Объект - шар  ( m=%6.4f кг)"_cp.c_str(), setup.body_mass);
+    work.object_header = kit::make_row(text, "", "          шар    m           "_cp);
+    const int header_bottom = centred_box(work.object_header, 0, 3, {15, 1, 12, 1, 7});
+    work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
+
+    processing::workbench bench(setup, work);
+    bench.run_workbench();
+}
+
+} // namespace lab
