@@ -199,7 +199,7 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
     lab_records& r = records();
     count = std::clamp<std::int16_t>(count, 2, POINT_CAPACITY);
 
-    kit::marker_size() = 2;
+    r.marker_size = 2;
     r.anim_left = 320;
     r.anim_right = 600;
     r.anim_top = static_cast<std::int16_t>(r.workbench_bar.y2 + 30);
@@ -253,8 +253,7 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
     prompt.area_left = static_cast<std::int16_t>(s.x0);
     prompt.area_right = static_cast<std::int16_t>(s.x1);
     const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
-    kit::message_box({&press, 1}, 1, kit::box_wait, PROMPT_COLOURS[0], PROMPT_COLOURS[1],
-                     PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
+    kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
 
     const int lamp_x = s.x0 + (s.x1 - s.x0) / 2;
     const int lamp_y = r.anim_top - 15;
@@ -291,11 +290,11 @@ void run_experiment(float* positions, float* times, std::int16_t count) {
                              r.point_screen_y[point]);
         const std::int16_t px = r.point_screen_x[point];
         const std::int16_t py = r.point_screen_y[point];
-        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        kit::draw_marker(px, py, r.marker_size, r.marker_shape, MARKER_COLOUR);
         draw_lamp(lamp_x, lamp_y, LAMP_ON);
         lamp_age = 0;
         plat::set_drawing_page(1 - page);
-        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        kit::draw_marker(px, py, r.marker_size, r.marker_shape, MARKER_COLOUR);
         plat::set_drawing_page(page);
     }
 

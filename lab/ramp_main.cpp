@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calculator/calc_state.h"
+#include "calculator/calculator.h"
 #include "kit/kit.h"
 #include "lab/free_fall.h"
 #include "lab/handoff.h"
@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     const auto code = lab::take_handoff_code(*handoff_path);
     if (!code) plat::end_program(1);
 
-    // Where F10 in an input field opens the calculator.
-    calc::calc_position() = {0, 25};
+    // F10 in an input field opens the calculator under the header line.
+    calc::calculator calculator({0, 25});
+    kit::set_calculator_hook(calc::field_hook(calculator));
     if (*code == 0 || *code == 1) plat::set_video_mode();
     if (plat::register_fonts(*font_path) < 1 || !plat::select_font("n1"))
         kit::stop_program("ramp: cannot load the font " + *font_path);

@@ -74,8 +74,9 @@ const graph_caption_record& velocity_caption();
 // Energy graph by processing_variant: over time, over path.
 const std::array<graph_caption_record, 2>& energy_captions();
 
-// Colours (fill, text, mark, border, restore) of the prompts that wait for any key.
-inline constexpr std::array<std::int16_t, 5> PROMPT_COLOURS = {12, 15, 12, 15, 7};
+// Colours of the prompts that wait for any key.
+inline constexpr kit::box_colours PROMPT_COLOURS{
+    .fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
 
 struct lab_records {
     // Lab set-up, written by the laboratory works.
@@ -144,8 +145,9 @@ struct lab_records {
     std::int16_t anim_top = 0;
     std::int16_t anim_bottom = 0;
     std::int16_t anim_page = 0;
-    // The half-size and shape of the measured-point markers are the kit's kit::marker_size() and
-    // kit::marker_shape() (2 and 1 at start), which its point cursor uses as well.
+    // The half-size and shape of the measured-point markers, which the point cursor uses as well.
+    std::int16_t marker_size = 2;
+    kit::marker_shape marker_shape = kit::marker_shape::filled_circle;
     std::int16_t interval_marker_size = 1;
     std::int16_t cursor_state = 0; // 0 first draw, 1 move, 3 remove
     plat::saved_image cursor_image;
@@ -158,7 +160,8 @@ struct lab_records {
     std::array<char, 80> handoff_path{}; // also the report's path
     kit::marked_text object_header;
     std::int16_t workbench_top = 0; // top of the workbench's menu bar, under object_header
-    kit::window_record prompt_window = {0, 0, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
+    kit::window_record prompt_window = {
+        .centre_x = 1, .area_right = 640, .area_bottom = 350, .margin = 6, .gap = 4};
     kit::marked_text work_kind_name;
     float angle_entered = 0; // degree
     float accel_theory = 0;  // m/s^2

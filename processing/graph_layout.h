@@ -7,12 +7,6 @@
 
 namespace processing {
 
-// The kit's text measures: digit cell width, point cell width, digit cell height, line height.
-inline constexpr int DIGIT_W = 6;
-inline constexpr int POINT_W = 4;
-inline constexpr int DIGIT_H = 6;
-inline constexpr int LINE_H = 14;
-
 struct axis_scale {
     float smax = 0;
     float smin = 0;

@@ -19,46 +19,54 @@ constexpr auto second_item = "Вторая"_cp;
 
 class list_menus : public kit_screen {
   protected:
-    // A centred list menu of n items; colours: rows 1 on text 14, highlight 4, border 15,
-    // restore 7, exit 2 with text 15, header 3 with text 0.
-    std::int16_t run(std::int16_t style, std::int16_t n, std::int16_t selection,
+    // A centred list menu of n items.
+    std::int16_t run(kit::list_style style, std::int16_t n, std::int16_t selection,
                      kit::window_record w = centred()) {
         std::vector<kit::marked_text> items;
         for (int i = 0; i < 16; ++i)
             items.push_back(kit::make_row(i % 2 ? second_item.view() : first_item.view()));
         const kit::marked_text header = kit::make_row("Меню"_cp);
-        kit::list_menu(n, {&header, 1}, 1, items, w, 1, 14, 4, 12, 15, 7, 2, 15, 3, 0, selection,
-                       style);
+        kit::list_menu(n, {&header, 1}, 1, items, w, colours, selection, style);
         window_ = w;
         return selection;
     }
+    static constexpr kit::list_menu_colours colours{.row_fill = 1,
+                                                    .row_text = 14,
+                                                    .highlight = 4,
+                                                    .row_mark = 12,
+                                                    .border = 15,
+                                                    .restore = 7,
+                                                    .exit_fill = 2,
+                                                    .exit_text = 15,
+                                                    .header_fill = 3,
+                                                    .header_text = 0};
     static kit::window_record centred() {
-        kit::window_record w;
-        w.centre_x = 1, w.area_right = 640, w.centre_y = 1, w.area_bottom = 350;
-        w.margin = 6, w.gap = 4;
-        return w;
+        return kit::window_record::centred(0, 640, 0, 350, 6, 4);
     }
     kit::window_record window_;
 };
 
 TEST_F(list_menus, KeysMoveAndChoose) {
+    using enum kit::list_style;
     struct row {
         const char* name;
-        std::int16_t style, n, selection;
+        kit::list_style style;
+        std::int16_t n, selection;
         const char* keys;
         std::int16_t chosen;
         int keys_read;
     };
     const row rows[] = {
-        {"Up on the first row goes to the exit row", 2, 3, 0, "Up Enter", 3, 2},
-        {"Down on the exit row goes to the first", 2, 3, 0, "Up Down Enter", 0, 3},
-        {"Esc anywhere gives n", 2, 3, 1, "Down Esc", 3, 2},
-        {"Enter on the exit row gives n", 0, 3, 2, "Down Enter", 3, 2},
-        {"a selection beyond the items starts on the first row", 2, 7, 9, "Enter", 0, 1},
-        {"and so does a negative one", 1, 3, -1, "Down Enter", 1, 2},
-        {"the scan code is tested before the character", 3, 3, 1, "key 72 13 Enter", 0, 2},
-        {"other keys are ignored", 0, 3, 0, "\"x\" Left Backspace F10 Down Enter", 1, 6},
-        {"fifteen items", 2, 15, 14, "Down Down Enter", 0, 3},
+        {"Up on the first row goes to the exit row", numbered_saved, 3, 0, "Up Enter", 3, 2},
+        {"Down on the exit row goes to the first", numbered_saved, 3, 0, "Up Down Enter", 0, 3},
+        {"Esc anywhere gives n", numbered_saved, 3, 1, "Down Esc", 3, 2},
+        {"Enter on the exit row gives n", plain, 3, 2, "Down Enter", 3, 2},
+        {"a selection beyond the items starts on the first row", numbered_saved, 7, 9, "Enter", 0,
+         1},
+        {"and so does a negative one", plain_saved, 3, -1, "Down Enter", 1, 2},
+        {"the scan code is tested before the character", numbered, 3, 1, "key 72 13 Enter", 0, 2},
+        {"other keys are ignored", plain, 3, 0, "\"x\" Left Backspace F10 Down Enter", 1, 6},
+        {"fifteen items", numbered_saved, 15, 14, "Down Down Enter", 0, 3},
     };
     for (const row& r : rows) {
         script(std::string("pause 0 ") + r.keys + " Esc");
@@ -72,25 +80,28 @@ TEST_F(list_menus, WhatDoesNotFitIsNotShown) {
     script("pause 0 Enter");
     fill_screen(7);
     const picture before = live_page(0);
-    EXPECT_EQ(run(2, 16, 5), 5) << "more than 15 items";
+    EXPECT_EQ(run(kit::list_style::numbered_saved, 16, 5), 5) << "more than 15 items";
     kit::window_record low = centred();
     low.centre_y = 0, low.y1 = 300;
-    EXPECT_EQ(run(2, 3, 9, low), 0) << "off the screen: only the clamp";
+    EXPECT_EQ(run(kit::list_style::numbered_saved, 3, 9, low), 0)
+        << "off the screen: only the clamp";
     EXPECT_TRUE(same_picture(live_page(0), before));
     EXPECT_EQ(kit::script_keys_read(), 0);
 }
 
 TEST_F(list_menus, SavedStylesPutTheScreenBackOthersFillIt) {
-    for (std::int16_t style : {0, 1, 2, 3}) {
+    using enum kit::list_style;
+    for (kit::list_style style : {plain, plain_saved, numbered_saved, numbered}) {
         script("pause 0 Enter");
         fill_screen(5);
         const picture before = live_page(0);
         run(style, 3, 0);
-        if (style == 1 || style == 2)
-            EXPECT_TRUE(same_picture(live_page(0), before)) << "style " << style;
+        const int number = static_cast<int>(style);
+        if (style == plain_saved || style == numbered_saved)
+            EXPECT_TRUE(same_picture(live_page(0), before)) << "style " << number;
         else
             EXPECT_TRUE(area_is(live_page(0), window_.x1, window_.y1, window_.x2, window_.y2, 7))
-                << "style " << style;
+                << "style " << number;
     }
 }
 
@@ -98,7 +109,7 @@ TEST_F(list_menus, NumberedMenuOnTheScreen) {
     take_screenshots();
     script("pause 0 Down Enter");
     fill_screen(7);
-    EXPECT_EQ(run(2, 2, 0), 1);
+    EXPECT_EQ(run(kit::list_style::numbered_saved, 2, 0), 1);
     // Header "Меню": 12 + 32 wide, 22 high; rows of 18; widest row "Выход<ESC>" 80 + 12.
     EXPECT_EQ(std::vector<int>({window_.x1, window_.y1, window_.x2, window_.y2}),
               std::vector<int>({274, 137, 366, 213}));
@@ -125,30 +136,29 @@ constexpr auto hint = "Подсказка"_cp;
 constexpr std::array<std::string_view, 3> bottom_labels = {new_experiment, dependence, leave};
 constexpr std::array<std::string_view, 3> no_hints = {"", "", ""};
 
-struct bar_colours {
-    static constexpr std::int16_t fill = 1, highlight = 4, label = 15, key = 14, hint_fill = 2,
-                                  hint_text = 0, chosen = 6, restore = 7;
-};
+constexpr kit::menu_bar_colours bar_colours{.bar_fill = 1,
+                                            .highlight = 4,
+                                            .label_text = 15,
+                                            .key_letter = 14,
+                                            .hint_fill = 2,
+                                            .hint_text = 0,
+                                            .chosen = 6,
+                                            .restore = 7};
 
-std::int16_t run_bar(std::span<const std::string_view> labels,
+// Draws the bar, then runs it.
+std::int16_t run_bar(kit::menu_bar_state& state, std::span<const std::string_view> labels,
                      std::span<const std::string_view> hints, std::span<const std::int16_t> keys,
-                     std::int16_t exit_index, std::int16_t& selection, kit::window_record& w,
-                     std::int16_t save = 0) {
-    using c = bar_colours;
+                     std::int16_t exit_index, std::int16_t& selection, kit::window_record& w) {
     const auto n = static_cast<std::int16_t>(labels.size());
-    std::int16_t result = kit::menu_bar(
-        n, labels, hints, keys, exit_index, selection, kit::bar_draw, save, c::fill, c::highlight,
-        c::label, c::key, c::hint_fill, c::hint_text, c::chosen, c::restore, w);
+    std::int16_t result = kit::menu_bar(state, n, labels, hints, keys, exit_index, selection,
+                                        kit::bar_phase::draw, bar_colours, w);
     if (result != 0) return result;
-    return kit::menu_bar(n, labels, hints, keys, exit_index, selection, kit::bar_run, save, c::fill,
-                         c::highlight, c::label, c::key, c::hint_fill, c::hint_text, c::chosen,
-                         c::restore, w);
+    return kit::menu_bar(state, n, labels, hints, keys, exit_index, selection, kit::bar_phase::run,
+                         bar_colours, w);
 }
 
 kit::window_record bar_window() {
-    kit::window_record w;
-    w.margin = 10, w.gap = 4;
-    return w;
+    return kit::window_record::at(0, 0, 10, 4);
 }
 
 TEST_F(kit_screen, MenuBarKeys) {
@@ -179,7 +189,9 @@ TEST_F(kit_screen, MenuBarKeys) {
         script("pause 0 " + r.keys_typed);
         std::int16_t selection = r.selection;
         kit::window_record w = bar_window();
-        EXPECT_EQ(run_bar(r.labels, no_hints, r.keys, r.exit_index, selection, w), 0) << r.name;
+        kit::menu_bar_state state(false);
+        EXPECT_EQ(run_bar(state, r.labels, no_hints, r.keys, r.exit_index, selection, w), 0)
+            << r.name;
         EXPECT_EQ(selection, r.chosen) << r.name;
     }
 }
@@ -192,12 +204,15 @@ TEST_F(kit_screen, MenuBarRefusesWhatItCannotLayOut) {
     std::vector<std::string_view> many(16, "a");
     std::vector<std::int16_t> many_keys(16, 0);
     kit::window_record w = bar_window();
-    EXPECT_EQ(run_bar(many, many, many_keys, 2, selection, w), 1) << "16 items";
+    kit::menu_bar_state state(false);
+    EXPECT_EQ(run_bar(state, many, many, many_keys, 2, selection, w), 1) << "16 items";
     w = bar_window();
-    EXPECT_EQ(run_bar(bottom_labels, no_hints, far_key, 2, selection, w), 1) << "key position 51";
+    EXPECT_EQ(run_bar(state, bottom_labels, no_hints, far_key, 2, selection, w), 1)
+        << "key position 51";
     w = bar_window();
     w.x1 = 400;
-    EXPECT_EQ(run_bar(bottom_labels, no_hints, keys, 2, selection, w), 1) << "off the screen";
+    EXPECT_EQ(run_bar(state, bottom_labels, no_hints, keys, 2, selection, w), 1)
+        << "off the screen";
     EXPECT_EQ(kit::script_keys_read(), 0);
 }
 
@@ -209,7 +224,8 @@ TEST_F(kit_screen, MenuBarOnTheScreen) {
     const std::array<std::int16_t, 3> keys = {0, 0, 2};
     std::int16_t selection = 0;
     kit::window_record w = bar_window();
-    ASSERT_EQ(run_bar(bottom_labels, hints, keys, 2, selection, w, 1), 0);
+    kit::menu_bar_state state(true);
+    ASSERT_EQ(run_bar(state, bottom_labels, hints, keys, 2, selection, w), 0);
     EXPECT_EQ(selection, 1);
     // Widths 136 + 88 + 80 and a margin each; a hint line doubles the height.
     EXPECT_EQ(std::vector<int>({w.x1, w.y1, w.x2, w.y2}), std::vector<int>({0, 0, 334, 36}));
@@ -228,30 +244,30 @@ TEST_F(kit_screen, MenuBarOnTheScreen) {
                 n += p.at(x, y) == colour;
         return n;
     };
-    EXPECT_EQ(count(first, 0, 145, bar_colours::key), 0) << "no key letter on the current item";
-    EXPECT_GT(count(first, 151, 158, bar_colours::key), 0);
+    EXPECT_EQ(count(first, 0, 145, bar_colours.key_letter), 0)
+        << "no key letter on the current item";
+    EXPECT_GT(count(first, 151, 158, bar_colours.key_letter), 0);
     const picture second = before_key(2);
     EXPECT_TRUE(area_is(second, 126, 19, 130, 36, 7)) << "the hint box was put back";
     EXPECT_TRUE(area_is(second, 146, 0, 150, 18, 4));
     const picture after = live_page(0);
-    EXPECT_TRUE(area_is(after, 146, 0, 150, 18, bar_colours::chosen));
-    kit::menu_bar(3, bottom_labels, hints, keys, 2, selection, kit::bar_remove, 1, 1, 4, 15, 14, 2,
-                  0, 6, 7, w);
+    EXPECT_TRUE(area_is(after, 146, 0, 150, 18, bar_colours.chosen));
+    kit::menu_bar(state, 3, bottom_labels, hints, keys, 2, selection, kit::bar_phase::remove,
+                  bar_colours, w);
     EXPECT_TRUE(area_is(live_page(0), 0, 0, 639, 349, 7));
 }
 
 class yes_no : public kit_screen {
   protected:
-    std::int16_t run(std::int16_t answer, std::int16_t phase, std::int16_t save,
+    std::int16_t run(kit::yes_no_state& state, std::int16_t answer, kit::choice_phase phase,
                      kit::window_record& w) {
-        result_ = kit::yes_no_choice(answer, phase, save, 1, 4, 15, 14, 9, 9, 7, w);
+        result_ = kit::yes_no_choice(state, answer, phase, colours, w);
         return answer;
     }
+    static constexpr kit::yes_no_colours colours{
+        .fill = 1, .highlight = 4, .text = 15, .key_letter = 14, .restore = 7};
     static kit::window_record centred() {
-        kit::window_record w;
-        w.centre_x = 1, w.area_right = 640, w.centre_y = 1, w.area_bottom = 350;
-        w.margin = 10, w.gap = 4;
-        return w;
+        return kit::window_record::centred(0, 640, 0, 350, 10, 4);
     }
     std::int16_t result_ = -1;
 };
@@ -275,7 +291,8 @@ TEST_F(yes_no, KeysChoose) {
     for (const row& r : rows) {
         script("pause 0 " + r.keys + " Esc");
         kit::window_record w = centred();
-        EXPECT_EQ(run(r.answer, 1, 0, w), r.chosen) << r.name;
+        kit::yes_no_state state(false);
+        EXPECT_EQ(run(state, r.answer, kit::choice_phase::draw, w), r.chosen) << r.name;
         EXPECT_EQ(result_, 0);
         EXPECT_EQ(kit::script_keys_read(), r.keys_read) << r.name;
     }
@@ -284,7 +301,8 @@ TEST_F(yes_no, KeysChoose) {
 TEST_F(yes_no, ScriptCompiledByTheBuild) {
     kit::open_input_script("yes_no_walk.dat");
     kit::window_record w = centred();
-    EXPECT_EQ(run(0, 1, 0, w), 1);
+    kit::yes_no_state state(false);
+    EXPECT_EQ(run(state, 0, kit::choice_phase::draw, w), 1);
     EXPECT_EQ(kit::script_keys_read(), 4);
 }
 
@@ -294,7 +312,8 @@ TEST_F(yes_no, OnTheScreenAndRemoved) {
     fill_screen(5);
     const picture before = live_page(0);
     kit::window_record w = centred();
-    EXPECT_EQ(run(0, 1, 1, w), 1);
+    kit::yes_no_state saving(true);
+    EXPECT_EQ(run(saving, 0, kit::choice_phase::draw, w), 1);
     EXPECT_EQ(std::vector<int>({w.x1, w.y1, w.x2, w.y2}), std::vector<int>({290, 168, 350, 186}));
     const picture first = before_key(1);
     EXPECT_TRUE(area_is(first, 290, 168, 294, 186, 4)) << "Да highlighted";
@@ -304,20 +323,21 @@ TEST_F(yes_no, OnTheScreenAndRemoved) {
     const picture second = before_key(2);
     EXPECT_TRUE(area_is(second, 290, 168, 315, 170, 1));
     EXPECT_TRUE(area_is(second, 316, 168, 320, 186, 4)) << "Нет highlighted";
-    EXPECT_EQ(run(1, 0, 1, w), 1) << "phase 0 runs on the drawn choice";
-    run(0, -1, 1, w);
+    EXPECT_EQ(run(saving, 1, kit::choice_phase::run, w), 1) << "phase 0 runs on the drawn choice";
+    run(saving, 0, kit::choice_phase::remove, w);
     EXPECT_TRUE(same_picture(live_page(0), before));
 
     script("pause 0 Enter");
     w = centred();
-    run(0, 1, 0, w);
-    run(0, -1, 0, w);
+    kit::yes_no_state filling(false);
+    run(filling, 0, kit::choice_phase::draw, w);
+    run(filling, 0, kit::choice_phase::remove, w);
     EXPECT_TRUE(area_is(live_page(0), 290, 168, 350, 204, 7)) << "filled with the restore colour";
     EXPECT_TRUE(area_is(live_page(0), 290, 205, 350, 210, 5));
 
     w = centred();
     w.centre_y = 0, w.y1 = 340;
-    EXPECT_EQ(run(0, 1, 0, w), 0);
+    EXPECT_EQ(run(filling, 0, kit::choice_phase::draw, w), 0);
     EXPECT_EQ(result_, 1) << "off the screen";
 }
 

@@ -18,20 +18,17 @@ std::vector<int> edges(const kit::window_record& w) {
     return {w.x1, w.y1, w.x2, w.y2};
 }
 
-kit::window_record window(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                          std::int16_t margin, std::int16_t gap) {
-    kit::window_record w;
-    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2, w.margin = margin, w.gap = gap;
-    return w;
+// Fill 1, text 14, mark 12, border 15; restore 7 or another colour.
+constexpr kit::box_colours colours(std::int16_t restore = 7) {
+    return {.fill = 1, .text = 14, .mark = 12, .border = 15, .restore = restore};
 }
 
-kit::window_record centred(std::int16_t left, std::int16_t right, std::int16_t top,
-                           std::int16_t bottom, std::int16_t margin, std::int16_t gap) {
-    kit::window_record w = window(0, 0, 0, 0, margin, gap);
-    w.centre_x = 1, w.area_left = left, w.area_right = right;
-    w.centre_y = 1, w.area_top = top, w.area_bottom = bottom;
-    return w;
+kit::window_record window(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                          std::int16_t margin, std::int16_t gap) {
+    return {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .margin = margin, .gap = gap};
 }
+
+constexpr auto centred = kit::window_record::centred;
 
 TEST_F(kit_screen, MessageBoxLayout) {
     struct row {
@@ -77,7 +74,7 @@ TEST_F(kit_screen, MessageBoxLayout) {
          {400, 0, 716, 22}},
     };
     for (row r : rows) {
-        kit::message_box(r.rows, std::int16_t(r.rows.size()), kit::box_layout, 1, 14, 12, 15, 7,
+        kit::message_box(r.rows, std::int16_t(r.rows.size()), kit::box_mode::layout, colours(),
                          r.window);
         EXPECT_EQ(edges(r.window), r.expected) << r.name;
     }
@@ -88,7 +85,7 @@ TEST_F(kit_screen, MessageBoxDrawsItsFrameFillAndCentredRows) {
     const std::string path = "message_box.png";
     kit::window_record w = centred(0, 640, 0, 350, 6, 4);
     const kit::marked_text rows[] = {kit::make_row("Угол введен неверно"_cp), kit::make_row("abc")};
-    kit::message_box(rows, 2, kit::box_draw, 1, 14, 12, 15, 7, w);
+    kit::message_box(rows, 2, kit::box_mode::draw, colours(), w);
     ASSERT_TRUE(plat::write_png(path));
     const picture shot = screen_check::screenshot(path);
     // 19 characters wide, two rows: 8 + 2 + 28 high.
@@ -114,7 +111,7 @@ TEST_F(kit_screen, MessageBoxOffTheScreenDrawsNothingAndDoesNotWait) {
     const picture before = live_page(0);
     kit::window_record w = window(600, 10, 0, 0, 6, 4);
     const kit::marked_text row = kit::make_row("abcdefgh");
-    kit::message_box({&row, 1}, 1, kit::box_wait, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(3), w);
     EXPECT_TRUE(same_picture(live_page(0), before));
     EXPECT_EQ(kit::script_keys_read(), 0);
 }
@@ -128,23 +125,64 @@ TEST_F(kit_screen, MessageBoxModesAndTheSavedBackgroundSlot) {
     const kit::marked_text row = kit::make_row("abc");
     kit::window_record w = window(10, 5, 0, 0, 6, 4);
 
-    kit::message_box({&row, 1}, 1, kit::box_wait, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(3), w);
     EXPECT_EQ(kit::script_keys_read(), 1) << "one key";
     EXPECT_TRUE(same_picture(live_page(0), before)) << "put back after the key";
 
-    kit::message_box({&row, 1}, 1, kit::box_keep, 1, 14, 12, 15, 3, w);
+    kit::box_background under;
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1 + 1, w.y1 + 1, w.x1 + 5, w.y2 - 1, 1));
-    kit::message_box({&row, 1}, 1, kit::box_redraw, 4, 14, 12, 15, 3, w);
+    kit::box_colours red = colours(3);
+    red.fill = 4;
+    kit::message_box({&row, 1}, 1, kit::box_mode::redraw, red, w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1 + 1, w.y1 + 1, w.x1 + 5, w.y2 - 1, 4));
-    kit::message_box({&row, 1}, 1, kit::box_remove, 1, 14, 12, 15, 3, w);
-    EXPECT_TRUE(same_picture(live_page(0), before)) << "redraw kept the slot; remove put it back";
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w, under);
+    EXPECT_TRUE(same_picture(live_page(0), before))
+        << "redraw kept the background; remove put it back";
+    EXPECT_TRUE(under.empty());
 
-    kit::message_box({&row, 1}, 1, kit::box_keep, 1, 14, 12, 15, 3, w);
-    kit::message_box({&row, 1}, 1, kit::box_draw, 1, 14, 12, 15, 3, w);
-    kit::message_box({&row, 1}, 1, kit::box_remove, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w, under);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours(3), w, under);
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3))
-        << "mode 1 emptied the slot: remove only fills";
+        << "draw emptied the background given: remove only fills";
+
+    fill_screen(7);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w);
+    EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3))
+        << "without a background of the caller's, remove only fills";
     EXPECT_EQ(kit::script_keys_read(), 1);
+}
+
+TEST_F(kit_screen, MessageBoxesKeptAtOnceEachPutBackTheirOwnBackground) {
+    script("pause 0 Enter");
+    fill_screen(7);
+    plat::set_colour(2);
+    plat::bar(0, 0, 639, 30);
+    const picture before = live_page(0);
+    const kit::marked_text row = kit::make_row("abc");
+    kit::window_record first = window(10, 5, 0, 0, 6, 4);
+    kit::window_record second = window(20, 15, 0, 0, 6, 4); // overlaps the first
+    kit::window_record waiting = window(200, 5, 0, 0, 6, 4);
+    kit::window_record drawn = window(300, 5, 0, 0, 6, 4);
+    kit::box_background under_first, under_second;
+
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(), first, under_first);
+    const picture with_first = live_page(0);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(), second, under_second);
+    // Boxes drawn meanwhile take nothing from the kept ones.
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(), waiting);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours(), drawn);
+    // That one goes by hand.
+    kit::clear_window(drawn, 7);
+    plat::set_colour(2);
+    plat::bar(drawn.x1, 0, drawn.x2, 30);
+
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(), second, under_second);
+    EXPECT_TRUE(same_picture(live_page(0), with_first)) << "the second box's background is back";
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(), first, under_first);
+    EXPECT_TRUE(same_picture(live_page(0), before)) << "and then the first one's";
 }
 
 TEST_F(kit_screen, ValueReadoutUpdatesOnlyItsNumber) {
@@ -154,7 +192,8 @@ TEST_F(kit_screen, ValueReadoutUpdatesOnlyItsNumber) {
         fill_screen(7);
         kit::window_record w = window(100, 50, 0, 0, 6, 4);
         std::int16_t number_x = 0;
-        kit::value_readout(label, unit, w, "%9.2e", value, 1, 14, 12, 15, 7, 1, number_x);
+        kit::value_readout(label, unit, w, "%9.2e", value, colours(), kit::readout_mode::create,
+                           number_x);
         return std::pair{w, number_x};
     };
     auto [w, number_x] = create(7.0f);
@@ -165,10 +204,12 @@ TEST_F(kit_screen, ValueReadoutUpdatesOnlyItsNumber) {
     EXPECT_TRUE(screen_check::area_has_other_than(direct, number_x, 54, number_x + 71, 67, 1));
 
     create(-2.5f);
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, 1, 14, 12, 15, 7, 0, number_x);
+    kit::value_readout(label, unit, w, "%9.2e", 7.0f, colours(), kit::readout_mode::update,
+                       number_x);
     EXPECT_TRUE(same_picture(live_page(0), direct));
 
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, 1, 14, 12, 15, 3, -1, number_x);
+    kit::value_readout(label, unit, w, "%9.2e", 7.0f, colours(3), kit::readout_mode::remove,
+                       number_x);
     EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3));
 }
 
@@ -188,24 +229,26 @@ TEST(NumberFormat, OneNumberWhateverSurroundsIt) {
 }
 
 TEST_F(kit_screen, MarkersPixelByPixel) {
+    using enum kit::marker_shape;
     struct row {
-        std::int16_t shape;
+        kit::marker_shape shape;
         std::vector<std::string_view> pattern; // centred on (20, 20), half-size 2
     };
     const row rows[] = {
-        {3, {"..#..", "..#..", "#####", "..#..", "..#.."}},
-        {4, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {9, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {0, {"#####", ".#.#.", ".#.#.", "..#..", "..#.."}},
-        {1, {".###.", "#####", "#####", "#####", ".###."}},
-        {2, {".###.", "#...#", "#...#", "#...#", ".###."}},
+        {plus, {"..#..", "..#..", "#####", "..#..", "..#.."}},
+        {cross, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+        {kit::marker_shape{9}, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+        {triangle, {"#####", ".#.#.", ".#.#.", "..#..", "..#.."}},
+        {filled_circle, {".###.", "#####", "#####", "#####", ".###."}},
+        {circle, {".###.", "#...#", "#...#", "#...#", ".###."}},
     };
     for (const row& r : rows) {
         fill_screen(7);
         kit::draw_marker(20, 20, 2, r.shape, 4);
+        const int shape = static_cast<int>(r.shape);
         EXPECT_TRUE(screen_check::pattern_is(live_page(0), 18, 18, r.pattern, 4, 7))
-            << "shape " << r.shape;
-        EXPECT_TRUE(area_is(live_page(0), 23, 10, 30, 30, 7)) << "shape " << r.shape;
+            << "shape " << shape;
+        EXPECT_TRUE(area_is(live_page(0), 23, 10, 30, 30, 7)) << "shape " << shape;
     }
 }
 
@@ -214,22 +257,26 @@ TEST_F(kit_screen, PointCursorSavesAndPutsBackItsStrip) {
     plat::set_colour(2);
     plat::line(0, 60, 639, 60); // a graph line the cursor crosses
     const picture clean = live_page(0);
-    kit::marker_size() = 2;
-    kit::marker_shape() = 3;
-    kit::draw_point_cursor(100, 50, 80, 4, 14, 0);
+    kit::point_cursor cursor;
+    auto draw = [&](int x, int y_from, int y_to, kit::cursor_mode mode) {
+        kit::draw_point_cursor(cursor, std::int16_t(x), std::int16_t(y_from), std::int16_t(y_to), 4,
+                               14, mode, 2, kit::marker_shape::plus);
+    };
+    draw(100, 50, 80, kit::cursor_mode::save_and_draw);
     EXPECT_TRUE(area_is(live_page(0), 99, 53, 101, 80, 4));
     EXPECT_TRUE(screen_check::pattern_is(
         live_page(0), 98, 48, {"..E..", "..E..", "EEEEE", ".4E4.", ".4E4.", ".444."}, 14, 7));
     EXPECT_TRUE(area_is(live_page(0), 97, 40, 97, 59, 7));
 
-    kit::draw_point_cursor(120, 80, 50, 4, 14, 1);
+    draw(120, 80, 50, kit::cursor_mode::move);
     EXPECT_TRUE(area_is(live_page(0), 98, 40, 102, 59, 7)) << "the old strip is back";
     EXPECT_TRUE(area_is(live_page(0), 98, 60, 102, 60, 2)) << "with the graph line";
     EXPECT_TRUE(area_is(live_page(0), 119, 50, 121, 77, 4));
 
-    kit::draw_point_cursor(0, 0, 0, 0, 0, 3);
+    draw(0, 0, 0, kit::cursor_mode::put_back);
     EXPECT_TRUE(same_picture(live_page(0), clean));
-    kit::draw_point_cursor(0, 0, 0, 0, 0, 3);
+    EXPECT_TRUE(cursor.empty());
+    draw(0, 0, 0, kit::cursor_mode::put_back);
     EXPECT_TRUE(same_picture(live_page(0), clean)) << "nothing stale is put back";
 }
 
