@@ -62,9 +62,10 @@ void open_calculator(calculator& c) {
                                           static_cast<std::int16_t>(help_window.y2 + 4), 0, 0);
     draw_row(label, kit::box_mode::draw, label_window);
 
-    c.calc_message_area_ = {
-        static_cast<std::int16_t>(cx + 6), static_cast<std::int16_t>(label_window.y2 + 4),
-        static_cast<std::int16_t>(right - 6), static_cast<std::int16_t>(bottom - 2)};
+    c.calc_message_area_ = {.x = static_cast<std::int16_t>(cx + 6),
+                            .y = static_cast<std::int16_t>(label_window.y2 + 4),
+                            .right = static_cast<std::int16_t>(right - 6),
+                            .bottom = static_cast<std::int16_t>(bottom - 2)};
 
     calc_line_editor(static_cast<std::int16_t>(label_window.x2 + 3), label_window.y1,
                      c.calc_message_area_);

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 namespace {
 
 // Where the window at (0, 25) puts its message area.
-constexpr calc::calc_area message_area{6, 72, 566, 91};
+constexpr calc::calc_area message_area{.x = 6, .y = 72, .right = 566, .bottom = 91};
 
 } // namespace
 
