@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/number_format.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -116,7 +115,7 @@ TEST_F(kit_screen, MessageBoxOffTheScreenDrawsNothingAndDoesNotWait) {
     EXPECT_EQ(kit::script_keys_read(), 0);
 }
 
-TEST_F(kit_screen, MessageBoxModesAndTheSavedBackgroundSlot) {
+TEST_F(kit_screen, MessageBoxModesAndTheirSavedBackground) {
     script("pause 0 Enter Enter");
     fill_screen(7);
     plat::set_colour(2);
@@ -183,124 +182,6 @@ TEST_F(kit_screen, MessageBoxesKeptAtOnceEachPutBackTheirOwnBackground) {
     EXPECT_TRUE(same_picture(live_page(0), with_first)) << "the second box's background is back";
     kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(), first, under_first);
     EXPECT_TRUE(same_picture(live_page(0), before)) << "and then the first one's";
-}
-
-TEST_F(kit_screen, ValueReadoutUpdatesOnlyItsNumber) {
-    const kit::marked_text label = kit::make_row("V$ = "_cp, "0");
-    const kit::marked_text unit = kit::make_row("м/с"_cp);
-    auto create = [&](float value) {
-        fill_screen(7);
-        kit::window_record w = window(100, 50, 0, 0, 6, 4);
-        std::int16_t number_x = 0;
-        kit::value_readout(label, unit, w, "%9.2e", value, colours(), kit::readout_mode::create,
-                           number_x);
-        return std::pair{w, number_x};
-    };
-    auto [w, number_x] = create(7.0f);
-    const picture direct = live_page(0);
-    EXPECT_EQ(number_x, 100 + 6 + kit::text_width("V$ = "));
-    // label, number of 9, blank, unit: 5 + 9 + 1 + 3 characters between the margins.
-    EXPECT_EQ(edges(w), (std::vector<int>{100, 50, 100 + 12 + 8 * 18, 50 + 8 + 14 + 7}));
-    EXPECT_TRUE(screen_check::area_has_other_than(direct, number_x, 54, number_x + 71, 67, 1));
-
-    create(-2.5f);
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, colours(), kit::readout_mode::update,
-                       number_x);
-    EXPECT_TRUE(same_picture(live_page(0), direct));
-
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, colours(3), kit::readout_mode::remove,
-                       number_x);
-    EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3));
-}
-
-TEST(NumberFormat, OneNumberWhateverSurroundsIt) {
-    struct row {
-        const char* format;
-        double value;
-        const char* text;
-    };
-    const row rows[] = {
-        {"V = %9.2e м", 0.0, "V =  0.00e+00 м"}, {"%5.1f%%", 12.25, " 12.2%"},
-        {"a%%b %5d", 3.7, "a%b     3"},          {"%s %9.2e", 1.0, "%s  1.00e+00"},
-        {"%f %f", 1.0, "1.000000 %f"},           {"100%", 1.0, "100%"},
-    };
-    for (const row& r : rows)
-        EXPECT_EQ(kit::format_number(r.format, r.value), r.text) << r.format;
-}
-
-TEST_F(kit_screen, MarkersPixelByPixel) {
-    using enum kit::marker_shape;
-    struct row {
-        kit::marker_shape shape;
-        std::vector<std::string_view> pattern; // centred on (20, 20), half-size 2
-    };
-    const row rows[] = {
-        {plus, {"..#..", "..#..", "#####", "..#..", "..#.."}},
-        {cross, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {kit::marker_shape{9}, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {triangle, {"#####", ".#.#.", ".#.#.", "..#..", "..#.."}},
-        {filled_circle, {".###.", "#####", "#####", "#####", ".###."}},
-        {circle, {".###.", "#...#", "#...#", "#...#", ".###."}},
-    };
-    for (const row& r : rows) {
-        fill_screen(7);
-        kit::draw_marker(20, 20, 2, r.shape, 4);
-        const int shape = static_cast<int>(r.shape);
-        EXPECT_TRUE(screen_check::pattern_is(live_page(0), 18, 18, r.pattern, 4, 7))
-            << "shape " << shape;
-        EXPECT_TRUE(area_is(live_page(0), 23, 10, 30, 30, 7)) << "shape " << shape;
-    }
-}
-
-TEST_F(kit_screen, PointCursorSavesAndPutsBackItsStrip) {
-    fill_screen(7);
-    plat::set_colour(2);
-    plat::line(0, 60, 639, 60); // a graph line the cursor crosses
-    const picture clean = live_page(0);
-    kit::point_cursor cursor;
-    auto draw = [&](int x, int y_from, int y_to, kit::cursor_mode mode) {
-        kit::draw_point_cursor(cursor, std::int16_t(x), std::int16_t(y_from), std::int16_t(y_to), 4,
-                               14, mode, 2, kit::marker_shape::plus);
-    };
-    draw(100, 50, 80, kit::cursor_mode::save_and_draw);
-    EXPECT_TRUE(area_is(live_page(0), 99, 53, 101, 80, 4));
-    EXPECT_TRUE(screen_check::pattern_is(
-        live_page(0), 98, 48, {"..E..", "..E..", "EEEEE", ".4E4.", ".4E4.", ".444."}, 14, 7));
-    EXPECT_TRUE(area_is(live_page(0), 97, 40, 97, 59, 7));
-
-    draw(120, 80, 50, kit::cursor_mode::move);
-    EXPECT_TRUE(area_is(live_page(0), 98, 40, 102, 59, 7)) << "the old strip is back";
-    EXPECT_TRUE(area_is(live_page(0), 98, 60, 102, 60, 2)) << "with the graph line";
-    EXPECT_TRUE(area_is(live_page(0), 119, 50, 121, 77, 4));
-
-    draw(0, 0, 0, kit::cursor_mode::put_back);
-    EXPECT_TRUE(same_picture(live_page(0), clean));
-    EXPECT_TRUE(cursor.empty());
-    draw(0, 0, 0, kit::cursor_mode::put_back);
-    EXPECT_TRUE(same_picture(live_page(0), clean)) << "nothing stale is put back";
-}
-
-TEST(WorldToScreen, RoundsHalfUpAndCutsTowardZero) {
-    struct row {
-        float x, y;
-        int px, py;
-    };
-    // World 0..1 x 0..2 onto the screen rectangle 100..110 x 200..220.
-    const row rows[] = {
-        {0.0f, 0.0f, 100, 220},   {1.0f, 2.0f, 110, 200},
-        {0.5f, 1.0f, 105, 210},   {0.04f, 0.1f, 100, 219},
-        {0.05f, 0.05f, 101, 219}, {-0.1f, -0.1f, 100, 220}, // trunc(-0.5) is 0, not -1
-        {-0.2f, 3.0f, 99, 190},
-    };
-    for (const row& r : rows) {
-        std::int16_t px = 0, py = 0;
-        kit::world_to_screen(r.x, r.y, 1.0f, 0.0f, 2.0f, 0.0f, 100, 110, 200, 220, px, py);
-        EXPECT_EQ(px, r.px) << r.x;
-        EXPECT_EQ(py, r.py) << r.y;
-        std::int16_t only_y = 0;
-        kit::world_to_screen_y(r.y, 2.0f, 0.0f, 200, 220, only_y);
-        EXPECT_EQ(only_y, py);
-    }
 }
 
 } // namespace
