@@ -1,7 +1,7 @@
 #pragma once
 // The kit's program-wide state, one instance per program, made on first use: the input script and
-// the stop actions. Everything else a box, menu or cursor keeps between calls belongs to its
-// caller.
+// the stop actions (the calculator hook keeps a place of its own, calculator_hook.cpp). What a
+// box, menu or cursor keeps between calls belongs to its caller.
 #include <cstdint>
 #include <functional>
 #include <string>
