@@ -5,6 +5,7 @@
 #include "calculator/calculator.h"
 #include "kit/input_script.h"
 #include "kit/marked_text.h"
+#include "kit/metrics.h"
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
 
@@ -29,6 +30,7 @@ bool accepted(std::int16_t c) {
 struct line_state {
     std::int16_t x = 0;
     std::int16_t y = 0;
+    const calc_area& message_area;
     std::array<char, max_length + 1> text{};
     std::int16_t last = -1;   // index of the last character; -1: empty
     std::int16_t cursor = -1; // index of the character left of the cursor; -1: line start
@@ -81,8 +83,8 @@ void erase_result(line_state& s) {
     s.result_text[0] = '\0';
 }
 
-void clear_message_area() {
-    const calc_area& a = calc_message_area();
+void clear_message_area(const line_state& s) {
+    const calc_area& a = s.message_area;
     fill(a.x, a.y, a.right, a.bottom);
 }
 
@@ -91,7 +93,7 @@ void type_character(line_state& s, char c) {
     if (s.last == -1) {
         s.cursor = -1;
         fill(s.x, s.y, s.x + kit::symbol_width * 65 - 2, s.y + kit::line_height + 1);
-        clear_message_area();
+        clear_message_area(s);
         s.cursor_x = s.x;
         s.end_x = s.x;
         s.result_shown = false;
@@ -154,10 +156,11 @@ void delete_right(line_state& s) {
 void enter(line_state& s) {
     draw_underline(s, false);
     // A message left by an earlier evaluation of a corrected expression must not show through.
-    clear_message_area();
+    clear_message_area(s);
     s.result_text[0] = '\0';
     float value = 0.0f;
-    if (evaluate_expression(std::string_view(s.text.data(), s.last + 1), value) == 0) {
+    if (evaluate_expression(std::string_view(s.text.data(), s.last + 1), value, s.message_area) ==
+        0) {
         // The single-precision value against double-precision bounds, as printf sees it.
         double v = value;
         std::snprintf(s.result_text.data(), s.result_text.size(),
@@ -175,10 +178,8 @@ void enter(line_state& s) {
 
 } // namespace
 
-std::int16_t calc_line_editor(std::int16_t x, std::int16_t y) {
-    line_state s;
-    s.x = x;
-    s.y = y;
+std::int16_t calc_line_editor(std::int16_t x, std::int16_t y, const calc_area& message_area) {
+    line_state s{.x = x, .y = y, .message_area = message_area};
     s.cursor_x = x;
     s.end_x = x;
     for (;;) {

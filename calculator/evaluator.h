@@ -41,9 +41,18 @@ struct evaluation {
 // Evaluates the line (up to its first NUL) without drawing anything.
 evaluation evaluate(std::string_view text);
 
+// The calculator window's message area: messages are drawn from (x, y); right and bottom bound it.
+struct calc_area {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t right = 0;
+    std::int16_t bottom = 0;
+};
+
 // Evaluates the line: 0 the value is in result, 2 after an error whose message has been shown in
-// the calculator's message area, 1 when a ")" ended the text early (nothing shown).
-std::int16_t evaluate_expression(std::string_view text, float& result);
+// the message area, 1 when a ")" ended the text early (nothing shown).
+std::int16_t evaluate_expression(std::string_view text, float& result,
+                                 const calc_area& message_area);
 
 // One level of the expression starting at pos (a parenthesis starts a fresh level): 0 at the end
 // of the text, 1 stopped at ")" (pos indexes it), 2 after an error (its code in error). The value
@@ -62,7 +71,7 @@ std::int16_t apply_function(std::string_view name, float& value);
 // The message of an error code, code page 866; empty for a code without one.
 std::string_view calc_error_message(std::int16_t code);
 
-// Draws the message of the code in colour 12 at the top-left of the calculator's message area.
-void show_calc_error(std::int16_t code);
+// Draws the message of the code in colour 12 at the top-left of the message area.
+void show_calc_error(std::int16_t code, const calc_area& message_area);
 
 } // namespace calc

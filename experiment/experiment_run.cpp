@@ -165,7 +165,6 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     count = std::clamp<std::int16_t>(count, 2, POINT_CAPACITY);
     r.point_count = count;
 
-    kit::marker_size() = 2;
     a.anim_left = 320;
     a.anim_right = 600;
     a.anim_top = static_cast<std::int16_t>(workbench_bar.y2 + 30);
@@ -220,8 +219,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     prompt.area_left = static_cast<std::int16_t>(s.x0);
     prompt.area_right = static_cast<std::int16_t>(s.x1);
     const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
-    kit::message_box({&press, 1}, 1, kit::box_wait, PROMPT_COLOURS[0], PROMPT_COLOURS[1],
-                     PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
+    kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
 
     const int lamp_x = s.x0 + (s.x1 - s.x0) / 2;
     const int lamp_y = a.anim_top - 15;
@@ -258,11 +256,11 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
                              r.point_screen_y[point]);
         const std::int16_t px = r.point_screen_x[point];
         const std::int16_t py = r.point_screen_y[point];
-        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE, MARKER_COLOUR);
         draw_lamp(lamp_x, lamp_y, LAMP_ON);
         lamp_age = 0;
         plat::set_drawing_page(1 - page);
-        kit::draw_marker(px, py, kit::marker_size(), kit::marker_shape(), MARKER_COLOUR);
+        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE, MARKER_COLOUR);
         plat::set_drawing_page(page);
     }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The colours of the prompts that wait for any key.
-#include <array>
-#include <cstdint>
+#include "kit/message_box.h"
 
 namespace lab {
 
-// Fill, text, mark, border, restore.
-inline constexpr std::array<std::int16_t, 5> PROMPT_COLOURS = {12, 15, 12, 15, 7};
+inline constexpr kit::box_colours PROMPT_COLOURS{
+    .fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
 
 } // namespace lab

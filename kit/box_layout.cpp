@@ -1,5 +1,7 @@
 #include "kit/box_layout.h"
 
+#include "kit/metrics.h"
+
 namespace kit {
 
 bool place_box(window_record& w, std::int16_t width, std::int16_t height) {

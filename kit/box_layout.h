@@ -2,7 +2,7 @@
 // Placing a box in its window record, shared by the boxes and menus.
 #include <cstdint>
 
-#include "kit/message_box.h"
+#include "kit/window_record.h"
 
 namespace kit {
 

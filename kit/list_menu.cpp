@@ -1,10 +1,12 @@
+#include "kit/list_menu.h"
+
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
-#include "kit/menus.h"
+#include "kit/message_box.h"
+#include "kit/metrics.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 
@@ -23,10 +25,6 @@ struct list_layout {
     std::int16_t text_drop; // from a row's top to its text line
     std::int16_t number_x;  // right edge of the number cells
     std::int16_t margin;
-};
-
-struct list_colours {
-    std::int16_t row_fill, row_text, highlight, row_mark, border, exit_fill, exit_text;
 };
 
 std::int16_t row_top(const list_layout& l, std::int16_t i) {
@@ -51,7 +49,7 @@ void draw_centred(const list_layout& l, const marked_text& row, std::int16_t top
 }
 
 // Draws row i (the exit row when i == n), normal or highlighted.
-void draw_row(const list_layout& l, std::span<const marked_text> items, const list_colours& c,
+void draw_row(const list_layout& l, std::span<const marked_text> items, const list_menu_colours& c,
               std::int16_t i, bool lit) {
     const std::int16_t top = row_top(l, i);
     const int bottom = top + l.pitch;
@@ -85,21 +83,21 @@ void draw_row(const list_layout& l, std::span<const marked_text> items, const li
 } // namespace
 
 void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t header_count,
-               std::span<const marked_text> items, window_record& window, std::int16_t row_fill,
-               std::int16_t row_text, std::int16_t highlight, std::int16_t row_mark,
-               std::int16_t border, std::int16_t restore, std::int16_t exit_fill,
-               std::int16_t exit_text, std::int16_t header_fill, std::int16_t header_text,
-               std::int16_t& selection, std::int16_t style) {
+               std::span<const marked_text> items, window_record& window,
+               const list_menu_colours& c, std::int16_t& selection, list_style style) {
     if (n > 15 || n < 0 || std::size_t(n) > items.size()) return;
     if (selection < 0 || selection > n - 1) selection = 0;
-    const bool numbered = style == list_numbered_saved || style == list_numbered;
-    const bool saved = style == list_plain_saved || style == list_numbered_saved;
+    const bool numbered = style == list_style::numbered_saved || style == list_style::numbered;
+    const bool saved = style == list_style::plain_saved || style == list_style::numbered_saved;
 
-    window_record header_box;
-    header_box.margin = 6;
-    header_box.gap = 4;
-    message_box(header, header_count, box_layout, header_fill, header_text, row_mark, header_fill,
-                restore, header_box);
+    // The header rows in the header colours, marked in the rows' mark colour.
+    const box_colours header_colours{.fill = c.header_fill,
+                                     .text = c.header_text,
+                                     .mark = c.row_mark,
+                                     .border = c.header_fill,
+                                     .restore = c.restore};
+    window_record header_box = window_record::at(0, 0, 6, 4);
+    message_box(header, header_count, box_mode::layout, header_colours, header_box);
     const std::int16_t header_width = header_box.x2;
     const std::int16_t header_height = header_box.y2;
 
@@ -134,21 +132,12 @@ void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t
         static_cast<std::int16_t>(window.gap / 2 + line_height * sup / 2),
         static_cast<std::int16_t>(window.x1 + window.margin + text_width(std::to_string(n))),
         window.margin};
-    const list_colours c{row_fill, row_text, highlight, row_mark, border, exit_fill, exit_text};
 
-    plat::set_colour(header_fill);
+    plat::set_colour(c.header_fill);
     plat::bar(window.x1, window.y1, window.x2, window.y1 + header_height);
-    window_record title;
-    title.x1 = window.x1;
-    title.y1 = window.y1;
-    title.centre_x = 1;
-    title.area_left = window.x1;
-    title.area_right = window.x2;
-    title.margin = 6;
-    title.gap = 4;
-    message_box(header, header_count, box_draw, header_fill, header_text, row_mark, header_fill,
-                restore, title);
-    outline(border, window.x1, window.y1, window.x2, window.y1 + header_height);
+    window_record title = window_record::centred_across(window.x1, window.x2, window.y1, 6, 4);
+    message_box(header, header_count, box_mode::draw, header_colours, title);
+    outline(c.border, window.x1, window.y1, window.x2, window.y1 + header_height);
 
     for (std::int16_t i = 0; i <= n; ++i)
         draw_row(l, items, c, i, false);
@@ -179,7 +168,7 @@ void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t
     if (saved) {
         plat::put_image(window.x1, window.y1, background);
     } else {
-        clear_window(window, restore);
+        clear_window(window, c.restore);
     }
 }
 

@@ -10,16 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kit {
+#include "kit/metrics.h"
 
-// Metrics of the font and the screen as the layouts use them.
-inline constexpr std::int16_t line_height = 14;
-inline constexpr std::int16_t screen_max_x = 639;
-inline constexpr std::int16_t screen_max_y = 350;
-inline constexpr std::int16_t digit_advance = 6;
-inline constexpr std::int16_t digit_height = 6;
-inline constexpr std::int16_t dot_cell_width = 4;
-inline constexpr std::int16_t symbol_width = 8;
+namespace kit {
 
 // One row of text, laid out byte for byte as the programs keep it (arrays have a stride of 210).
 struct marked_text {

@@ -5,8 +5,7 @@
 
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
-#include "kit/kit_state.h"
-#include "platform/raster/screen.h"
+#include "kit/metrics.h"
 
 namespace kit {
 
@@ -18,20 +17,24 @@ bool has(std::string_view text, char c) {
 
 } // namespace
 
-void message_box(std::span<const marked_text> rows, std::int16_t count, std::int16_t mode,
-                 std::int16_t fill, std::int16_t text, std::int16_t mark, std::int16_t border,
-                 std::int16_t restore, window_record& window) {
-    kit_state& s = state();
-    if (mode == box_remove) {
-        clear_window(window, restore);
-        if (!s.box_background.empty()) {
-            plat::put_image(window.x1, window.y1, s.box_background);
-            s.box_background = {};
-        }
+void box_background::save(const window_record& box) {
+    image_ = plat::save_image(box.x1, box.y1, box.x2, box.y2);
+}
+
+void box_background::put_back(const window_record& box) {
+    plat::put_image(box.x1, box.y1, image_);
+    image_ = {};
+}
+
+void message_box(std::span<const marked_text> rows, std::int16_t count, box_mode mode,
+                 const box_colours& colours, window_record& window, box_background& background) {
+    if (mode == box_mode::remove) {
+        clear_window(window, colours.restore);
+        if (!background.empty()) background.put_back(window);
         return;
     }
-    if (mode != box_draw && mode != box_wait && mode != box_keep && mode != box_layout &&
-        mode != box_redraw)
+    if (mode != box_mode::draw && mode != box_mode::wait && mode != box_mode::keep &&
+        mode != box_mode::layout && mode != box_mode::redraw)
         return;
 
     const std::size_t n = std::min<std::size_t>(std::max<std::int16_t>(count, 0), rows.size());
@@ -48,15 +51,15 @@ void message_box(std::span<const marked_text> rows, std::int16_t count, std::int
                                            (has(row, '%') || has(row, '^') ? half_line : 0));
     }
     if (!place_box(window, static_cast<std::int16_t>(2 * window.margin + widest), height)) return;
-    if (mode == box_layout) return;
+    if (mode == box_mode::layout) return;
 
-    if (mode == box_wait || mode == box_keep)
-        s.box_background = plat::save_image(window.x1, window.y1, window.x2, window.y2);
-    else if (mode == box_draw)
-        s.box_background = {};
-    plat::set_colour(fill);
+    if (mode == box_mode::wait || mode == box_mode::keep)
+        background.save(window);
+    else if (mode == box_mode::draw)
+        background.drop();
+    plat::set_colour(colours.fill);
     plat::bar(window.x1, window.y1, window.x2, window.y2);
-    plat::set_colour(border);
+    plat::set_colour(colours.border);
     plat::rectangle(window.x1, window.y1, window.x2, window.y2);
 
     auto sup = [&](std::size_t i) {
@@ -67,17 +70,22 @@ void message_box(std::span<const marked_text> rows, std::int16_t count, std::int
     for (std::size_t i = 0; i < n; ++i) {
         plat::move_to(
             static_cast<std::int16_t>((window.x2 - widths[i] - window.x1) / 2 + window.x1), y);
-        draw_marked_text(rows[i], text, mark);
+        draw_marked_text(rows[i], colours.text, colours.mark);
         y += window.gap / 2 + (has(rows[i].text_view(), '$') ? half_line : 0) + line_height;
         if (i + 1 < n) y += sup(i + 1);
     }
 
-    if (mode == box_wait) {
+    if (mode == box_mode::wait) {
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
-        plat::put_image(window.x1, window.y1, s.box_background);
-        s.box_background = {};
+        background.put_back(window);
     }
+}
+
+void message_box(std::span<const marked_text> rows, std::int16_t count, box_mode mode,
+                 const box_colours& colours, window_record& window) {
+    box_background for_the_call;
+    message_box(rows, count, mode, colours, window, for_the_call);
 }
 
 void clear_window(window_record window, std::int16_t colour) {

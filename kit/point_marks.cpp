@@ -1,30 +1,27 @@
+#include "kit/point_marks.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "kit/kit_state.h"
-#include "kit/message_box.h"
-#include "platform/raster/screen.h"
 
 namespace kit {
 
-void draw_marker(std::int16_t x, std::int16_t y, std::int16_t half_size, std::int16_t shape,
+void draw_marker(std::int16_t x, std::int16_t y, std::int16_t half_size, marker_shape shape,
                  std::int16_t colour) {
     const int s = half_size;
     plat::set_colour(colour);
     switch (shape) {
-    case 0: {
+    case marker_shape::triangle: {
         const std::array<plat::point, 3> triangle = {{{x - s, y - s}, {x, y + s}, {x + s, y - s}}};
         plat::polygon(triangle);
         break;
     }
-    case 1:
+    case marker_shape::filled_circle:
         plat::fill_ellipse(x - s, y - s, x + s, y + s);
         break;
-    case 2:
+    case marker_shape::circle:
         plat::ellipse(x - s, y - s, x + s, y + s);
         break;
-    case 3:
+    case marker_shape::plus:
         plat::line(x - s, y, x + s, y);
         plat::line(x, y - s, x, y + s);
         break;
@@ -35,49 +32,28 @@ void draw_marker(std::int16_t x, std::int16_t y, std::int16_t half_size, std::in
     }
 }
 
-void draw_point_cursor(std::int16_t x, std::int16_t y_from, std::int16_t y_to,
-                       std::int16_t line_colour, std::int16_t marker_colour, std::int16_t mode) {
-    kit_state& st = state();
-    const int s = st.marker_size;
-    if (mode == 1 || mode == 3) {
+void draw_point_cursor(point_cursor& cursor, std::int16_t x, std::int16_t y_from, std::int16_t y_to,
+                       std::int16_t line_colour, std::int16_t marker_colour, cursor_mode mode,
+                       std::int16_t marker_size, marker_shape shape) {
+    const int s = marker_size;
+    if (mode == cursor_mode::move || mode == cursor_mode::put_back) {
         // Released once put back: a later put-back must not paste a stale strip.
-        plat::put_image(st.cursor_x, st.cursor_y, st.cursor_strip);
-        st.cursor_strip = {};
-        if (mode == 3) return;
+        plat::put_image(cursor.x_, cursor.y_, cursor.strip_);
+        cursor.strip_ = {};
+        if (mode == cursor_mode::put_back) return;
     }
-    if (mode == 0 || mode == 1) {
-        st.cursor_x = static_cast<std::int16_t>(x - s);
-        st.cursor_y = static_cast<std::int16_t>(std::min(y_from, y_to) - s);
-        st.cursor_strip = plat::save_image(x - s, st.cursor_y, x + s, std::max(y_from, y_to) + s);
+    if (mode == cursor_mode::save_and_draw || mode == cursor_mode::move) {
+        cursor.x_ = static_cast<std::int16_t>(x - s);
+        cursor.y_ = static_cast<std::int16_t>(std::min(y_from, y_to) - s);
+        cursor.strip_ = plat::save_image(x - s, cursor.y_, x + s, std::max(y_from, y_to) + s);
     }
-    if (mode == 0 || mode == 1 || mode == 2) {
+    if (mode == cursor_mode::save_and_draw || mode == cursor_mode::move ||
+        mode == cursor_mode::draw_only) {
         plat::set_colour(line_colour);
         for (int dx = -1; dx <= 1; ++dx)
             plat::line(x + dx, y_from, x + dx, y_to);
-        draw_marker(x, y_from, st.marker_size, st.marker_shape, marker_colour);
+        draw_marker(x, y_from, marker_size, shape, marker_colour);
     }
-}
-
-namespace {
-
-// Pixels far off the screen still come out as 16-bit values, never as an overflow.
-std::int16_t to_pixel(float value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f));
-}
-
-} // namespace
-
-void world_to_screen(float x, float y, float x_max, float x_min, float y_max, float y_min,
-                     std::int16_t sx0, std::int16_t sx1, std::int16_t sy0, std::int16_t sy1,
-                     std::int16_t& px, std::int16_t& py) {
-    px = to_pixel(sx0 + std::trunc((x - x_min) / (x_max - x_min) * float(sx1 - sx0) + 0.5f));
-    world_to_screen_y(y, y_max, y_min, sy0, sy1, py);
-}
-
-void world_to_screen_y(float y, float y_max, float y_min, std::int16_t sy0, std::int16_t sy1,
-                       std::int16_t& py) {
-    py = to_pixel(sy1 - std::trunc(float(sy1 - sy0) / (y_max - y_min) * (y - y_min) + 0.5f));
 }
 
 } // namespace kit

@@ -1,11 +1,12 @@
-#include <array>
+#include "kit/yes_no_choice.h"
+
 #include <string_view>
 
 #include "kit/input_script.h"
-#include "kit/kit_state.h"
-#include "kit/menus.h"
+#include "kit/marked_text.h"
+#include "kit/message_box.h"
+#include "kit/metrics.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 
 namespace kit {
 
@@ -15,52 +16,66 @@ constexpr auto yes = "Да"_cp;
 constexpr auto no = "Нет"_cp;
 constexpr std::array<std::string_view, 2> options = {yes.view(), no.view()};
 
-struct choice_call {
-    std::int16_t fill, highlight, text, key;
+} // namespace
+
+// One call of yes_no_choice: its colours and window, and the state of its choice.
+struct yes_no_call {
+    yes_no_state& s;
+    const yes_no_colours& c;
     const window_record& window;
 
     int text_top() const { return window.y1 + window.gap / 2; }
     int bottom() const { return window.y1 + 2 * (window.gap / 2) + line_height; }
+
+    void draw_option(int i, bool lit) const {
+        const auto& x = s.option_x_;
+        const int half = window.margin / 2;
+        plat::set_colour(lit ? c.highlight : c.fill);
+        plat::bar(x[i] - half, window.y1, x[i + 1] - half, bottom());
+        plat::set_colour(c.text);
+        plat::move_to(x[i], text_top());
+        draw_plain_text(options[i]);
+        if (!lit) {
+            plat::set_colour(c.key_letter);
+            plat::move_to(x[i], text_top());
+            draw_plain_text(options[i].substr(0, 1));
+        }
+    }
+
+    void draw_all() const {
+        plat::set_colour(c.fill);
+        plat::bar(window.x1, window.y1, window.x2, bottom());
+        s.option_x_[0] = static_cast<std::int16_t>(window.x1 + window.margin / 2);
+        for (int i = 0; i < 2; ++i) {
+            plat::set_colour(c.text);
+            plat::move_to(s.option_x_[i], text_top());
+            draw_plain_text(options[i]);
+            s.option_x_[i + 1] = static_cast<std::int16_t>(plat::current_x() + window.margin);
+            plat::set_colour(c.key_letter);
+            plat::move_to(s.option_x_[i], text_top());
+            draw_plain_text(options[i].substr(0, 1));
+        }
+    }
 };
 
-void draw_option(const choice_call& c, int i, bool lit) {
-    const auto& x = state().choice_x;
-    const int half = c.window.margin / 2;
-    plat::set_colour(lit ? c.highlight : c.fill);
-    plat::bar(x[i] - half, c.window.y1, x[i + 1] - half, c.bottom());
-    plat::set_colour(c.text);
-    plat::move_to(x[i], c.text_top());
-    draw_plain_text(options[i]);
-    if (!lit) {
-        plat::set_colour(c.key);
-        plat::move_to(x[i], c.text_top());
-        draw_plain_text(options[i].substr(0, 1));
-    }
-}
-
-} // namespace
-
-std::int16_t yes_no_choice(std::int16_t& answer, std::int16_t phase, std::int16_t save,
-                           std::int16_t fill, std::int16_t highlight, std::int16_t text,
-                           std::int16_t key, std::int16_t, std::int16_t, std::int16_t restore,
-                           window_record& window) {
-    kit_state& s = state();
+std::int16_t yes_no_choice(yes_no_state& state, std::int16_t& answer, choice_phase phase,
+                           const yes_no_colours& colours, window_record& window) {
     const int width =
         text_width(options[0]) + window.margin + text_width(options[1]) + window.margin;
-    if (phase == -1) {
-        if (save) {
-            plat::put_image(window.x1, window.y1, s.choice_background);
-            s.choice_background = {};
+    if (phase == choice_phase::remove) {
+        if (state.saves_screen_) {
+            plat::put_image(window.x1, window.y1, state.background_);
+            state.background_ = {};
         } else {
             window.x2 = static_cast<std::int16_t>(window.x1 + width);
             window.y2 = static_cast<std::int16_t>(window.y1 + 2 * (window.gap + line_height));
-            clear_window(window, restore);
+            clear_window(window, colours.restore);
         }
         return 0;
     }
-    if (phase != 0 && phase != 1) return 0;
-    const choice_call c{fill, highlight, text, key, window};
-    if (phase == 1) {
+    if (phase != choice_phase::run && phase != choice_phase::draw) return 0;
+    const yes_no_call c{state, colours, window};
+    if (phase == choice_phase::draw) {
         if (window.centre_x != 0)
             window.x1 = static_cast<std::int16_t>(
                 (window.area_right - window.area_left - width) / 2 + window.area_left);
@@ -71,23 +86,12 @@ std::int16_t yes_no_choice(std::int16_t& answer, std::int16_t phase, std::int16_
         window.y2 = static_cast<std::int16_t>(window.y1 + window.gap + line_height);
         if (window.x1 < 0 || window.y1 < 0 || window.x2 > screen_max_x || window.y2 > screen_max_y)
             return 1;
-        if (save)
-            s.choice_background = plat::save_image(window.x1, window.y1, window.x2, window.y2);
-        plat::set_colour(fill);
-        plat::bar(window.x1, window.y1, window.x2, c.bottom());
-        s.choice_x[0] = static_cast<std::int16_t>(window.x1 + window.margin / 2);
-        for (int i = 0; i < 2; ++i) {
-            plat::set_colour(text);
-            plat::move_to(s.choice_x[i], c.text_top());
-            draw_plain_text(options[i]);
-            s.choice_x[i + 1] = static_cast<std::int16_t>(plat::current_x() + window.margin);
-            plat::set_colour(key);
-            plat::move_to(s.choice_x[i], c.text_top());
-            draw_plain_text(options[i].substr(0, 1));
-        }
+        if (state.saves_screen_)
+            state.background_ = plat::save_image(window.x1, window.y1, window.x2, window.y2);
+        c.draw_all();
     }
     int current = answer == 1 ? 1 : 0;
-    draw_option(c, current, true);
+    c.draw_option(current, true);
     for (;;) {
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
@@ -102,14 +106,14 @@ std::int16_t yes_no_choice(std::int16_t& answer, std::int16_t phase, std::int16_
         } else if (static_cast<char>(character & 0xFF) == options[1][0]) {
             next = 1;
         } else if (character == 13) {
-            draw_option(c, current, false);
+            c.draw_option(current, false);
             answer = static_cast<std::int16_t>(current);
             return 0;
         }
         if (next != current) {
-            draw_option(c, current, false);
+            c.draw_option(current, false);
             current = next;
-            draw_option(c, current, true);
+            c.draw_option(current, true);
         }
     }
 }

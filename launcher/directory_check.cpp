@@ -1,6 +1,6 @@
 #include "launcher/directory_check.h"
 
-#include "kit/menus.h"
+#include "kit/message_box.h"
 #include "launcher/question_beside_choice.h"
 #include "platform/dos/drives.h"
 #include "platform/raster/cp866.h"
@@ -9,7 +9,8 @@ namespace launcher {
 
 namespace {
 
-constexpr std::int16_t fill = 15, text = 1, mark = 12, border = 9, restore = 7;
+// White boxes with light blue borders, blue text and the directory's name in light red.
+constexpr kit::box_colours colours{.fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
 
 // Where the program stood before the check, put back whatever the check does.
 class place_kept {
@@ -45,9 +46,15 @@ missing_directory_boxes lay_out_missing_directory(std::string_view directory) {
                                            .append("  Создать?"_cp.view()));
         boxes.error = kit::make_row(
             std::string("Нет возможности создать директорию   "_cp.view()).append(shown));
-        boxes.window = kit::window_record{0, 0, 639, 0, 1, 0, 639, 1, 100, 350, 6, 4};
-        kit::message_box({&boxes.question, 1}, 1, kit::box_layout, fill, text, mark, border,
-                         restore, boxes.window);
+        boxes.window = kit::window_record{.x2 = 639,
+                                          .centre_x = 1,
+                                          .area_right = 639,
+                                          .centre_y = 1,
+                                          .area_top = 100,
+                                          .area_bottom = 350,
+                                          .margin = 6,
+                                          .gap = 4};
+        kit::message_box({&boxes.question, 1}, 1, kit::box_mode::layout, colours, boxes.window);
         if (boxes.window.x1 >= 32 && boxes.window.x2 < 610) break;
     }
     boxes.window.centre_x = 0;
@@ -68,12 +75,9 @@ std::int16_t check_working_directory(std::string& directory) {
     }
     if (drive_valid && plat::change_directory(directory)) return 0;
 
-    if (ask_beside_choice(boxes.question, boxes.window, {fill, text, mark, border, restore}, 0) !=
-        0)
-        return 1;
+    if (ask_beside_choice(boxes.question, boxes.window, colours, 0) != 0) return 1;
     if (drive_valid && plat::make_directory(directory)) return 0;
-    kit::message_box({&boxes.error, 1}, 1, kit::box_wait, fill, text, mark, border, restore,
-                     boxes.window);
+    kit::message_box({&boxes.error, 1}, 1, kit::box_mode::wait, colours, boxes.window);
     return 1;
 }
 

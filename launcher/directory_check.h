@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "kit/marked_text.h"
-#include "kit/message_box.h"
+#include "kit/window_record.h"
 
 namespace launcher {
 

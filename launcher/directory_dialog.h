@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/input_field.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
-#include "launcher/question_beside_choice.h"
+#include "kit/window_record.h"
 
 namespace launcher {
 
@@ -16,21 +17,25 @@ struct directory_field {
     std::int16_t width = 0; // of the 59-character field
 };
 
-// Longest name that can be typed.
-inline constexpr std::size_t directory_typed_max = 50;
+// What the dialog keeps from its first call to the later ones: its window, placed under the
+// prompt box, and the field in it.
+struct directory_dialog {
+    kit::window_record window;
+    directory_field field;
+};
 
-// The path field: mode 1 lays out and draws the box "Ввод:" with the directory in the mark
-// colour, then edits; mode 0 edits again in the box drawn before. Returns 0 on Enter (typed text,
-// if any, replaces the directory) and 1 on Esc (the directory is unchanged).
+// Longest name that can be typed.
+inline constexpr std::int16_t directory_typed_max = 50;
+
+// The path field: draw lays out and draws the box "Ввод:" with the directory in the mark colour,
+// then edits; again edits in the box drawn before. Returns 0 on Enter (typed text, if any,
+// replaces the directory) and 1 on Esc (the directory is unchanged).
 std::int16_t edit_directory_field(const kit::marked_text& row, kit::window_record& window,
-                                  const box_colours& colours, std::string& directory,
-                                  directory_field& field, std::int16_t mode);
+                                  const kit::box_colours& colours, std::string& directory,
+                                  directory_field& field, kit::field_mode mode);
 
 // The dialog: repeated 0 shows the prompt box and places the field under it; 1 edits again in
 // the field placed before.
-void ask_working_directory(std::string& directory, std::int16_t repeated);
-
-// The dialog's window, program-wide so that later calls reuse the placed box.
-kit::window_record& directory_dialog_window();
+void ask_working_directory(directory_dialog& dialog, std::string& directory, std::int16_t repeated);
 
 } // namespace launcher

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "kit/input_script.h"
-#include "kit/menus.h"
+#include "kit/list_menu.h"
+#include "kit/message_box.h"
 #include "launcher/laboratory_works.h"
 #include "platform/dos/command.h"
 #include "platform/dos/files.h"
@@ -17,10 +18,24 @@ namespace launcher {
 
 namespace {
 
+// White rows in light blue, the current number on light cyan; the header white on blue.
+constexpr kit::list_menu_colours menu_colours{.row_fill = 15,
+                                              .row_text = 9,
+                                              .highlight = 11,
+                                              .row_mark = 12,
+                                              .border = 9,
+                                              .restore = 7,
+                                              .exit_fill = 15,
+                                              .exit_text = 0,
+                                              .header_fill = 1,
+                                              .header_text = 15};
+
 void show_loading_box(const kit::window_record& title_box) {
     static constexpr kit::marked_text row = kit::make_row("Идет загрузка программы. Ждите..."_cp);
-    kit::window_record box{0, 0, 0, 0, 1, 0, 640, 1, title_box.y2, 350, 6, 4};
-    kit::message_box({&row, 1}, 1, kit::box_draw, 15, 9, 12, 1, 7, box);
+    // Between the title's bottom edge and the screen's.
+    kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw,
+                     {.fill = 15, .text = 9, .mark = 12, .border = 1, .restore = 7}, box);
 }
 
 } // namespace
@@ -42,9 +57,9 @@ void run_laboratory_menu(launcher_state& state) {
         plat::select_font("n1");
         plat::set_colour(7);
         plat::bar(0, 0, 640, 350);
-        kit::window_record menu{0, 0, 0, 0, 1, 0, 640, 1, 50, 350, 6, 4};
+        kit::window_record menu = kit::window_record::centred(0, 640, 50, 350, 6, 4);
         kit::list_menu(work_count, {&laboratory_menu_header(), 1}, 1, laboratory_menu_rows(), menu,
-                       15, 9, 11, 12, 9, 7, 15, 0, 1, 15, state.last_choice, kit::list_numbered);
+                       menu_colours, state.last_choice, kit::list_style::numbered);
         if (state.last_choice == work_count) return;
 
         const std::int16_t code = handoff_code(state.last_choice);

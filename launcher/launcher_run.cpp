@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "calculator/calculator.h"
+#include "kit/calculator_hook.h"
 #include "kit/input_script.h"
 #include "launcher/directory_check.h"
 #include "launcher/directory_dialog.h"
@@ -26,6 +28,9 @@ int run(int argc, char** argv) {
         plat::end_program(2);
     }
     kit::open_input_script("keys.dat");
+    // F10 in the directory field opens the calculator in the top-left corner.
+    calc::calculator calculator({0, 0});
+    kit::set_calculator_hook(calc::field_hook(calculator));
 
     launcher::launcher_state state;
     plat::current_directory(plat::current_drive(), state.start_directory, 60);
@@ -39,9 +44,9 @@ int run(int argc, char** argv) {
 
     launcher::show_title_screen(state.title_box);
     state.working_directory = state.start_directory;
-    launcher::ask_working_directory(state.working_directory, 0);
+    launcher::ask_working_directory(state.dialog, state.working_directory, 0);
     while (launcher::check_working_directory(state.working_directory) == 1)
-        launcher::ask_working_directory(state.working_directory, 1);
+        launcher::ask_working_directory(state.dialog, state.working_directory, 1);
     plat::unregister_fonts();
 
     launcher::run_laboratory_menu(state);

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/message_box.h"
+#include "kit/window_record.h"
+#include "launcher/directory_dialog.h"
 #include "launcher/font_search.h"
 
 namespace launcher {
@@ -12,7 +13,8 @@ struct launcher_state {
     std::string start_directory;   // the current directory at start
     std::string working_directory; // receives test.dat; passed to the lab program
     font_location font;
-    kit::window_record title_box{0, 10, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
+    kit::window_record title_box = kit::window_record::centred_across(0, 640, 10, 6, 4);
+    directory_dialog dialog;      // the working-directory dialog's place, kept for its later calls
     std::int16_t last_choice = 0; // the menu row chosen last
     bool handoff_written = false; // the latest attempt to create test.dat succeeded
 };

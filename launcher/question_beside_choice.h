@@ -5,16 +5,13 @@
 
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
+#include "kit/window_record.h"
 
 namespace launcher {
-
-struct box_colours {
-    std::int16_t fill, text, mark, border, restore;
-};
 
 // Shows the question in `box` (its background saved) with the choice preset to `answer` beside
 // it, lets the user choose, and removes both. Returns 0 "Да", 1 "Нет", 2 Esc.
 std::int16_t ask_beside_choice(const kit::marked_text& question, kit::window_record box,
-                               const box_colours& colours, std::int16_t answer);
+                               const kit::box_colours& colours, std::int16_t answer);
 
 } // namespace launcher

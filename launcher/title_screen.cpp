@@ -25,7 +25,8 @@ void show_title_screen(kit::window_record& title_box) {
     plat::set_drawing_page(0);
     plat::set_colour(7);
     plat::bar(0, 0, 640, 350);
-    kit::message_box(title_rows(), 5, kit::box_draw, 15, 9, 12, 1, 7, title_box);
+    kit::message_box(title_rows(), 5, kit::box_mode::draw,
+                     {.fill = 15, .text = 9, .mark = 12, .border = 1, .restore = 7}, title_box);
     plat::set_displayed_page(0);
 }
 

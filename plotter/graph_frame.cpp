@@ -34,18 +34,18 @@ kit::marked_text symbol_caption(const kit::marked_text& symbol, bool scaled) {
 // "10"; returns the x after them.
 int draw_power_of_ten(const axis_scale& s, int x, int row, int colour) {
     kit::draw_small_glyph('1', x, row, colour);
-    kit::draw_small_glyph('0', x + DIGIT_W, row, colour);
-    x += 2 * DIGIT_W;
+    kit::draw_small_glyph('0', x + kit::digit_advance, row, colour);
+    x += 2 * kit::digit_advance;
     if (s.scaled_down) {
-        draw_line_in_colour(x + 1, row, x + DIGIT_W - 2, row, colour);
-        x += DIGIT_W;
+        draw_line_in_colour(x + 1, row, x + kit::digit_advance - 2, row, colour);
+        x += kit::digit_advance;
     }
-    const int raised = row - DIGIT_H / 2;
+    const int raised = row - kit::digit_height / 2;
     kit::draw_small_glyph(static_cast<char>('0' + s.exponent), x, raised, colour);
-    x += DIGIT_W;
+    x += kit::digit_advance;
     if (s.exponent_digits == 2) {
         kit::draw_small_glyph(static_cast<char>('0' + s.exponent_units), x, raised, colour);
-        x += DIGIT_W;
+        x += kit::digit_advance;
     }
     return x;
 }
@@ -61,13 +61,13 @@ struct frame_drawing {
 
     bool with_background() const { return bg_colour != axis_colour; }
     int field_width(const axis_scale& s) const {
-        return (s.decimals + int_digits) * DIGIT_W + POINT_W;
+        return (s.decimals + int_digits) * kit::digit_advance + kit::dot_cell_width;
     }
 
     void number(int x, int y, float value, const axis_scale& s, bool background) const {
         if (background && with_background()) {
             plat::set_colour(bg_colour);
-            plat::bar(x, y, x + field_width(s), y + DIGIT_H);
+            plat::bar(x, y, x + field_width(s), y + kit::digit_height);
         }
         draw_axis_number(x, y, value, int_digits, s.decimals, axis_colour);
     }
@@ -116,7 +116,7 @@ struct frame_drawing {
             for (int y = p.plot_y1; value < s.smax; y -= s.step_px, value += s.step) {
                 tick(y, y - s.step_px / 2, y - s.step_px / 2 > p.plot_y0);
                 const bool bottom_row = y == p.plot_y1;
-                const int top = bottom_row ? y - DIGIT_H : y - DIGIT_H / 2;
+                const int top = bottom_row ? y - kit::digit_height : y - kit::digit_height / 2;
                 if (top <= label_above || value >= s.smax - s.margin) continue;
                 // The corner shows the horizontal minimum already, or the horizontal axis runs
                 // through the bottom row.
@@ -130,7 +130,7 @@ struct frame_drawing {
         for (int y = p.axis_y; value < s.smax; y -= s.step_px, value += s.step) {
             tick(y, y - s.step_px / 2, y - s.step_px / 2 > p.plot_y0);
             const bool zero = value == 0;
-            const int top = zero ? y - DIGIT_H : y - DIGIT_H / 2;
+            const int top = zero ? y - kit::digit_height : y - kit::digit_height / 2;
             if (top <= label_above || value >= s.smax - s.margin) continue;
             if (zero && !(st.x.no_zero && st.x.smin != 0)) continue;
             number(label_x, top, value, s, true);
@@ -138,8 +138,8 @@ struct frame_drawing {
         value = -s.step;
         for (int y = p.axis_y + s.step_px; value > s.smin; y += s.step_px, value -= s.step) {
             tick(y, y + s.step_px / 2, y + s.step_px / 2 < p.plot_y1);
-            const int top = y - DIGIT_H / 2;
-            if (top + DIGIT_H < label_below) number(label_x, top, value, s, true);
+            const int top = y - kit::digit_height / 2;
+            if (top + kit::digit_height < label_below) number(label_x, top, value, s, true);
         }
     }
 };
@@ -157,7 +157,8 @@ void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box 
     // Horizontal caption at the right end, or at the left end when the vertical axis stands in
     // its way; the labels keep clear of it.
     int x_width = st.x_symbol_width + st.x_unit_width + 2;
-    if (st.x.scaled) x_width += (st.x.exponent_digits + (st.x.scaled_down ? 1 : 0) + 2) * DIGIT_W;
+    if (st.x.scaled)
+        x_width += (st.x.exponent_digits + (st.x.scaled_down ? 1 : 0) + 2) * kit::digit_advance;
     int caption_x = box.right - x_width;
     int label_from = box.left;
     int label_to = caption_x;
@@ -181,12 +182,12 @@ void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box 
     d.horizontal_ticks(label_from, label_to);
     d.vertical_ticks(label_above, label_below);
 
-    const int sub_x = LINE_H * st.x_subscript / 2;
+    const int sub_x = kit::line_height * st.x_subscript / 2;
     if (background) {
         plat::set_colour(bg_colour);
         plat::bar(caption_x, p.axis_y + 2, caption_x + x_width, p.axis_y + st.below_axis);
     }
-    const int x_row = p.axis_y + st.below_axis - LINE_H - sub_x;
+    const int x_row = p.axis_y + st.below_axis - kit::line_height - sub_x;
     plat::set_colour(caption_colour);
     plat::move_to(caption_x + 2, x_row);
     kit::draw_marked_text(symbol_caption(captions[0], st.x.scaled), caption_colour, caption_colour);
@@ -201,13 +202,14 @@ void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box 
         plat::set_colour(bg_colour);
         plat::bar(y_x, caption_top, p.axis_x - 2, caption_top + y_height);
     }
-    const int y_row = caption_top + LINE_H * st.y_superscript / 2;
+    const int y_row = caption_top + kit::line_height * st.y_superscript / 2;
     plat::set_colour(caption_colour);
     plat::move_to(y_x, y_row);
     kit::draw_marked_text(symbol_caption(captions[2], st.y.scaled), caption_colour, caption_colour);
     y_x += st.y_symbol_width + 2;
     if (st.y.scaled)
-        y_x = draw_power_of_ten(st.y, y_x, y_row - DIGIT_H + LINE_H - 2, caption_colour);
+        y_x = draw_power_of_ten(st.y, y_x, y_row - kit::digit_height + kit::line_height - 2,
+                                caption_colour);
     plat::move_to(y_x, y_row);
     kit::draw_marked_text(captions[3], caption_colour, caption_colour);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/metrics.h"
 #include "plotter/axis_rounding.h"
 
 namespace plotter {
@@ -127,7 +128,8 @@ int symbol_width(const caption_text& symbol, bool scaled, text_measure measure) 
 }
 
 int label_width(const axis_scale& s, int int_digits) {
-    return (s.decimals + int_digits + (s.negative_min ? 1 : 0)) * DIGIT_W + POINT_W;
+    return (s.decimals + int_digits + (s.negative_min ? 1 : 0)) * kit::digit_advance +
+           kit::dot_cell_width;
 }
 
 // The largest interval count from 19 down to 3 whose step is a multiple of five (or else one)
@@ -176,14 +178,17 @@ void lay_out_graph_frame(graph_frame_state& state, plot_variables& plot, const g
     state.y_symbol_width = symbol_width(captions.y_symbol, y.scaled, measure);
     state.y_unit_width = measure(captions.y_unit.text);
 
-    const int x_text_height =
-        LINE_H + LINE_H * state.x_superscript / 2 + LINE_H * state.x_subscript / 2;
-    state.below_axis = std::max(DIGIT_H + (x.scaled ? DIGIT_H / 2 : 0), x_text_height) + 2;
-    const int y_text_height =
-        LINE_H + LINE_H * state.y_superscript / 2 + LINE_H * state.y_subscript / 2;
-    state.y_caption_height = std::max(DIGIT_H + (y.scaled ? DIGIT_H / 2 : 0), y_text_height) + 2;
+    const int x_text_height = kit::line_height + kit::line_height * state.x_superscript / 2 +
+                              kit::line_height * state.x_subscript / 2;
+    state.below_axis =
+        std::max(kit::digit_height + (x.scaled ? kit::digit_height / 2 : 0), x_text_height) + 2;
+    const int y_text_height = kit::line_height + kit::line_height * state.y_superscript / 2 +
+                              kit::line_height * state.y_subscript / 2;
+    state.y_caption_height =
+        std::max(kit::digit_height + (y.scaled ? kit::digit_height / 2 : 0), y_text_height) + 2;
     int y_caption_width = state.y_symbol_width + state.y_unit_width;
-    if (y.scaled) y_caption_width += (y.exponent_digits + (y.scaled_down ? 1 : 0) + 2) * DIGIT_W;
+    if (y.scaled)
+        y_caption_width += (y.exponent_digits + (y.scaled_down ? 1 : 0) + 2) * kit::digit_advance;
     state.left_of_axis = std::max(y_caption_width, previous_label_width) + 4;
 
     plot.plot_x1 = static_cast<std::int16_t>(box.right);
@@ -213,7 +218,8 @@ void lay_out_graph_frame(graph_frame_state& state, plot_variables& plot, const g
         plot.plot_x0 = plot.axis_x = static_cast<std::int16_t>(box.left + state.left_of_axis);
     } else {
         plot.plot_x0 = static_cast<std::int16_t>(box.left);
-        const int half_label = ((decimals + int_digits) * DIGIT_W + POINT_W) / 2;
+        const int half_label =
+            ((decimals + int_digits) * kit::digit_advance + kit::dot_cell_width) / 2;
         while (true) {
             int d = 0;
             while (true) {
@@ -232,7 +238,8 @@ void lay_out_graph_frame(graph_frame_state& state, plot_variables& plot, const g
 
     const int x_min_spacing = std::max(2 * label_width(x, int_digits), 30);
     choose_step(x, int_digits, decimals, plot.plot_x1 - plot.plot_x0, x_min_spacing);
-    choose_step(y, int_digits, decimals, plot.plot_y1 - plot.plot_y0, std::max(3 * DIGIT_H, 21));
+    choose_step(y, int_digits, decimals, plot.plot_y1 - plot.plot_y0,
+                std::max(3 * kit::digit_height, 21));
 }
 
 } // namespace plotter

@@ -4,16 +4,10 @@
 #include <string_view>
 
 #include "kit/marked_text.h"
+#include "kit/metrics.h"
 #include "plotter/plot_variables.h"
 
 namespace plotter {
-
-// The kit's text measures under the short names of the layout arithmetic: digit cell width,
-// point cell width, digit cell height, line height.
-inline constexpr int DIGIT_W = kit::digit_advance;
-inline constexpr int POINT_W = kit::dot_cell_width;
-inline constexpr int DIGIT_H = kit::digit_height;
-inline constexpr int LINE_H = kit::line_height;
 
 struct axis_scale {
     float smax = 0;

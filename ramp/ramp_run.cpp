@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculator/calc_state.h"
+#include "calculator/calculator.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "ramp/handoff.h"
@@ -40,8 +40,9 @@ int run(int argc, char** argv) {
     const auto code = take_handoff_code(*handoff_path);
     if (!code) plat::end_program(1);
 
-    // Where F10 in an input field opens the calculator.
-    calc::calc_position() = {0, 25};
+    // F10 in an input field opens the calculator under the header line.
+    calc::calculator calculator({0, 25});
+    kit::set_calculator_hook(calc::field_hook(calculator));
     if (*code == 0 || *code == 1) plat::set_video_mode();
     if (plat::register_fonts(*font_path) < 1 || !plat::select_font("n1"))
         kit::stop_program("ramp: cannot load the font " + *font_path);

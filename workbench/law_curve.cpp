@@ -1,6 +1,6 @@
 #include "workbench/law_curve.h"
 
-#include "kit/message_box.h"
+#include "kit/world_to_screen.h"
 
 namespace processing {
 
@@ -39,7 +39,8 @@ bool segment_inside(const curve_segment& segment, const plotter::plot_variables&
     return strictly_inside(segment.from, plot) && strictly_inside(segment.to, plot);
 }
 
-std::vector<curve_segment> law_curve(std::span<const float> c, const plotter::plot_variables& plot) {
+std::vector<curve_segment> law_curve(std::span<const float> c,
+                                     const plotter::plot_variables& plot) {
     std::vector<curve_segment> segments;
     pixel previous = curve_point(c, plot, 0);
     for (int i = 1; i < LAW_CURVE_POINTS; ++i) {

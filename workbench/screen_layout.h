@@ -3,7 +3,9 @@
 // box, the animation area of the last run, and the point cursors of the processing.
 #include <cstdint>
 
+#include "experiment/experiment.h"
 #include "experiment/experiment_run.h"
+#include "kit/menu_bar.h"
 #include "kit/message_box.h"
 #include "platform/raster/screen.h"
 
@@ -11,10 +13,12 @@ namespace processing {
 
 struct screen_layout {
     kit::window_record workbench_bar;
+    kit::menu_bar_state bar_state{false}; // the main bar and the processing bar, one at a time
     kit::window_record results_title;
     lab::animation_area animation; // all 0 before the first run
-    // The half-size and shape of the measured-point markers are the kit's kit::marker_size() and
-    // kit::marker_shape() (2 and 1 at start), which its point cursor uses as well.
+    // The half-size and shape of the measured-point markers and the point cursors.
+    std::int16_t marker_size = lab::MEASURED_MARKER_SIZE;
+    kit::marker_shape marker_shape = lab::MEASURED_MARKER_SHAPE;
     std::int16_t interval_marker_size = 1;
     std::int16_t cursor_state = 0; // 0 first draw, 1 move, 3 remove
     plat::saved_image cursor_image;

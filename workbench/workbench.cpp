@@ -40,10 +40,21 @@ constexpr std::array<std::string_view, 4> friction_labels = {item_approximation,
 constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
 constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
 
+// White labels on a light blue bar, the current item on light red, the chosen one on red.
+constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 9,
+                                            .highlight = 12,
+                                            .label_text = 15,
+                                            .key_letter = 10,
+                                            .hint_fill = 2,
+                                            .hint_text = 0,
+                                            .chosen = 4,
+                                            .restore = 7};
+
 // A centred box of rows that waits for a key.
 template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
-    kit::window_record w{0, 0, 0, 0, 1, 0, 640, 1, 0, 350, 10, 6};
-    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_wait, 12, 15, 12, 15, 7, w);
+    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_mode::wait,
+                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
 }
 
 void show_no_experiment() {
@@ -66,33 +77,45 @@ bool confirm_leaving() {
     static constexpr std::array<kit::marked_text, 2> rows = {
         kit::make_row("Вы действительно закончили проведение экспериментов"_cp),
         kit::make_row(" с данным значением параметра?"_cp)};
-    kit::window_record box{0, 0, 0, 0, 1, 0, 640, 1, 0, 350, 10, 6};
-    kit::message_box(rows, 2, kit::box_keep, 15, 1, 1, 9, 7, box);
-    kit::window_record choice{
-        static_cast<std::int16_t>(box.x2 + 2), 0, 0, 0, 0, 0, 0, 1, box.y1, box.y2, 10, 6};
+    constexpr kit::box_colours box_colours{
+        .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
+    constexpr kit::yes_no_colours choice_colours{
+        .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+    kit::window_record box = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::box_background under_box;
+    kit::message_box(rows, 2, kit::box_mode::keep, box_colours, box, under_box);
+    // Right of the question, centred on its height.
+    kit::window_record choice{.x1 = static_cast<std::int16_t>(box.x2 + 2),
+                              .centre_y = 1,
+                              .area_top = box.y1,
+                              .area_bottom = box.y2,
+                              .margin = 10,
+                              .gap = 6};
     std::int16_t answer = 1;
-    kit::yes_no_choice(answer, 1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::yes_no_choice(answer, -1, 1, 1, 4, 15, 15, 2, 0, 7, choice);
-    kit::message_box(rows, 2, kit::box_remove, 15, 1, 1, 9, 7, box);
+    kit::yes_no_state under_choice(true);
+    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, choice_colours, choice);
+    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, choice_colours, choice);
+    kit::message_box(rows, 2, kit::box_mode::remove, box_colours, box, under_box);
     return answer == 0;
 }
 
 } // namespace
 
-// Menu bar colours: bar fill, highlight, label text, key letter, hint fill, hint text, chosen,
-// restore.
+// The workbench's bars: one at a time, each laid out in the same window through the same state.
 std::int16_t workbench::bar(std::span<const std::string_view> labels, std::int16_t& selection,
-                            std::int16_t phase) {
-    return kit::menu_bar(ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM, selection, phase,
-                         0, 9, 12, 15, 10, 2, 0, 4, 7, screen.workbench_bar);
+                            kit::bar_phase phase) {
+    return kit::menu_bar(screen.bar_state, ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM,
+                         selection, phase, BAR_COLOURS, screen.workbench_bar);
 }
 
 void workbench::draw_results_title() {
     static constexpr kit::marked_text title = kit::make_row("   РЕЗУЛЬТАТЫ   ЭКСПЕРИМЕНТА   "_cp);
     screen_layout& r = screen;
-    r.results_title = {
-        5, static_cast<std::int16_t>(r.workbench_bar.y2 + 2), 0, 0, 0, 0, 0, 0, 0, 0, 10, 4};
-    kit::message_box({&title, 1}, 1, kit::box_draw, 15, 12, 15, 1, 7, r.results_title);
+    r.results_title =
+        kit::window_record::at(5, static_cast<std::int16_t>(r.workbench_bar.y2 + 2), 10, 4);
+    kit::message_box({&title, 1}, 1, kit::box_mode::draw,
+                     {.fill = 15, .text = 12, .mark = 15, .border = 1, .restore = 7},
+                     r.results_title);
 }
 
 void workbench::run_one_experiment(bool first_run) {
@@ -115,12 +138,12 @@ void workbench::run_one_experiment(bool first_run) {
 
 void workbench::run_processing_bar() {
     std::int16_t unused = 0;
-    bar(main_labels, unused, kit::bar_remove);
+    bar(main_labels, unused, kit::bar_phase::remove);
     const auto& labels = setup.processing_variant == 1 ? friction_labels : energy_labels;
     std::int16_t choice = 0;
-    bar(labels, choice, kit::bar_draw);
+    bar(labels, choice, kit::bar_phase::draw);
     while (true) {
-        bar(labels, choice, kit::bar_run);
+        bar(labels, choice, kit::bar_phase::run);
         if (choice == EXIT_ITEM) break;
         if (choice == 0) {
             approximation_menu(*this);
@@ -137,17 +160,17 @@ void workbench::run_processing_bar() {
                                       ranges.energy_max, ranges.energy_min, 1);
             energy_menu(*this);
         }
-        bar(labels, choice, kit::bar_layout);
+        bar(labels, choice, kit::bar_phase::layout);
     }
-    bar(labels, choice, kit::bar_remove);
+    bar(labels, choice, kit::bar_phase::remove);
 }
 
 void workbench::make_cursor_image() {
     plat::set_drawing_page(1);
     plat::set_colour(0);
     plat::bar(0, 0, 11, 11);
-    kit::draw_marker(5, 5, 4, 4, 15);
-    kit::draw_marker(6, 5, 4, 4, 15);
+    kit::draw_marker(5, 5, 4, kit::marker_shape::cross, 15);
+    kit::draw_marker(6, 5, 4, kit::marker_shape::cross, 15);
     screen.cursor_image = plat::save_image(0, 0, 11, 11);
     plat::set_drawing_page(0);
 }
@@ -165,15 +188,15 @@ void workbench::run_workbench() {
     plat::bar(0, 0, 640, 50);
     plat::set_drawing_page(0);
 
-    screen.workbench_bar = {0, work.workbench_top, 0, 0, 1, 0, 640, 0, 0, 0, 10, 2};
+    screen.workbench_bar = kit::window_record::centred_across(0, 640, work.workbench_top, 10, 2);
     bool has_run = false;
     std::int16_t choice = 0;
     const lab::animation_area& a = screen.animation;
     while (true) {
-        bar(main_labels, choice, kit::bar_draw);
+        bar(main_labels, choice, kit::bar_phase::draw);
         bool redraw = false;
         while (!redraw) {
-            bar(main_labels, choice, kit::bar_run);
+            bar(main_labels, choice, kit::bar_phase::run);
             if (choice != 0) {
                 plat::set_colour(7);
                 plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);

@@ -8,6 +8,7 @@
 
 #include "experiment/experiment.h"
 #include "experiment/lab_setup.h"
+#include "kit/menu_bar.h"
 #include "plotter/graph_state.h"
 #include "workbench/interval_columns.h"
 #include "workbench/processing_ranges.h"
@@ -37,7 +38,7 @@ class workbench {
 
   private:
     std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,
-                     std::int16_t phase);
+                     kit::bar_phase phase);
     void make_cursor_image();
     void draw_results_title();
     void run_one_experiment(bool first_run);

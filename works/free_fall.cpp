@@ -25,10 +25,10 @@ void clear_screen() {
 
 // A one-row box centred over the screen width with its top at y; returns its bottom edge.
 int centred_box(const kit::marked_text& row, int y, std::int16_t gap,
-                std::array<std::int16_t, 5> colours) {
-    kit::window_record w{0, static_cast<std::int16_t>(y), 0, 0, 1, 0, 640, 0, 0, 0, 10, gap};
-    kit::message_box({&row, 1}, 1, kit::box_draw, colours[0], colours[1], colours[2], colours[3],
-                     colours[4], w);
+                const kit::box_colours& colours) {
+    kit::window_record w =
+        kit::window_record::centred_across(0, 640, static_cast<std::int16_t>(y), 10, gap);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours, w);
     return w.y2;
 }
 
@@ -45,25 +45,27 @@ void run_free_fall(const std::string& handoff_path) {
     work.handoff_path = handoff_path;
 
     clear_screen();
-    int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, {15, 12, 12, 9, 7});
-    y = centred_box(kit::make_row("Объект для эксперимента - шар"_cp), y + 20, 7,
-                    {15, 1, 12, 1, 7});
+    constexpr kit::box_colours title_colours{
+        .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
+    constexpr kit::box_colours text_colours{
+        .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
+    int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, title_colours);
+    y = centred_box(kit::make_row("Объект для эксперимента - шар"_cp), y + 20, 7, text_colours);
     char text[100];
     std::snprintf(text, sizeof text, "масса тела m = %6.4f кг"_cp.c_str(), setup.body_mass);
-    centred_box(kit::make_row(text), y + 20, 7, {15, 1, 12, 1, 7});
+    centred_box(kit::make_row(text), y + 20, 7, text_colours);
 
     kit::window_record& prompt = work.prompt_window;
     prompt.y1 = -1;
     prompt.area_left = 0;
     prompt.y2 = 345;
     const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
-    kit::message_box({&press, 1}, 1, kit::box_wait, PROMPT_COLOURS[0], PROMPT_COLOURS[1],
-                     PROMPT_COLOURS[2], PROMPT_COLOURS[3], PROMPT_COLOURS[4], prompt);
+    kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
 
     clear_screen();
     std::snprintf(text, sizeof text, " Объект - шар  ( m=%6.4f кг)"_cp.c_str(), setup.body_mass);
     work.object_header = kit::make_row(text, "", "          шар    m           "_cp);
-    const int header_bottom = centred_box(work.object_header, 0, 3, {15, 1, 12, 1, 7});
+    const int header_bottom = centred_box(work.object_header, 0, 3, text_colours);
     work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
 
     processing::workbench bench(setup, work);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "calculator/calculator.h"
+#include "kit/calculator_hook.h"
 #include "kit/marked_text.h"
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
-#include "platform/session/detail/screen_memory.h"
+#include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
 #include "support/screen_check.h"
 
@@ -45,7 +46,21 @@ struct keys {
     }
 };
 
-// Where the window of calc_position (0, 25) puts things with the 8-pixel lab font.
+// F10 in the input fields opens this calculator for as long as the scope lives; then the hook set
+// before is back.
+class calculator_hook_scope {
+  public:
+    explicit calculator_hook_scope(calc::calculator& c)
+        : before_(kit::set_calculator_hook(calc::field_hook(c))) {}
+    calculator_hook_scope(const calculator_hook_scope&) = delete;
+    calculator_hook_scope& operator=(const calculator_hook_scope&) = delete;
+    ~calculator_hook_scope() { kit::set_calculator_hook(std::move(before_)); }
+
+  private:
+    kit::calculator_hook before_;
+};
+
+// Where the window at (0, 25) puts things with the 8-pixel lab font.
 inline constexpr int cx = 0;
 inline constexpr int cy = 25;
 inline constexpr int window_right = cx + 572; // 65 characters after the 5 of "Ввод:", + 12
@@ -59,21 +74,16 @@ inline constexpr int message_y = cy + 47;
 class calculator_screen : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::detail::install_settings(plat::settings{});
+        plat::detail::fresh_machine();
         plat::set_video_mode();
         ASSERT_EQ(plat::register_fonts(LAB_DIR "/russ.fon"), 1);
         ASSERT_TRUE(plat::select_font("n1"));
-        calc::calc_position() = {cx, cy};
-        calc::calculator_shown() = 0;
-        calc::calc_saved_background() = {};
         draw_background();
     }
     void TearDown() override {
-        calc::calculator_shown() = 0;
-        calc::calc_saved_background() = {};
         plat::unregister_fonts();
         plat::restore_video_mode();
-        plat::detail::install_settings(plat::settings{});
+        plat::detail::fresh_machine();
     }
 
     // The real keyboard from now on delivers these keys, then none.
@@ -92,8 +102,7 @@ class calculator_screen : public ::testing::Test {
         out.close();
         plat::settings s;
         s.keyboard_feed = path;
-        plat::detail::install_settings(s);
-        plat::detail::screen_block().feed_keys_read = 0;
+        plat::detail::fresh_machine(s);
     }
 
     // Grey with stripes of every colour, so that a rectangle put back in the wrong place shows.
@@ -147,6 +156,9 @@ class calculator_screen : public ::testing::Test {
             kit::draw_plain_text(message);
         });
     }
+
+    // A calculator as ramp places it, and another one made afresh for each case of a table.
+    calc::calculator calculator{{cx, cy}};
 
   private:
     int feeds_ = 0;

@@ -15,8 +15,8 @@ class CalculatorWindow : public calculator_screen {};
 TEST_F(CalculatorWindow, DrawnAtItsPositionAndLeftShownAfterEsc) {
     picture before = live_page(0);
     feed({esc});
-    calc::open_calculator();
-    EXPECT_EQ(calc::calculator_shown(), 1);
+    calc::open_calculator(calculator);
+    EXPECT_TRUE(calculator.calculator_shown());
     EXPECT_TRUE(area_looks_like(cx, cy, window_right, window_bottom, [] {
         plat::set_colour(9);
         plat::rectangle(cx, cy, window_right, window_bottom);
@@ -32,7 +32,7 @@ TEST_F(CalculatorWindow, DrawnAtItsPositionAndLeftShownAfterEsc) {
     EXPECT_TRUE(same_area(after, before, window_right + 1, 0, 639, 349)) << "right of the window";
     EXPECT_TRUE(same_area(after, before, 0, window_bottom + 1, 639, 349)) << "below the window";
     EXPECT_TRUE(same_area(after, before, 0, 0, 639, cy - 1)) << "above the window";
-    const calc::calc_area& area = calc::calc_message_area();
+    const calc::calc_area& area = calculator.calc_message_area();
     EXPECT_EQ(area.x, cx + 6);
     EXPECT_EQ(area.y, cy + 47);
     EXPECT_EQ(area.right, window_right - 6);
@@ -42,35 +42,35 @@ TEST_F(CalculatorWindow, DrawnAtItsPositionAndLeftShownAfterEsc) {
 TEST_F(CalculatorWindow, ClosingRestoresTheScreenFirstSavedAndDropsEveryKeyButF10) {
     picture before = live_page(0);
     feed({"2+3", enter, esc});
-    calc::open_calculator();
+    calc::open_calculator(calculator);
     // Drawn over the window meanwhile; opening again must not save the screen a second time.
     plat::set_colour(14);
     plat::bar(cx + 100, cy + 10, cx + 300, cy + 50);
     feed({"7", esc});
-    calc::open_calculator();
-    EXPECT_EQ(calc::calculator_shown(), 1);
+    calc::open_calculator(calculator);
+    EXPECT_TRUE(calculator.calculator_shown());
 
     feed({esc, enter, "a1", 0x011B, backspace, 0x3B00, f10, "9"});
-    calc::close_calculator();
-    EXPECT_EQ(calc::calculator_shown(), 0);
-    EXPECT_TRUE(calc::calc_saved_background().empty());
+    calc::close_calculator(calculator);
+    EXPECT_FALSE(calculator.calculator_shown());
+    EXPECT_FALSE(calculator.holds_saved_background());
     EXPECT_TRUE(same_area(live_page(0), before, 0, 0, 639, 349));
     EXPECT_EQ(plat::poll_key(), 0x0039) << "the wait ends with the F10";
 }
 
 TEST_F(CalculatorWindow, OpensWhereTheProgramPutsIt) {
-    calc::calc_position() = {0, 0};
+    calc::calculator at_corner({0, 0}); // where the launcher puts it
     picture before = live_page(0);
     feed({esc});
-    calc::open_calculator();
+    calc::open_calculator(at_corner);
     picture after = live_page(0);
     EXPECT_EQ(after.at(0, 0), 9);
     EXPECT_EQ(after.at(572, 68), 9);
     EXPECT_EQ(after.at(2, 2), 0);
     EXPECT_TRUE(same_area(after, before, 0, 69, 639, 349)) << "below the window";
-    EXPECT_EQ(calc::calc_message_area().y, 47);
+    EXPECT_EQ(at_corner.calc_message_area().y, 47);
     feed({f10});
-    calc::close_calculator();
+    calc::close_calculator(at_corner);
     EXPECT_TRUE(same_area(live_page(0), before, 0, 0, 639, 349));
 }
 
@@ -79,11 +79,11 @@ TEST_F(CalculatorWindow, SpentKeyboardStopsCleanly) {
     EXPECT_EXIT(
         {
             feed({"2+"});
-            calc::open_calculator();
+            calc::open_calculator(calculator);
         },
         ::testing::ExitedWithCode(2), "no more keys from the keyboard");
     feed({esc});
-    calc::open_calculator();
+    calc::open_calculator(calculator);
     EXPECT_EXIT(
         {
             // The prompt box must be up while the calculator waits for F10.
@@ -94,7 +94,7 @@ TEST_F(CalculatorWindow, SpentKeyboardStopsCleanly) {
                 plat::print_error(shown ? "prompt box shown\n" : "no prompt box\n");
             });
             feed({esc, enter});
-            calc::close_calculator();
+            calc::close_calculator(calculator);
         },
         ::testing::ExitedWithCode(2), "prompt box shown");
 }

@@ -17,7 +17,7 @@ using namespace calc_test;
 // returns 0 on Enter and 1 on Esc, and `typed` tells what Enter took.
 struct field_under_test {
     const char* name;
-    std::function<std::int16_t(std::int16_t mode)> run;
+    std::function<std::int16_t(kit::field_mode mode)> run;
     std::function<std::string()> typed;
 };
 
@@ -29,24 +29,29 @@ class F10 : public calculator_screen {
 
     float number = -1.0f;
     std::int16_t number_x = 0;
-    kit::window_record number_window{100, 200, 0, 0, 0, 0, 0, 0, 0, 0, 6, 4};
+    kit::window_record number_window = kit::window_record::at(100, 200, 6, 4);
     std::string directory = "C:\\LAB";
     launcher::directory_field directory_place;
-    kit::window_record directory_window{0, 200, 639, 0, 1, 0, 639, 0, 0, 0, 6, 4};
+    kit::window_record directory_window{
+        .y1 = 200, .x2 = 639, .centre_x = 1, .area_right = 639, .margin = 6, .gap = 4};
 
     std::vector<field_under_test> fields() {
+        static constexpr kit::box_colours number_colours{
+            .fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
+        static constexpr kit::box_colours directory_colours{
+            .fill = 15, .text = 0, .mark = 12, .border = 9, .restore = 7};
         return {
             {"input field",
-             [this](std::int16_t mode) {
+             [this](kit::field_mode mode) {
                  static constexpr kit::marked_text prompt = kit::make_row("Введите число:"_cp);
-                 return kit::input_field(prompt, number_window, "%9.2e", number, 15, 1, 12, 9, 7,
+                 return kit::input_field(prompt, number_window, "%9.2e", number, number_colours,
                                          mode, number_x);
              },
              [this] { return std::to_string(number); }},
             {"directory field",
-             [this](std::int16_t mode) {
+             [this](kit::field_mode mode) {
                  static constexpr kit::marked_text label = kit::make_row("Ввод:"_cp);
-                 return launcher::edit_directory_field(label, directory_window, {15, 0, 12, 9, 7},
+                 return launcher::edit_directory_field(label, directory_window, directory_colours,
                                                        directory, directory_place, mode);
              },
              [this] { return directory; }},
@@ -60,12 +65,13 @@ TEST_F(F10, OpensTheCalculatorAndTheFieldGoesOnWithItsScript) {
     for (const field_under_test& f : fields()) {
         SCOPED_TRACE(f.name);
         draw_background();
-        calc::calculator_shown() = 0;
+        calc::calculator fresh({cx, cy});
+        calculator_hook_scope hook(fresh);
         script("pause 0 F10 \"5\" Enter");
         feed({"2*3", enter, esc});
-        EXPECT_EQ(f.run(1), 0);
+        EXPECT_EQ(f.run(kit::field_mode::draw), 0);
         EXPECT_EQ(f.typed(), expected[i++]);
-        EXPECT_EQ(calc::calculator_shown(), 1) << "the window stays after the calculator's Esc";
+        EXPECT_TRUE(fresh.calculator_shown()) << "the window stays after the calculator's Esc";
         EXPECT_TRUE(line_shows("2*3", "=    6.0000"));
     }
 }
@@ -74,18 +80,19 @@ TEST_F(F10, EscInTheFieldTakesTheWindowAwayAfterF10OnTheKeyboard) {
     for (const field_under_test& f : fields()) {
         SCOPED_TRACE(f.name);
         draw_background();
-        calc::calculator_shown() = 0;
+        calc::calculator fresh({cx, cy});
+        calculator_hook_scope hook(fresh);
         script("pause 0 Esc");
-        ASSERT_EQ(f.run(1), 1);
+        ASSERT_EQ(f.run(kit::field_mode::draw), 1);
         picture field_drawn = live_page(0);
         const std::string before = f.typed();
 
         // Opened twice: the screen under the window is saved only the first time.
         script("pause 0 F10 F10 Esc");
         feed({"1+1", enter, esc, "2", esc, esc, enter, "x", f10});
-        EXPECT_EQ(f.run(0), 1);
+        EXPECT_EQ(f.run(kit::field_mode::again), 1);
         EXPECT_EQ(f.typed(), before) << "Esc leaves the value unchanged";
-        EXPECT_EQ(calc::calculator_shown(), 0);
+        EXPECT_FALSE(fresh.calculator_shown());
         EXPECT_TRUE(same_area(live_page(0), field_drawn, 0, 0, 639, 349));
     }
 }
@@ -93,10 +100,10 @@ TEST_F(F10, EscInTheFieldTakesTheWindowAwayAfterF10OnTheKeyboard) {
 TEST_F(F10, EscWithoutTheCalculatorReadsNoKeyboard) {
     for (const field_under_test& f : fields()) {
         SCOPED_TRACE(f.name);
-        calc::calculator_shown() = 0;
+        calculator_hook_scope hook(calculator);
         script("pause 0 Esc");
         feed({"7"});
-        EXPECT_EQ(f.run(1), 1);
+        EXPECT_EQ(f.run(kit::field_mode::draw), 1);
         EXPECT_EQ(plat::poll_key(), 0x0037);
     }
 }

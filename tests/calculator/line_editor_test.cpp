@@ -73,11 +73,11 @@ TEST_F(LineEditor, KeysAndWhatTheLineShows) {
     for (const editing_case& c : cases) {
         SCOPED_TRACE(c.what);
         draw_background();
-        calc::calculator_shown() = 0;
+        calc::calculator fresh({cx, cy});
         std::vector<keys> all = c.typed;
         all.push_back(esc);
         feed(all);
-        calc::open_calculator();
+        calc::open_calculator(fresh);
         EXPECT_TRUE(line_shows(c.expression, c.result));
         EXPECT_TRUE(message_shows(c.message));
     }

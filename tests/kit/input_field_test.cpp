@@ -15,14 +15,15 @@ using screen_check::picture;
 class input_fields : public kit_screen {
   protected:
     // A field at (100, 50), margin 6, gap 4: fill 1, text 14, mark 15, border 15, restore 7.
-    std::int16_t run(const char* keys, std::int16_t mode = kit::field_draw,
+    std::int16_t run(const char* keys, kit::field_mode mode = kit::field_mode::draw,
                      const char* format = "%12.2e", const char* prompt = "g = ") {
         script(std::string("pause 500 ") + keys);
-        window_ = kit::window_record{};
-        window_.x1 = 100, window_.y1 = 50, window_.margin = 6, window_.gap = 4;
-        return kit::input_field(kit::make_row(prompt), window_, format, result_, 1, 14, 15, 15, 7,
-                                mode, field_x_);
+        window_ = kit::window_record::at(100, 50, 6, 4);
+        return kit::input_field(kit::make_row(prompt), window_, format, result_, colours, mode,
+                                field_x_);
     }
+    static constexpr kit::box_colours colours{
+        .fill = 1, .text = 14, .mark = 15, .border = 15, .restore = 7};
     kit::window_record window_;
     float result_ = -99.0f;
     std::int16_t field_x_ = 0;
@@ -68,7 +69,7 @@ TEST_F(input_fields, TypedEntries) {
 }
 
 TEST_F(input_fields, LayoutOnlyReadsNoKey) {
-    EXPECT_EQ(run("Enter", kit::field_layout), 0);
+    EXPECT_EQ(run("Enter", kit::field_mode::layout), 0);
     EXPECT_EQ(kit::script_keys_read(), 0);
     // "g = " + "%12.2e" of 0.0 + five blanks: 4 + 12 + 5 characters.
     EXPECT_EQ(std::vector<int>({window_.x1, window_.y1, window_.x2, window_.y2}),
@@ -100,7 +101,7 @@ TEST_F(input_fields, EscErasesTheEditArea) {
 TEST_F(input_fields, PercentPairsMoveTheEditAreaLeftAndDown) {
     take_screenshots();
     fill_screen(7);
-    ASSERT_EQ(run("\"7\" Enter", kit::field_draw, "%5.1f", "S = 1 m%%2 = "), 0);
+    ASSERT_EQ(run("\"7\" Enter", kit::field_mode::draw, "%5.1f", "S = 1 m%%2 = "), 0);
     // 13 characters of prompt, one %% pair printed as one %: 100 + 6 + 104 + 1 - 8.
     EXPECT_EQ(field_x_, 203);
     const picture typed = before_key(2);
@@ -114,7 +115,7 @@ TEST_F(input_fields, EditingAgainKeepsTheOldNumberUntilTheFirstCharacter) {
     ASSERT_EQ(run("\"5\" Enter"), 0);
     const std::int16_t field_x = field_x_;
     const picture old_entry = live_page(0);
-    ASSERT_EQ(run("\"x\" \"8\" Enter", kit::field_again), 0);
+    ASSERT_EQ(run("\"x\" \"8\" Enter", kit::field_mode::again), 0);
     EXPECT_EQ(field_x_, field_x);
     EXPECT_FLOAT_EQ(result_, 8.0f);
     const picture before_eight = before_key(4);

@@ -116,7 +116,7 @@ TEST(InputScriptStop, AClosedSessionStopsTheReaders) {
             read_forever();
         },
         ::testing::ExitedWithCode(2), "^" + path + ": session closed after 0 keys\n$");
-    plat::detail::screen_block().session_closing = 0; // the screen block outlives the child
+    plat::detail::fresh_machine(); // the screen block outlives the child
 }
 
 TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
@@ -148,8 +148,7 @@ std::string write_key_feed(std::string_view keys) {
 void use_key_feed(const std::string& path) {
     plat::settings s;
     s.keyboard_feed = path;
-    plat::detail::install_settings(s);
-    plat::detail::screen_block().feed_keys_read = 0;
+    plat::detail::fresh_machine(s);
 }
 
 void poll_until_stopped() {
@@ -173,7 +172,7 @@ TEST(PollKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
     }
     EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
                 "no more keys from the keyboard\n$");
-    plat::detail::install_settings(plat::settings{});
+    plat::detail::fresh_machine();
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
 #include "platform/session/clock.h"
-#include "platform/session/detail/screen_memory.h"
+#include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
 #include "support/key_script.h"
 #include "support/screen_check.h"
@@ -26,7 +26,7 @@ using screen_check::picture;
 class kit_screen : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::detail::install_settings(plat::settings{});
+        plat::detail::fresh_machine();
         plat::set_video_mode();
         ASSERT_EQ(plat::register_fonts(LAB_DIR "/russ.fon"), 1);
         ASSERT_TRUE(plat::select_font("n1"));
@@ -34,7 +34,7 @@ class kit_screen : public ::testing::Test {
     void TearDown() override {
         plat::unregister_fonts();
         plat::restore_video_mode();
-        plat::detail::install_settings(plat::settings{});
+        plat::detail::fresh_machine();
     }
 
     // Opens an input script given in its text form ("pause 0 Down Enter").
@@ -50,8 +50,7 @@ class kit_screen : public ::testing::Test {
         std::filesystem::create_directories(dir);
         plat::settings s;
         s.screenshots_dir = dir;
-        plat::detail::install_settings(s);
-        plat::detail::screen_block().screenshot_count = 0;
+        plat::detail::fresh_machine(s);
         shots_dir_ = dir;
         return dir;
     }

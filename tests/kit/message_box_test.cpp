@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/number_format.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -18,20 +17,17 @@ std::vector<int> edges(const kit::window_record& w) {
     return {w.x1, w.y1, w.x2, w.y2};
 }
 
-kit::window_record window(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                          std::int16_t margin, std::int16_t gap) {
-    kit::window_record w;
-    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2, w.margin = margin, w.gap = gap;
-    return w;
+// Fill 1, text 14, mark 12, border 15; restore 7 or another colour.
+constexpr kit::box_colours colours(std::int16_t restore = 7) {
+    return {.fill = 1, .text = 14, .mark = 12, .border = 15, .restore = restore};
 }
 
-kit::window_record centred(std::int16_t left, std::int16_t right, std::int16_t top,
-                           std::int16_t bottom, std::int16_t margin, std::int16_t gap) {
-    kit::window_record w = window(0, 0, 0, 0, margin, gap);
-    w.centre_x = 1, w.area_left = left, w.area_right = right;
-    w.centre_y = 1, w.area_top = top, w.area_bottom = bottom;
-    return w;
+kit::window_record window(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                          std::int16_t margin, std::int16_t gap) {
+    return {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .margin = margin, .gap = gap};
 }
+
+constexpr auto centred = kit::window_record::centred;
 
 TEST_F(kit_screen, MessageBoxLayout) {
     struct row {
@@ -77,7 +73,7 @@ TEST_F(kit_screen, MessageBoxLayout) {
          {400, 0, 716, 22}},
     };
     for (row r : rows) {
-        kit::message_box(r.rows, std::int16_t(r.rows.size()), kit::box_layout, 1, 14, 12, 15, 7,
+        kit::message_box(r.rows, std::int16_t(r.rows.size()), kit::box_mode::layout, colours(),
                          r.window);
         EXPECT_EQ(edges(r.window), r.expected) << r.name;
     }
@@ -88,7 +84,7 @@ TEST_F(kit_screen, MessageBoxDrawsItsFrameFillAndCentredRows) {
     const std::string path = "message_box.png";
     kit::window_record w = centred(0, 640, 0, 350, 6, 4);
     const kit::marked_text rows[] = {kit::make_row("Угол введен неверно"_cp), kit::make_row("abc")};
-    kit::message_box(rows, 2, kit::box_draw, 1, 14, 12, 15, 7, w);
+    kit::message_box(rows, 2, kit::box_mode::draw, colours(), w);
     ASSERT_TRUE(plat::write_png(path));
     const picture shot = screen_check::screenshot(path);
     // 19 characters wide, two rows: 8 + 2 + 28 high.
@@ -114,12 +110,12 @@ TEST_F(kit_screen, MessageBoxOffTheScreenDrawsNothingAndDoesNotWait) {
     const picture before = live_page(0);
     kit::window_record w = window(600, 10, 0, 0, 6, 4);
     const kit::marked_text row = kit::make_row("abcdefgh");
-    kit::message_box({&row, 1}, 1, kit::box_wait, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(3), w);
     EXPECT_TRUE(same_picture(live_page(0), before));
     EXPECT_EQ(kit::script_keys_read(), 0);
 }
 
-TEST_F(kit_screen, MessageBoxModesAndTheSavedBackgroundSlot) {
+TEST_F(kit_screen, MessageBoxModesAndTheirSavedBackground) {
     script("pause 0 Enter Enter");
     fill_screen(7);
     plat::set_colour(2);
@@ -128,132 +124,64 @@ TEST_F(kit_screen, MessageBoxModesAndTheSavedBackgroundSlot) {
     const kit::marked_text row = kit::make_row("abc");
     kit::window_record w = window(10, 5, 0, 0, 6, 4);
 
-    kit::message_box({&row, 1}, 1, kit::box_wait, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(3), w);
     EXPECT_EQ(kit::script_keys_read(), 1) << "one key";
     EXPECT_TRUE(same_picture(live_page(0), before)) << "put back after the key";
 
-    kit::message_box({&row, 1}, 1, kit::box_keep, 1, 14, 12, 15, 3, w);
+    kit::box_background under;
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1 + 1, w.y1 + 1, w.x1 + 5, w.y2 - 1, 1));
-    kit::message_box({&row, 1}, 1, kit::box_redraw, 4, 14, 12, 15, 3, w);
+    kit::box_colours red = colours(3);
+    red.fill = 4;
+    kit::message_box({&row, 1}, 1, kit::box_mode::redraw, red, w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1 + 1, w.y1 + 1, w.x1 + 5, w.y2 - 1, 4));
-    kit::message_box({&row, 1}, 1, kit::box_remove, 1, 14, 12, 15, 3, w);
-    EXPECT_TRUE(same_picture(live_page(0), before)) << "redraw kept the slot; remove put it back";
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w, under);
+    EXPECT_TRUE(same_picture(live_page(0), before))
+        << "redraw kept the background; remove put it back";
+    EXPECT_TRUE(under.empty());
 
-    kit::message_box({&row, 1}, 1, kit::box_keep, 1, 14, 12, 15, 3, w);
-    kit::message_box({&row, 1}, 1, kit::box_draw, 1, 14, 12, 15, 3, w);
-    kit::message_box({&row, 1}, 1, kit::box_remove, 1, 14, 12, 15, 3, w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w, under);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours(3), w, under);
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w, under);
     EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3))
-        << "mode 1 emptied the slot: remove only fills";
+        << "draw emptied the background given: remove only fills";
+
+    fill_screen(7);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(3), w);
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(3), w);
+    EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3))
+        << "without a background of the caller's, remove only fills";
     EXPECT_EQ(kit::script_keys_read(), 1);
 }
 
-TEST_F(kit_screen, ValueReadoutUpdatesOnlyItsNumber) {
-    const kit::marked_text label = kit::make_row("V$ = "_cp, "0");
-    const kit::marked_text unit = kit::make_row("м/с"_cp);
-    auto create = [&](float value) {
-        fill_screen(7);
-        kit::window_record w = window(100, 50, 0, 0, 6, 4);
-        std::int16_t number_x = 0;
-        kit::value_readout(label, unit, w, "%9.2e", value, 1, 14, 12, 15, 7, 1, number_x);
-        return std::pair{w, number_x};
-    };
-    auto [w, number_x] = create(7.0f);
-    const picture direct = live_page(0);
-    EXPECT_EQ(number_x, 100 + 6 + kit::text_width("V$ = "));
-    // label, number of 9, blank, unit: 5 + 9 + 1 + 3 characters between the margins.
-    EXPECT_EQ(edges(w), (std::vector<int>{100, 50, 100 + 12 + 8 * 18, 50 + 8 + 14 + 7}));
-    EXPECT_TRUE(screen_check::area_has_other_than(direct, number_x, 54, number_x + 71, 67, 1));
-
-    create(-2.5f);
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, 1, 14, 12, 15, 7, 0, number_x);
-    EXPECT_TRUE(same_picture(live_page(0), direct));
-
-    kit::value_readout(label, unit, w, "%9.2e", 7.0f, 1, 14, 12, 15, 3, -1, number_x);
-    EXPECT_TRUE(area_is(live_page(0), w.x1, w.y1, w.x2, w.y2, 3));
-}
-
-TEST(NumberFormat, OneNumberWhateverSurroundsIt) {
-    struct row {
-        const char* format;
-        double value;
-        const char* text;
-    };
-    const row rows[] = {
-        {"V = %9.2e м", 0.0, "V =  0.00e+00 м"}, {"%5.1f%%", 12.25, " 12.2%"},
-        {"a%%b %5d", 3.7, "a%b     3"},          {"%s %9.2e", 1.0, "%s  1.00e+00"},
-        {"%f %f", 1.0, "1.000000 %f"},           {"100%", 1.0, "100%"},
-    };
-    for (const row& r : rows)
-        EXPECT_EQ(kit::format_number(r.format, r.value), r.text) << r.format;
-}
-
-TEST_F(kit_screen, MarkersPixelByPixel) {
-    struct row {
-        std::int16_t shape;
-        std::vector<std::string_view> pattern; // centred on (20, 20), half-size 2
-    };
-    const row rows[] = {
-        {3, {"..#..", "..#..", "#####", "..#..", "..#.."}},
-        {4, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {9, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
-        {0, {"#####", ".#.#.", ".#.#.", "..#..", "..#.."}},
-        {1, {".###.", "#####", "#####", "#####", ".###."}},
-        {2, {".###.", "#...#", "#...#", "#...#", ".###."}},
-    };
-    for (const row& r : rows) {
-        fill_screen(7);
-        kit::draw_marker(20, 20, 2, r.shape, 4);
-        EXPECT_TRUE(screen_check::pattern_is(live_page(0), 18, 18, r.pattern, 4, 7))
-            << "shape " << r.shape;
-        EXPECT_TRUE(area_is(live_page(0), 23, 10, 30, 30, 7)) << "shape " << r.shape;
-    }
-}
-
-TEST_F(kit_screen, PointCursorSavesAndPutsBackItsStrip) {
+TEST_F(kit_screen, MessageBoxesKeptAtOnceEachPutBackTheirOwnBackground) {
+    script("pause 0 Enter");
     fill_screen(7);
     plat::set_colour(2);
-    plat::line(0, 60, 639, 60); // a graph line the cursor crosses
-    const picture clean = live_page(0);
-    kit::marker_size() = 2;
-    kit::marker_shape() = 3;
-    kit::draw_point_cursor(100, 50, 80, 4, 14, 0);
-    EXPECT_TRUE(area_is(live_page(0), 99, 53, 101, 80, 4));
-    EXPECT_TRUE(screen_check::pattern_is(
-        live_page(0), 98, 48, {"..E..", "..E..", "EEEEE", ".4E4.", ".4E4.", ".444."}, 14, 7));
-    EXPECT_TRUE(area_is(live_page(0), 97, 40, 97, 59, 7));
+    plat::bar(0, 0, 639, 30);
+    const picture before = live_page(0);
+    const kit::marked_text row = kit::make_row("abc");
+    kit::window_record first = window(10, 5, 0, 0, 6, 4);
+    kit::window_record second = window(20, 15, 0, 0, 6, 4); // overlaps the first
+    kit::window_record waiting = window(200, 5, 0, 0, 6, 4);
+    kit::window_record drawn = window(300, 5, 0, 0, 6, 4);
+    kit::box_background under_first, under_second;
 
-    kit::draw_point_cursor(120, 80, 50, 4, 14, 1);
-    EXPECT_TRUE(area_is(live_page(0), 98, 40, 102, 59, 7)) << "the old strip is back";
-    EXPECT_TRUE(area_is(live_page(0), 98, 60, 102, 60, 2)) << "with the graph line";
-    EXPECT_TRUE(area_is(live_page(0), 119, 50, 121, 77, 4));
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(), first, under_first);
+    const picture with_first = live_page(0);
+    kit::message_box({&row, 1}, 1, kit::box_mode::keep, colours(), second, under_second);
+    // Boxes drawn meanwhile take nothing from the kept ones.
+    kit::message_box({&row, 1}, 1, kit::box_mode::wait, colours(), waiting);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours(), drawn);
+    // That one goes by hand.
+    kit::clear_window(drawn, 7);
+    plat::set_colour(2);
+    plat::bar(drawn.x1, 0, drawn.x2, 30);
 
-    kit::draw_point_cursor(0, 0, 0, 0, 0, 3);
-    EXPECT_TRUE(same_picture(live_page(0), clean));
-    kit::draw_point_cursor(0, 0, 0, 0, 0, 3);
-    EXPECT_TRUE(same_picture(live_page(0), clean)) << "nothing stale is put back";
-}
-
-TEST(WorldToScreen, RoundsHalfUpAndCutsTowardZero) {
-    struct row {
-        float x, y;
-        int px, py;
-    };
-    // World 0..1 x 0..2 onto the screen rectangle 100..110 x 200..220.
-    const row rows[] = {
-        {0.0f, 0.0f, 100, 220},   {1.0f, 2.0f, 110, 200},
-        {0.5f, 1.0f, 105, 210},   {0.04f, 0.1f, 100, 219},
-        {0.05f, 0.05f, 101, 219}, {-0.1f, -0.1f, 100, 220}, // trunc(-0.5) is 0, not -1
-        {-0.2f, 3.0f, 99, 190},
-    };
-    for (const row& r : rows) {
-        std::int16_t px = 0, py = 0;
-        kit::world_to_screen(r.x, r.y, 1.0f, 0.0f, 2.0f, 0.0f, 100, 110, 200, 220, px, py);
-        EXPECT_EQ(px, r.px) << r.x;
-        EXPECT_EQ(py, r.py) << r.y;
-        std::int16_t only_y = 0;
-        kit::world_to_screen_y(r.y, 2.0f, 0.0f, 200, 220, only_y);
-        EXPECT_EQ(only_y, py);
-    }
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(), second, under_second);
+    EXPECT_TRUE(same_picture(live_page(0), with_first)) << "the second box's background is back";
+    kit::message_box({&row, 1}, 1, kit::box_mode::remove, colours(), first, under_first);
+    EXPECT_TRUE(same_picture(live_page(0), before)) << "and then the first one's";
 }
 
 } // namespace

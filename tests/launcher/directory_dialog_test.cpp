@@ -48,6 +48,7 @@ class DirectoryDialog : public ::testing::Test {
     static screen_check::picture screen() { return screen_check::live_page(0); }
 
     fs::path base;
+    launcher::directory_dialog dialog;
 };
 
 ::testing::AssertionResult shows_colour(const screen_check::picture& p, int x1, int y1, int x2,
@@ -63,7 +64,7 @@ class DirectoryDialog : public ::testing::Test {
 TEST_F(DirectoryDialog, EnterWithoutTypingKeepsTheDirectoryAndNoAcceptsIt) {
     keys("pause 0 Enter Enter");
     std::string directory = "C:\\";
-    launcher::ask_working_directory(directory, 0);
+    launcher::ask_working_directory(dialog, directory, 0);
     EXPECT_EQ(directory, "C:\\");
     EXPECT_EQ(kit::script_keys_read(), 2);
 
@@ -99,7 +100,7 @@ TEST_F(DirectoryDialog, TypedKeysMakeTheDirectory) {
         SCOPED_TRACE(r.keys);
         int count = keys(std::string("pause 0 ") + r.keys);
         std::string directory = "C:\\";
-        launcher::ask_working_directory(directory, 0);
+        launcher::ask_working_directory(dialog, directory, 0);
         EXPECT_EQ(directory, r.directory);
         EXPECT_EQ(kit::script_keys_read(), count);
     }
@@ -108,7 +109,7 @@ TEST_F(DirectoryDialog, TypedKeysMakeTheDirectory) {
 TEST_F(DirectoryDialog, TypingStopsAtFiftyCharactersInsideTheField) {
     keys(R"(pause 0 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww" Enter Enter)");
     std::string directory = "C:\\";
-    launcher::ask_working_directory(directory, 0);
+    launcher::ask_working_directory(dialog, directory, 0);
     EXPECT_EQ(directory, std::string(50, 'w'));
     auto p = screen();
     const int fiftieth = field_x + 49 * kit::symbol_width;
@@ -120,8 +121,8 @@ TEST_F(DirectoryDialog, TypingStopsAtFiftyCharactersInsideTheField) {
 TEST_F(DirectoryDialog, ARepeatedCallEditsInTheFieldPlacedBefore) {
     keys(R"(pause 0 Enter Enter "xy" Enter Enter)");
     std::string directory = "C:\\";
-    launcher::ask_working_directory(directory, 0);
-    launcher::ask_working_directory(directory, 1);
+    launcher::ask_working_directory(dialog, directory, 0);
+    launcher::ask_working_directory(dialog, directory, 1);
     EXPECT_EQ(directory, "xy");
     EXPECT_EQ(kit::script_keys_read(), 6);
     auto p = screen();

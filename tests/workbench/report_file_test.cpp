@@ -5,9 +5,9 @@
 
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
+#include "results_fixture.h"
 #include "workbench/report_file.h"
 #include "workbench/report_text.h"
-#include "results_fixture.h"
 
 namespace {
 

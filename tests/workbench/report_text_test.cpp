@@ -4,8 +4,8 @@
 
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
-#include "workbench/report_text.h"
 #include "results_fixture.h"
+#include "workbench/report_text.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "workbench/result_statistics.h"
 #include "results_fixture.h"
+#include "workbench/result_statistics.h"
 
 namespace {
 
+using processing::result_row;
 using processing::results_table;
 
 std::string e92(float v) {

@@ -16,7 +16,8 @@ struct results_fixture {
     processing::const_results_view tables() const { return {displacement, velocity, friction}; }
 
     // Row i of the three tables as they are written: used 1 with the two fields, or empty.
-    void set(int i, processing::result_row d, processing::result_row v = {}, processing::result_row f = {}) {
+    void set(int i, processing::result_row d, processing::result_row v = {},
+             processing::result_row f = {}) {
         displacement[i] = d;
         velocity[i] = v;
         friction[i] = f;

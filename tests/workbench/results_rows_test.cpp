@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "workbench/results_rows.h"
 #include "results_fixture.h"
+#include "workbench/results_rows.h"
 
 namespace {
 
+using processing::result_row;
 using processing::results_table;
 
-void expect_row(const result_row& row, const result_row& expected,
-                const std::string& what) {
+void expect_row(const result_row& row, const result_row& expected, const std::string& what) {
     EXPECT_EQ(row.used, expected.used) << what;
     EXPECT_FLOAT_EQ(row.first, expected.first) << what;
     EXPECT_FLOAT_EQ(row.second, expected.second) << what;

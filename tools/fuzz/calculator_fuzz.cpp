@@ -19,10 +19,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     plat::start_program("calculator_fuzz", 1, program_only, "calculator_fuzz [libFuzzer options]");
     plat::set_video_mode();
     if (plat::register_fonts(LAB_FONT) < 1 || !plat::select_font("n1")) std::abort();
-    // Where the window at (0, 25) puts its message area.
-    calc::calc_message_area() = {6, 72, 566, 91};
     return 0;
 }
+
+namespace {
+
+// Where the window at (0, 25) puts its message area.
+constexpr calc::calc_area message_area{.x = 6, .y = 72, .right = 566, .bottom = 91};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 60) return -1;
@@ -30,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line(reinterpret_cast<const char*>(data), size);
     calc::evaluation pure = calc::evaluate(line);
     float result = NAN;
-    std::int16_t status = calc::evaluate_expression(line, result);
+    std::int16_t status = calc::evaluate_expression(line, result, message_area);
     bool sound =
         status == pure.status && (status == 2 ? !calc::calc_error_message(pure.error).empty()
                                               : std::isfinite(result) && result == pure.value);

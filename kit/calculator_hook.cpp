@@ -1,0 +1,28 @@
+#include "kit/calculator_hook.h"
+
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+calculator_hook& hook() {
+    static calculator_hook h;
+    return h;
+}
+
+} // namespace
+
+calculator_hook set_calculator_hook(calculator_hook h) {
+    return std::exchange(hook(), std::move(h));
+}
+
+void open_calculator_from_field() {
+    if (hook().open) hook().open();
+}
+
+void leave_field_with_calculator() {
+    if (hook().leave) hook().leave();
+}
+
+} // namespace kit

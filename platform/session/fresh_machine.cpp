@@ -1,0 +1,15 @@
+#include "platform/session/detail/fresh_machine.h"
+
+#include "platform/session/detail/screen_memory.h"
+
+namespace plat::detail {
+
+void fresh_machine(const settings& s) {
+    install_settings(s);
+    screen_memory& block = screen_block();
+    block.screenshot_count = 0;
+    block.feed_keys_read = 0;
+    block.session_closing = 0;
+}
+
+} // namespace plat::detail
