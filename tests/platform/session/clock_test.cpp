@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "platform/session/clock.h"
+#include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
 
 TEST(Clock, VirtualClockAdvancesOnlyByWaits) {
     plat::settings s;
     s.clock = plat::clock_kind::virtual_clock;
-    plat::detail::install_settings(s);
+    plat::detail::fresh_machine(s);
     std::int32_t start = plat::clock_ms();
     EXPECT_EQ(plat::clock_ms(), start);
     plat::wait_until_ms(start + 500);
@@ -20,7 +21,7 @@ TEST(Clock, VirtualClockAdvancesOnlyByWaits) {
 TEST(Clock, RealClockSleepsToTheDeadline) {
     plat::settings s;
     s.clock = plat::clock_kind::real;
-    plat::detail::install_settings(s);
+    plat::detail::fresh_machine(s);
     std::int32_t start = plat::clock_ms();
     plat::wait_until_ms(start + 30);
     EXPECT_GE(plat::clock_ms(), start + 30);

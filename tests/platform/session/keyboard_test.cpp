@@ -31,7 +31,6 @@ TEST(KeyFeed, KeysInOrderThenExhaustedAcrossThePrograms) {
     // A record cut short at the end of the file is no key.
     std::ofstream(feed, std::ios::binary | std::ios::app).write("\x1C\x00\x0D", 3);
     session_test::use_environment({{"LAB_KEYBOARD", feed}});
-    plat::detail::screen_block().feed_keys_read = 0;
     plat::set_video_mode();
     EXPECT_FALSE(plat::keys_exhausted());
     EXPECT_EQ(plat::poll_key(), 0x1C0D);
@@ -149,7 +148,6 @@ TEST(WindowKeys, ReachTheStartedProgramAndClosingTheWindowEndsTheSession) {
     EXPECT_LT(plat::clock_ms() - before, 3000) << "a wait returns at once once the session closes";
 
     plat::restore_video_mode();
-    plat::detail::screen_block().session_closing = 0;
     session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
     std::filesystem::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
 
 namespace session_test {
@@ -25,7 +26,7 @@ inline void use_environment(std::initializer_list<std::pair<const char*, std::st
     }
     std::string message;
     auto s = plat::read_settings(message);
-    if (s) plat::detail::install_settings(*s);
+    if (s) plat::detail::fresh_machine(*s);
 }
 
 inline std::filesystem::path fresh_directory(const std::string& name) {
