@@ -24,6 +24,8 @@ struct work_records {
     float vel_rms = 0;
     float fric_mean = 0;
     float fric_rms = 0;
+    // The kind of the last block written to the report by this run; -1 before the first.
+    std::int16_t last_written_kind = -1;
 };
 
 } // namespace processing

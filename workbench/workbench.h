@@ -12,6 +12,7 @@
 #include "plotter/graph_state.h"
 #include "workbench/interval_columns.h"
 #include "workbench/processing_ranges.h"
+#include "workbench/processing_state.h"
 #include "workbench/results_tables.h"
 #include "workbench/screen_layout.h"
 #include "workbench/work_records.h"
@@ -35,6 +36,7 @@ class workbench {
     interval_column_table columns;
     results_tables results;
     screen_layout screen;
+    processing_state processing;
 
   private:
     std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,
