@@ -52,9 +52,8 @@ bool window_keys_waiting(detail::screen_memory& block) {
     return load(block.keys_read) != load(block.keys_written);
 }
 
-} // namespace
-
-std::optional<std::uint16_t> poll_key() {
+// The next waiting key of the window, then of the feed, without napping.
+std::optional<std::uint16_t> take_key() {
     detail::pump_display();
     detail::screen_memory& block = detail::screen_block();
     if (window_keys_waiting(block)) {
@@ -63,13 +62,34 @@ std::optional<std::uint16_t> poll_key() {
         std::atomic_ref<std::uint32_t>(block.keys_read).store(read + 1, std::memory_order_release);
         return key;
     }
-    if (auto key = next_fed_key(true)) return key;
-    if (load(block.window_open) && !detail::closing()) {
-        // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
-        timespec nap{0, 1'000'000};
-        nanosleep(&nap, nullptr);
-    }
+    return next_fed_key(true);
+}
+
+void nap(long ns) {
+    timespec pause{0, ns};
+    nanosleep(&pause, nullptr);
+}
+
+// Waiting for a key looks this often at the window (and takes its events), about a hundred times a
+// second: a key is seen within 10 ms, and a waiting program costs next to no processor time.
+constexpr long key_wait_ns = 10'000'000;
+
+} // namespace
+
+std::optional<std::uint16_t> poll_key() {
+    if (auto key = take_key()) return key;
+    // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
+    if (load(detail::screen_block().window_open) && !detail::closing()) nap(1'000'000);
     return std::nullopt;
+}
+
+std::optional<std::uint16_t> wait_key() {
+    for (;;) {
+        if (auto key = take_key()) return key;
+        if (keys_exhausted()) return std::nullopt;
+        // A signal cuts the nap short, and the next round sees the session closing.
+        nap(key_wait_ns);
+    }
 }
 
 bool keys_exhausted() {
