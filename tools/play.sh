@@ -35,7 +35,7 @@ case "$what" in
       LAB_SCREENSHOTS="$out/screens" ./launcher) || status=$?
     echo "The session ended with status $status."
     echo "Its keys, saved as a lesson that replays it: $saved"
-    echo "Its screenshots, one before every key:       $out/screens"
+    echo "Its screenshots, before every menu key:      $out/screens"
     if [ -s "$out/lab/test.dat" ]; then
       echo "Its results report:                          $out/lab/test.dat"
     fi
