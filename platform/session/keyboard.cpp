@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -70,9 +71,11 @@ void nap(long ns) {
     nanosleep(&pause, nullptr);
 }
 
-// Waiting for a key looks this often at the window (and takes its events), about a hundred times a
-// second: a key is seen within 10 ms, and a waiting program costs next to no processor time.
-constexpr long key_wait_ns = 10'000'000;
+// Waiting for a key looks at the window (and takes its events) after naps that grow from 2 ms to
+// 40 ms: keys typed in a row are seen at once, and a program that waits long wakes 25 times a
+// second, so it costs next to no processor time; a key after a long wait shows within 40 ms.
+constexpr long first_key_nap_ns = 2'000'000;
+constexpr long longest_key_nap_ns = 40'000'000;
 
 } // namespace
 
@@ -84,11 +87,13 @@ std::optional<std::uint16_t> poll_key() {
 }
 
 std::optional<std::uint16_t> wait_key() {
+    long nap_ns = first_key_nap_ns;
     for (;;) {
         if (auto key = take_key()) return key;
         if (keys_exhausted()) return std::nullopt;
         // A signal cuts the nap short, and the next round sees the session closing.
-        nap(key_wait_ns);
+        nap(nap_ns);
+        nap_ns = std::min(2 * nap_ns, longest_key_nap_ns);
     }
 }
 
