@@ -29,7 +29,7 @@ constexpr int replay_pause = 300;
 struct saved_file {
     std::string path;
     int fd = -1;
-    bool first = false;  // this program began the file
+    bool first = false;  // this program started the session's saving
     bool failed = false; // nothing more is written
     bool reported = false;
     std::string fault;
@@ -85,8 +85,9 @@ bool write_at(saved_file& f, off_t at, const std::string& text) {
     return true;
 }
 
-// Opens the file named by the settings in force; the first program of the session truncates it
-// and writes the head.
+// Opens the file named by the settings in force. It is emptied only when the session saves its
+// first key or seed, so a program that takes no keys (a tool run with the setting left in the
+// environment) never loses a saved session.
 saved_file& file() {
     static saved_file f;
     const std::string& path = current_settings().save_keys_path;
@@ -101,20 +102,25 @@ saved_file& file() {
     f.segment.clear();
     f.line.clear();
     if (path.empty()) return f;
-    std::uint32_t& begun = detail::screen_block().saved_keys_begun;
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (begun ? 0 : O_TRUNC);
-    f.fd = open(path.c_str(), flags, 0644);
-    f.first = !begun;
-    if (f.fd < 0) {
-        // Told by begin_saved_keys(), at the start.
-        fail(f, std::strerror(errno), false);
-        return f;
-    }
-    if (f.first) {
-        begun = 1;
-        write_at(f, 0, head());
-    }
+    f.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    f.first = !detail::screen_block().saved_keys_begun;
+    // Told by begin_saved_keys(), at the start.
+    if (f.fd < 0) fail(f, std::strerror(errno), false);
     return f;
+}
+
+// The file ready for the next line: the session's first save empties it and writes the head.
+bool ready(saved_file& f) {
+    if (f.fd < 0 || f.failed) return false;
+    std::uint32_t& begun = detail::screen_block().saved_keys_begun;
+    if (begun) return true;
+    begun = 1;
+    if (ftruncate(f.fd, 0) != 0) {
+        fail(f, std::strerror(errno));
+        return false;
+    }
+    f.end = 0;
+    return write_at(f, 0, head());
 }
 
 off_t size_of(saved_file& f) {
@@ -133,7 +139,7 @@ void end_line(saved_file& f, off_t size) {
 
 void save_key(key_record key, key_reader reader, std::string_view script_name) {
     saved_file& f = file();
-    if (f.fd < 0 || f.failed) return;
+    if (!ready(f)) return;
     std::string segment =
         std::string(program_name()) + ", " +
         (reader == key_reader::script ? std::string(script_name) : std::string("real keyboard"));
@@ -168,7 +174,7 @@ bool begin_saved_keys(std::string& message) {
 
 void save_seed(std::uint32_t seed) {
     saved_file& f = file();
-    if (f.fd < 0 || f.failed) return;
+    if (!ready(f)) return;
     off_t size = size_of(f);
     if (size < 0) return fail(f, std::strerror(errno));
     // Keys after the seed get a head of their own when another program wrote last.

@@ -45,8 +45,9 @@ const char* const head =
 TEST(SavedKeys, TheSessionReadsAsAPersonWouldWriteItAndIsWholeAfterEveryKey) {
     auto dir = session_test::fresh_directory("saved_keys");
     const std::string path = (dir / "session.txt").string();
+    std::ofstream(path) << "an older session";
     start_as("launcher", path);
-    EXPECT_EQ(session_test::read_text(path), head) << "begun at the start, before any key";
+    EXPECT_EQ(session_test::read_text(path), "an older session") << "kept until a key is saved";
 
     std::vector<plat::key_record> taken;
     auto save = [&](plat::key_record key, plat::key_reader reader, const char* script) {
