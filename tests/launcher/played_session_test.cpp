@@ -215,7 +215,12 @@ TEST_F(PlayedSession, ASessionCutOffBySigtermReplaysUpToItsLastKey) {
     const fs::path saved = root / "played.txt";
     // Up to the experiment's start prompt, where ramp waits for a key that does not come.
     write_feed(root / "feed.keys", "Enter Enter Enter Enter Enter");
+    // SDL's video start opens a D-Bus connection that libdbus keeps to the end of the process; in
+    // a sanitized build that is not the launcher's leak.
+    std::ofstream(root / "leaks.supp")
+        << "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
     const std::vector<std::string> settings = {
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" + (root / "leaks.supp").string(),
         "LAB_VIDEO=window",
         "LAB_CLOCK=virtual",
         "SDL_VIDEODRIVER=dummy",
