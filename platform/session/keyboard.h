@@ -15,8 +15,9 @@ namespace plat {
 std::optional<std::uint16_t> poll_key();
 
 // Takes the next key from the same sources, waiting for it without spinning: the window is looked
-// after meanwhile, at least 25 times a second. Nothing when no key can ever come (keys_exhausted()), also
-// when the session closes during the wait (closed window, SIGINT, SIGTERM).
+// after meanwhile, at least 25 times a second. Nothing when no key can ever come
+// (keys_exhausted()), also when the session closes during the wait (closed window, SIGINT,
+// SIGTERM).
 std::optional<std::uint16_t> wait_key();
 
 // True when no key can ever come again: the window was closed (session_closing()), or no window is

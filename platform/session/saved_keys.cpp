@@ -29,7 +29,7 @@ constexpr int replay_pause = 300;
 struct saved_file {
     std::string path;
     int fd = -1;
-    bool first = false;  // this program started the session's saving
+    bool first = false;  // no key of the session was saved when this program opened the file
     bool failed = false; // nothing more is written
     bool reported = false;
     std::string fault;
