@@ -1,10 +1,14 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "platform/raster/cp866.h"
 #include "platform/session/detail/display_backend.h"
+#include "platform/session/detail/display_connection.h"
+#include "platform/session/detail/monotonic_time.h"
 
 namespace plat::detail {
 
@@ -91,6 +95,17 @@ std::uint16_t key_word(std::uint8_t scan, std::uint8_t character) {
     return static_cast<std::uint16_t>(scan << 8 | character);
 }
 
+// Events in SDL's queue, leaving out the marker SDL keeps at the end of a polling round.
+bool events_waiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) ||
+           SDL_HasEvents(SDL_POLLSENTINEL + 1, SDL_LASTEVENT);
+}
+
+// Without the display connection's descriptor SDL waits alone, so other descriptors are looked at
+// between waits this long.
+constexpr int slice_ms = 16;
+
 class sdl_backend final : public display_backend {
   public:
     bool open(std::string_view title, bool accelerated, std::string& error) {
@@ -119,6 +134,7 @@ class sdl_backend final : public display_backend {
             return false;
         }
         SDL_StartTextInput();
+        connection_fd_ = display_connection_fd(window_);
         return true;
     }
 
@@ -174,6 +190,30 @@ class sdl_backend final : public display_backend {
             }
         }
         return closed;
+    }
+
+    void wait(std::span<pollfd> also, std::int64_t deadline_ns) override {
+        if (events_waiting()) return;
+        if (connection_fd_ >= 0) {
+            // Everything Xlib had read is in SDL's queue now, so the connection's descriptor tells
+            // of the next event.
+            std::vector<pollfd> watched(also.begin(), also.end());
+            watched.push_back({connection_fd_, POLLIN, 0});
+            timespec left{};
+            ppoll(watched.data(), watched.size(), time_left(deadline_ns, left), nullptr);
+            for (std::size_t i = 0; i < also.size(); ++i)
+                also[i].revents = watched[i].revents;
+            return;
+        }
+        for (;;) {
+            std::int64_t left = deadline_ns - monotonic_ns();
+            if (left <= 0) return;
+            int ms = int(
+                std::min<std::int64_t>((left + 999999) / 1000000,
+                                       also.empty() ? std::numeric_limits<int>::max() : slice_ms));
+            if (SDL_WaitEventTimeout(nullptr, ms)) return;
+            if (!also.empty() && poll(also.data(), also.size(), 0) != 0) return;
+        }
     }
 
     void set_title(std::string_view title) override {
@@ -263,17 +303,21 @@ class sdl_backend final : public display_backend {
     SDL_Texture* texture_ = nullptr;
     bool video_ = false;
     bool accelerated_ = false;
+    int connection_fd_ = -1;
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<display_backend> make_sdl_backend(std::string_view title, bool accelerated,
-                                                  std::string& error) {
-    auto backend = std::make_unique<sdl_backend>();
-    if (!backend->open(title, accelerated, error)) return nullptr;
-    return backend;
+} // namespace plat::detail
+
+extern "C" __attribute__((visibility("default"))) void
+lab_open_window(std::string_view title, bool accelerated,
+                std::unique_ptr<plat::detail::display_backend>& window, std::string& error) {
+    auto backend = std::make_unique<plat::detail::sdl_backend>();
+    if (backend->open(title, accelerated, error)) window = std::move(backend);
 }
 
-} // namespace plat::detail
+// The entry point has the type the library looks it up as.
+static_assert(std::is_same_v<decltype(lab_open_window), plat::detail::open_window_function>);
