@@ -128,7 +128,8 @@ void make_own(screen_link& link) {
         link.block = own.get();
         link.fd = -1;
     }
-    std::memset(link.block, 0, sizeof(screen_memory));
+    // Both kinds of memory come zeroed: writing zeros would only fault in every page of the block,
+    // the recording's too, at every start.
     link.block->layout = sizeof(screen_memory);
     link.block->wake_fd = -1;
 }
@@ -257,7 +258,8 @@ bool open_screen() {
         write_title(b, program_name());
         return true;
     }
-    std::memset(b.pages, 0, sizeof b.pages);
+    // A block nothing has drawn on yet (generation 0) is still zero.
+    if (b.generation != 0) std::memset(b.pages, 0, sizeof b.pages);
     b.displayed_page = 0;
     b.mode_set = 1;
     ++b.generation;
