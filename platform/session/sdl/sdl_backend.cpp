@@ -9,6 +9,7 @@
 #include "platform/session/detail/display_backend.h"
 #include "platform/session/detail/display_connection.h"
 #include "platform/session/detail/monotonic_time.h"
+#include "platform/session/detail/sharp_scaler.h"
 
 namespace plat::detail {
 
@@ -106,11 +107,23 @@ bool events_waiting() {
 // between waits this long.
 constexpr int slice_ms = 16;
 
+// The first window is the largest whole multiple of 640x480 that fits the usable desktop.
+int first_window_scale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / 640, usable.h / 480));
+}
+
+bool is_full_screen_key(const SDL_Keysym& key) {
+    bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
 class sdl_backend final : public display_backend {
   public:
     bool open(std::string_view title, bool accelerated, std::string& error) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // The software renderer draws into the window's own framebuffer; without this SDL probes
+        // The software path draws into the window's own framebuffer; without this SDL probes
         // OpenGL on X to decide how to provide that framebuffer.
         if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -120,16 +133,12 @@ class sdl_backend final : public display_backend {
         video_ = true;
         accelerated_ = accelerated;
         std::string name(title);
+        int scale = first_window_scale();
         window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   640, 480, SDL_WINDOW_RESIZABLE);
-        if (window_)
-            renderer_ = SDL_CreateRenderer(
-                window_, -1, accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-        // The EGA showed 640x350 on a 4:3 tube: a logical 640x480 keeps that box in any window.
-        if (renderer_ && SDL_RenderSetLogicalSize(renderer_, 640, 480) == 0)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
-        if (!texture_ || SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest) != 0) {
+                                   640 * scale, 480 * scale, SDL_WINDOW_RESIZABLE);
+        if (window_ && accelerated)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!window_ || (accelerated && !renderer_) || !lay_out()) {
             error = SDL_GetError();
             return false;
         }
@@ -149,18 +158,15 @@ class sdl_backend final : public display_backend {
     bool has_window() const override { return true; }
 
     void show(const page_pixels& page) override {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        // Only the page rows that changed since the last frame are scaled and sent again.
+        int top = screen_height, bottom = 0;
         for (int y = 0; y < screen_height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
-                                                         std::ptrdiff_t(y) * pitch);
-            for (int x = 0; x < screen_width; ++x)
-                row[x] = 0xFF000000u | ega_palette[page[y][x] & 15];
+            if (!redraw_all_ && std::memcmp(page[y], shown_[y], screen_width) == 0) continue;
+            top = std::min(top, y);
+            bottom = y + 1;
+            std::memcpy(shown_[y], page[y], screen_width);
         }
-        SDL_UnlockTexture(texture_);
-        render();
-        SDL_RenderPresent(renderer_);
+        if (top < bottom) draw_rows(top, bottom);
     }
 
     bool take_events(std::vector<std::uint16_t>& keys) override {
@@ -173,17 +179,29 @@ class sdl_backend final : public display_backend {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    render();
-                    SDL_RenderPresent(renderer_);
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    lay_out();
+                    draw_rows(0, screen_height);
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    present_all();
                 }
                 break;
             case SDL_KEYDOWN:
-                key_down(event.key.keysym, keys);
+                // Typing hides the pointer over the window; moving the mouse brings it back.
+                SDL_ShowCursor(SDL_DISABLE);
+                if (is_full_screen_key(event.key.keysym)) {
+                    toggle_full_screen();
+                    pending_scan_ = 0;
+                    drop_text_ = false;
+                } else {
+                    key_down(event.key.keysym, keys);
+                }
                 break;
             case SDL_TEXTINPUT:
                 text(event.text.text, keys);
+                break;
+            case SDL_MOUSEMOTION:
+                SDL_ShowCursor(SDL_ENABLE);
                 break;
             default:
                 break;
@@ -223,7 +241,7 @@ class sdl_backend final : public display_backend {
 
     bool read_back(std::vector<std::uint32_t>& pixels, int& width, int& height) override {
         if (!accelerated_) {
-            // The software renderer draws into the window's own surface: it holds what is shown.
+            // The window's surface holds what is shown.
             SDL_Surface* shown = SDL_GetWindowSurface(window_);
             SDL_Surface* copy =
                 shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -251,10 +269,97 @@ class sdl_backend final : public display_backend {
     }
 
   private:
+    // Fits the picture to the window's present size; the next frame is drawn whole.
+    bool lay_out() {
+        int width = 0, height = 0;
+        if (accelerated_) {
+            if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+        } else {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            if (!surface) return false;
+            width = surface->w;
+            height = surface->h;
+        }
+        box_ = letterbox(width, height);
+        scaler_.resize(box_.width, box_.height);
+        picture_.assign(std::size_t(box_.width) * box_.height, 0);
+        if (accelerated_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  std::max(box_.width, 1), std::max(box_.height, 1));
+            if (!texture_) return false;
+        }
+        redraw_all_ = true;
+        return true;
+    }
+
+    // Scales page rows [top, bottom) of the shown page into the picture and sends the picture
+    // rows they reach to the window.
+    void draw_rows(int top, int bottom) {
+        if (box_.width <= 0 || box_.height <= 0) return;
+        bool all = redraw_all_;
+        redraw_all_ = false;
+        if (all) {
+            top = 0;
+            bottom = screen_height;
+        }
+        auto [first, last] = scaler_.scale(shown_, top, bottom, picture_, box_.width);
+        if (first >= last) return;
+        const std::uint32_t* rows = picture_.data() + std::ptrdiff_t(first) * box_.width;
+        SDL_Rect band{box_.x, box_.y + first, box_.width, last - first};
+        if (accelerated_) {
+            SDL_Rect in_texture{0, first, box_.width, last - first};
+            SDL_UpdateTexture(texture_, &in_texture, rows, box_.width * 4);
+            render();
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                       std::ptrdiff_t(band.y) * surface->pitch +
+                       std::ptrdiff_t(band.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGB888, rows, box_.width * 4,
+                          surface->format->format, target, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (all)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    }
+
+    // Shows the whole window again, as it was (an exposed window).
+    void present_all() {
+        if (accelerated_) {
+            render();
+            SDL_RenderPresent(renderer_);
+        } else {
+            SDL_UpdateWindowSurface(window_);
+        }
+    }
+
     void render() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_Rect target{box_.x, box_.y, box_.width, box_.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+
+    // F11 and Alt+Enter: desktop full screen and back. The windowed size is put back by hand,
+    // as not every window manager (or none) restores it.
+    void toggle_full_screen() {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        } else {
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
     }
 
     // A key's scan code comes with SDL_KEYDOWN and its character in the SDL_TEXTINPUT after it;
@@ -299,11 +404,17 @@ class sdl_backend final : public display_backend {
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr; // only for the accelerated renderer
     SDL_Texture* texture_ = nullptr;
     bool video_ = false;
     bool accelerated_ = false;
     int connection_fd_ = -1;
+    picture_box box_;
+    sharp_scaler scaler_;
+    std::vector<std::uint32_t> picture_; // the box's pixels, 0xRRGGBB
+    page_pixels shown_{};                // the page as the window shows it
+    bool redraw_all_ = true;
+    SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// A person at the X display of the window tests: typing and moving the mouse through the server
+// (XTest). Kept apart from the tests because the X headers define macros such as None.
+#include <initializer_list>
+#include <string_view>
+
+namespace session_test {
+
+class x_input {
+  public:
+    x_input();
+    ~x_input();
+    x_input(const x_input&) = delete;
+    x_input& operator=(const x_input&) = delete;
+    bool connected() const { return display_ != nullptr; }
+    int screen_width() const;
+    int screen_height() const;
+    // Presses the named keys (X key names: "F11", "Alt_L", "Return", "a") in order and lets them
+    // go in the reverse order.
+    void press(std::initializer_list<std::string_view> chord);
+    void move_mouse(int x, int y);
+
+  private:
+    void* display_;
+};
+
+} // namespace session_test
