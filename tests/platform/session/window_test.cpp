@@ -238,6 +238,7 @@ TEST(Window, FitsTheDesktopScalesCrispAndGoesFullScreen) {
                        [&](const shown_window& s) { return s.width == first_width; }));
 
     x.move_mouse(x.screen_width() / 2, x.screen_height() / 2);
+    x.focus(sdl_window);
     struct chord {
         std::initializer_list<std::string_view> keys;
         const char* name;

@@ -1,5 +1,7 @@
 #include "x_input.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -44,6 +46,16 @@ void x_input::move_mouse(int x, int y) {
     Display* d = as_display(display_);
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XFlush(d);
+}
+
+void x_input::focus(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* d = as_display(display_);
+    XRaiseWindow(d, info.info.x11.window);
+    XSetInputFocus(d, info.info.x11.window, RevertToParent, CurrentTime);
+    XSync(d, False);
 }
 
 } // namespace session_test

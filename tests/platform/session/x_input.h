@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+struct SDL_Window;
+
 namespace session_test {
 
 class x_input {
@@ -19,6 +21,9 @@ class x_input {
     // go in the reverse order.
     void press(std::initializer_list<std::string_view> chord);
     void move_mouse(int x, int y);
+    // Raises the window and gives it the keyboard, so that windows of other tests on the same
+    // display do not take the keys.
+    void focus(SDL_Window* window);
 
   private:
     void* display_;
