@@ -13,6 +13,7 @@
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
 #include "session_support.h"
+#include "x_input.h"
 
 extern char** environ;
 
@@ -85,7 +86,9 @@ TEST(QuietWait, ARealWaitHeadlessSleepsToItsDeadlineAtOnce) {
 // Presenting the screen of a started program that waits a second, a window's program sleeps: it
 // wakes for the started program's frames and the window's events, not on a fixed slice.
 TEST(QuietWait, AWindowsPresenterSleepsWhileItsStartedProgramWaits) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    // Its own X server: windows of other tests would bring it events of theirs.
+    session_test::private_x_server server;
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to start";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     session_test::use_environment({{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}});
     plat::set_video_mode();

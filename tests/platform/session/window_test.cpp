@@ -195,12 +195,13 @@ SDL_Window* the_sdl_window() {
     return nullptr;
 }
 
-// Under X (xvfb-run, at 1920x1080 as the README's test command has it): the window opens at the
-// largest whole multiple of 640x480 that fits the screen (1280x960 there), shows the page crisp,
+// On an X server of its own at 1920x1080: the window opens at the largest whole multiple of
+// 640x480 that fits the screen (1280x960 there), shows the page crisp,
 // keeps it 4:3 with black bars when resized, and F11 or Alt+Enter make it the size of the screen
 // and back without reaching the programs; typing hides the mouse pointer and moving it shows it.
 TEST(Window, FitsTheDesktopScalesCrispAndGoesFullScreen) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    session_test::private_x_server server;
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to start";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     session_test::x_input x;
     ASSERT_TRUE(x.connected());
