@@ -9,6 +9,7 @@ namespace plat::detail {
 namespace {
 
 std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
+    if (a == b) return a;
     std::uint32_t out = 0;
     for (int shift = 0; shift < 24; shift += 8) {
         int ca = int(a >> shift & 0xFF), cb = int(b >> shift & 0xFF);

@@ -107,6 +107,9 @@ bool events_waiting() {
 // between waits this long.
 constexpr int slice_ms = 16;
 
+// Changed page rows this close together are sent as one band.
+constexpr int band_gap = 4;
+
 // The first window is the largest whole multiple of 640x480 that fits the usable desktop.
 int first_window_scale() {
     SDL_Rect usable{};
@@ -158,15 +161,18 @@ class sdl_backend final : public display_backend {
     bool has_window() const override { return true; }
 
     void show(const page_pixels& page) override {
-        // Only the page rows that changed since the last frame are scaled and sent again.
-        int top = screen_height, bottom = 0;
+        // Only the runs of page rows that changed since the last frame are scaled and sent again
+        // (a moving body and a clock far apart are two small bands, not one tall one).
+        bands_.clear();
         for (int y = 0; y < screen_height; ++y) {
             if (!redraw_all_ && std::memcmp(page[y], shown_[y], screen_width) == 0) continue;
-            top = std::min(top, y);
-            bottom = y + 1;
             std::memcpy(shown_[y], page[y], screen_width);
+            if (!bands_.empty() && y - bands_.back().second <= band_gap)
+                bands_.back().second = y + 1;
+            else
+                bands_.push_back({y, y + 1});
         }
-        if (top < bottom) draw_rows(top, bottom);
+        if (!bands_.empty()) draw_bands();
     }
 
     bool take_events(std::vector<std::uint16_t>& keys) override {
@@ -181,7 +187,7 @@ class sdl_backend final : public display_backend {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     lay_out();
-                    draw_rows(0, screen_height);
+                    draw_bands();
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     present_all();
                 }
@@ -294,41 +300,44 @@ class sdl_backend final : public display_backend {
         return true;
     }
 
-    // Scales page rows [top, bottom) of the shown page into the picture and sends the picture
-    // rows they reach to the window.
-    void draw_rows(int top, int bottom) {
+    // Scales the bands of page rows of the shown page into the picture and sends the picture
+    // rows they reach to the window; after a new layout, all of it.
+    void draw_bands() {
         if (box_.width <= 0 || box_.height <= 0) return;
         bool all = redraw_all_;
         redraw_all_ = false;
-        if (all) {
-            top = 0;
-            bottom = screen_height;
+        if (all) bands_.assign(1, {0, screen_height});
+        SDL_Surface* surface = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
+        if (!accelerated_ && !surface) return;
+        if (all && surface) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (surface && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        rects_.clear();
+        for (auto [top, bottom] : bands_) {
+            auto [first, last] = scaler_.scale(shown_, top, bottom, picture_, box_.width);
+            if (first >= last) continue;
+            const std::uint32_t* rows = picture_.data() + std::ptrdiff_t(first) * box_.width;
+            SDL_Rect band{box_.x, box_.y + first, box_.width, last - first};
+            rects_.push_back(band);
+            if (accelerated_) {
+                SDL_Rect in_texture{0, first, box_.width, last - first};
+                SDL_UpdateTexture(texture_, &in_texture, rows, box_.width * 4);
+                continue;
+            }
+            auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                           std::ptrdiff_t(band.y) * surface->pitch +
+                           std::ptrdiff_t(band.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGB888, rows, box_.width * 4,
+                              surface->format->format, target, surface->pitch);
         }
-        auto [first, last] = scaler_.scale(shown_, top, bottom, picture_, box_.width);
-        if (first >= last) return;
-        const std::uint32_t* rows = picture_.data() + std::ptrdiff_t(first) * box_.width;
-        SDL_Rect band{box_.x, box_.y + first, box_.width, last - first};
+        if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         if (accelerated_) {
-            SDL_Rect in_texture{0, first, box_.width, last - first};
-            SDL_UpdateTexture(texture_, &in_texture, rows, box_.width * 4);
             render();
             SDL_RenderPresent(renderer_);
-            return;
-        }
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface) return;
-        if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        auto* target = static_cast<std::uint8_t*>(surface->pixels) +
-                       std::ptrdiff_t(band.y) * surface->pitch +
-                       std::ptrdiff_t(band.x) * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGB888, rows, box_.width * 4,
-                          surface->format->format, target, surface->pitch);
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        if (all)
+        } else if (all) {
             SDL_UpdateWindowSurface(window_);
-        else
-            SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+        } else if (!rects_.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        }
     }
 
     // Shows the whole window again, as it was (an exposed window).
@@ -414,6 +423,8 @@ class sdl_backend final : public display_backend {
     std::vector<std::uint32_t> picture_; // the box's pixels, 0xRRGGBB
     page_pixels shown_{};                // the page as the window shows it
     bool redraw_all_ = true;
+    std::vector<std::pair<int, int>> bands_; // runs of changed page rows, [top, bottom)
+    std::vector<SDL_Rect> rects_;
     SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
