@@ -312,7 +312,22 @@ class sdl_backend final : public display_backend {
         if (all && surface) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (surface && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
         rects_.clear();
+        // A surface of the picture's own pixel format is scaled into directly.
+        bool direct = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
         for (auto [top, bottom] : bands_) {
+            if (direct) {
+                auto* origin =
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     std::ptrdiff_t(box_.y) * surface->pitch) +
+                    box_.x;
+                std::ptrdiff_t pitch = surface->pitch / 4;
+                std::size_t size = std::size_t(pitch) * (box_.height - 1) + box_.width;
+                auto [first, last] =
+                    scaler_.scale(shown_, top, bottom, std::span(origin, size), pitch);
+                if (first < last)
+                    rects_.push_back({box_.x, box_.y + first, box_.width, last - first});
+                continue;
+            }
             auto [first, last] = scaler_.scale(shown_, top, bottom, picture_, box_.width);
             if (first >= last) continue;
             const std::uint32_t* rows = picture_.data() + std::ptrdiff_t(first) * box_.width;
