@@ -13,6 +13,16 @@ namespace kit {
 
 namespace {
 
+// "1 key", "2 keys".
+std::string keys_text(std::int32_t count) {
+    return std::to_string(count) + (count == 1 ? " key" : " keys");
+}
+
+void stop_unopened(const kit_state& s) {
+    stop_program(s.script_name + ": cannot open input script: " +
+                 std::string(plat::file_error_text(s.script.error())));
+}
+
 std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
     return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
@@ -20,14 +30,12 @@ std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
 void read_record(std::int16_t& scan, std::int16_t& character) {
     kit_state& s = state();
     if (plat::session_closing())
-        stop_program(s.script_name + ": session closed after " + std::to_string(s.keys_read) +
-                     " keys");
+        stop_program(s.script_name + ": session closed after " + keys_text(s.keys_read));
     plat::screenshot_before_key();
-    if (!s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_unopened(s);
     std::array<std::uint8_t, 4> bytes{};
     if (s.script.read(bytes) != bytes.size())
-        stop_program(s.script_name + ": input script ended after " + std::to_string(s.keys_read) +
-                     " keys");
+        stop_program(s.script_name + ": input script ended after " + keys_text(s.keys_read));
     ++s.keys_read;
     scan = word_at(bytes, 0);
     character = word_at(bytes, 2);
@@ -41,10 +49,10 @@ void open_input_script(std::string_view path) {
     s.keys_read = 0;
     s.key_pause_ms = 0;
     s.script = plat::open_file(path, plat::file_mode::read);
-    if (!s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_unopened(s);
     std::array<std::uint8_t, 2> pause{};
     if (s.script.read(pause) != pause.size())
-        stop_program(s.script_name + ": input script ended after 0 keys");
+        stop_program(s.script_name + ": input script ended after " + keys_text(0));
     s.key_pause_ms = static_cast<std::int16_t>(pause[0] | (pause[1] << 8));
 }
 
