@@ -14,7 +14,6 @@ struct launcher_state {
     font_location font;
     kit::window_record title_box{0, 10, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
     std::int16_t last_choice = 0; // the menu row chosen last
-    bool handoff_written = false; // the latest attempt to create test.dat succeeded
 };
 
 } // namespace launcher
