@@ -37,6 +37,9 @@ case "$what" in
     build build
     build build-asan -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
     bash "$root/tools/fuzz/run_calculator_fuzz.sh" "$root/build-fuzz" 60
+    for target in keyscript_fuzz input_script_fuzz font_fuzz dos_path_fuzz; do
+      bash "$root/tools/fuzz/run_fuzz_target.sh" "$root/build-fuzz" "$target" 20
+    done
     # The window tests need an X server: xvfb-run gives them one of their own.
     xvfb-run -a ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
