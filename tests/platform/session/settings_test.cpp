@@ -151,12 +151,16 @@ TEST_F(SettingsAtStart, AWindowWithoutADisplayIsSaidAndTheScreenKeptInMemory) {
         {"env -u WAYLAND_DISPLAY DISPLAY=" + unused_display(),
          "child: no window (no display answers); the screen is kept in memory\n"},
     };
+    // SDL's start opens a D-Bus connection whose buffer libdbus keeps to the end of the process:
+    // no leak of this program's, for the leak checker of a sanitized build.
+    std::ofstream(dir / "leaks.supp") << "leak:libdbus-1.so\n";
+    const std::string leaks = "LSAN_OPTIONS=suppressions='" + (dir / "leaks.supp").string() + "' ";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);
         const std::string keys = (dir / "keys.txt").string();
         outcome o = run_child(dir,
-                              "LAB_VIDEO=window LAB_KEYBOARD='" + (dir / "feed.dat").string() +
-                                  "' timeout 60 " + c.environment,
+                              leaks + "LAB_VIDEO=window LAB_KEYBOARD='" +
+                                  (dir / "feed.dat").string() + "' timeout 60 " + c.environment,
                               "screen_keys '" + keys + "'");
         EXPECT_EQ(o.status, 0);
         // Other libraries may add lines of their own (the Wayland client says why it found none).
