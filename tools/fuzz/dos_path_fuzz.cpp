@@ -72,6 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         fs::temp_directory_path() / ("dos_path_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(base);
     make_drives(base);
+    static const fs::path made = base;
+    std::atexit([] { fs::remove_all(made); });
     return 0;
 }
 

@@ -21,6 +21,14 @@ std::string& font_path() {
     return path;
 }
 
+// The file is rewritten for every input: in memory where there is a memory file system, since a
+// disk file system may write a truncated and rewritten file through at every close.
+std::filesystem::path scratch_directory() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -28,8 +36,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     char* program_only[] = {(*argv)[0], nullptr};
     plat::start_program("font_fuzz", 1, program_only, "font_fuzz [libFuzzer options]");
     plat::set_video_mode();
-    auto dir = std::filesystem::temp_directory_path() / ("font_fuzz_" + std::to_string(::getpid()));
+    auto dir = scratch_directory() / ("font_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    static const std::filesystem::path made = dir;
+    std::atexit([] { std::filesystem::remove_all(made); });
     font_path() = (dir / "font.fon").string();
     return 0;
 }

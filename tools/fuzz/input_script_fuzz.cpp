@@ -28,6 +28,14 @@ std::int16_t word(const std::uint8_t* at) {
     return static_cast<std::int16_t>(at[0] | at[1] << 8);
 }
 
+// The file is rewritten for every input: in memory where there is a memory file system, since a
+// disk file system may write a truncated and rewritten file through at every close.
+std::filesystem::path scratch_directory() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -35,9 +43,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     char* program_only[] = {(*argv)[0], nullptr};
     plat::start_program("input_script_fuzz", 1, program_only,
                         "input_script_fuzz [libFuzzer options]");
-    auto dir = std::filesystem::temp_directory_path() /
-               ("input_script_fuzz_" + std::to_string(::getpid()));
+    auto dir = scratch_directory() / ("input_script_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    static const std::filesystem::path made = dir;
+    std::atexit([] { std::filesystem::remove_all(made); });
     script_path() = (dir / "script.dat").string();
     return 0;
 }
