@@ -17,16 +17,22 @@ namespace kit {
 
 namespace {
 
+[[noreturn]] void stop_unopened(const kit_state& s) {
+    stop_program(s.script_name + ": cannot open input script: " +
+                 std::string(plat::file_error_text(s.script.error())));
+}
+
 std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
     return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
+// " after 1 key", " after 2 keys".
 std::string after_keys(std::uint32_t count) {
-    return " after " + std::to_string(count) + " keys";
+    return " after " + std::to_string(count) + (count == 1 ? " key" : " keys");
 }
 
 plat::key_record from_script(kit_state& s) {
-    if (!s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_unopened(s);
     std::array<std::uint8_t, 4> bytes{};
     if (s.script.read(bytes) != bytes.size())
         stop_program(s.script_name + ": input script ended" + after_keys(s.keys_read));
@@ -99,10 +105,10 @@ void open_input_script(std::string_view path) {
         return;
     }
     s.script = plat::open_file(path, plat::file_mode::read);
-    if (!s.script) stop_program(s.script_name + ": cannot open input script");
+    if (!s.script) stop_unopened(s);
     std::array<std::uint8_t, 2> pause{};
     if (s.script.read(pause) != pause.size())
-        stop_program(s.script_name + ": input script ended after 0 keys");
+        stop_program(s.script_name + ": input script ended" + after_keys(0));
     s.key_pause_ms = static_cast<std::int16_t>(pause[0] | (pause[1] << 8));
 }
 

@@ -15,8 +15,9 @@
 namespace kit {
 
 // Opens the script and reads its pause word into key_pause_ms; a script that cannot be opened
-// stops the program with "<path>: cannot open input script". Replaces a script opened before. In
-// keyboard mode and in a replay only the name is kept.
+// stops the program with "<path>: cannot open input script: <why>" (only a regular file of a few
+// MB is opened, never by waiting). Replaces a script opened before. In keyboard mode and in a
+// replay only the name is kept.
 void open_input_script(std::string_view path);
 // The open script's name as given to open_input_script (empty when none is open).
 std::string_view script_name();

@@ -6,6 +6,7 @@
 #include "kit/input_script.h"
 #include "kit/list_menu.h"
 #include "kit/message_box.h"
+#include "launcher/handoff_failure.h"
 #include "launcher/laboratory_works.h"
 #include "platform/dos/command.h"
 #include "platform/dos/files.h"
@@ -40,15 +41,22 @@ void show_loading_box(const kit::window_record& title_box) {
 
 } // namespace
 
-bool write_handoff(std::string_view working_directory, std::int16_t code) {
+std::string handoff_path(std::string_view working_directory) {
     std::string path(working_directory);
     kit::path_join(path, "test.dat");
+    return path;
+}
+
+plat::file_result write_handoff(std::string_view path, std::int16_t code) {
     plat::file handoff = plat::open_file(path, plat::file_mode::write);
-    if (!handoff) return false;
+    if (!handoff) return {handoff.error()};
     const auto word = static_cast<std::uint16_t>(code);
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
                                             static_cast<std::uint8_t>(word >> 8)};
-    return handoff.write(bytes) && handoff.close();
+    if (handoff.write(bytes) && handoff.close()) return {};
+    // A hand-off cut short would start the wrong work.
+    plat::delete_file(path);
+    return {plat::file_error::other};
 }
 
 void run_laboratory_menu(launcher_state& state) {
@@ -64,12 +72,18 @@ void run_laboratory_menu(launcher_state& state) {
 
         const std::int16_t code = handoff_code(state.last_choice);
         show_loading_box(state.title_box);
-        state.handoff_written = write_handoff(state.working_directory, code);
-        if (!state.handoff_written) continue;
+        const std::string handoff = handoff_path(state.working_directory);
+        if (auto written = write_handoff(handoff, code); !written) {
+            report_handoff_failure(state.title_box, handoff, written.error);
+            continue;
+        }
         plat::unregister_fonts();
         const std::string line = command_line(state.font.directory, code, state.working_directory);
-        if (!plat::run_command(line))
+        if (!plat::run_command(line)) {
             plat::print_error(std::string("launcher: cannot run ") + line + "\n");
+            // Nothing will take the hand-off: it must not wait for the next program started.
+            plat::delete_file(handoff);
+        }
     }
 }
 

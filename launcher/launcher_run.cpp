@@ -12,7 +12,6 @@
 #include "launcher/launcher_state.h"
 #include "launcher/title_screen.h"
 #include "platform/dos/drives.h"
-#include "platform/dos/files.h"
 #include "platform/raster/font.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
@@ -51,7 +50,7 @@ int run(int argc, char** argv) {
 
     launcher::run_laboratory_menu(state);
 
-    if (state.handoff_written) plat::delete_file("ndir");
+    // A file named ndir is left alone: this launcher never makes one.
     plat::unregister_fonts();
     plat::end_program(0);
 }

@@ -16,7 +16,6 @@ struct launcher_state {
     kit::window_record title_box = kit::window_record::centred_across(0, 640, 10, 6, 4);
     directory_dialog dialog;      // the working-directory dialog's place, kept for its later calls
     std::int16_t last_choice = 0; // the menu row chosen last
-    bool handoff_written = false; // the latest attempt to create test.dat succeeded
 };
 
 } // namespace launcher

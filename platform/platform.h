@@ -8,7 +8,8 @@
 // - session/: the life of a program, its settings, the clock, the random generator, the real
 //   keyboard, the console, and the screen block that the programs of a session share with the
 //   window or headless backend and the GIF recording that show it;
-// - dos/: the DOS drives mapped onto host directories, files, and the command interpreter.
+// - dos/: the DOS drives mapped onto host directories, files (opened beneath their drive's root,
+//   regular files only), and the command interpreter.
 //
 // How a frame reaches the window: drawing only ever writes the pages in the screen block and bumps
 // its generation. Nothing is shown at the moment of drawing; the screen is presented by

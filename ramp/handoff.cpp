@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "platform/dos/files.h"
+#include "platform/session/console.h"
 
 namespace ramp {
 
@@ -18,9 +19,15 @@ std::optional<std::int16_t> take_handoff_code(std::string_view path) {
     std::array<std::uint8_t, 2> word{};
     {
         plat::file f = plat::open_file(path, plat::file_mode::read);
+        if (!f && f.error() != plat::file_error::missing)
+            plat::print_error("ramp: cannot read " + std::string(path) + ": " +
+                              std::string(plat::file_error_text(f.error())) + "\n");
         if (!f || f.read(word) != word.size()) return std::nullopt;
     }
-    plat::delete_file(path);
+    // The work still runs: only a later start would find the same hand-off again.
+    if (auto deleted = plat::delete_file(path); !deleted)
+        plat::print_error("ramp: cannot delete " + std::string(path) + ": " +
+                          std::string(plat::file_error_text(deleted.error)) + "\n");
     return static_cast<std::int16_t>(word[0] | word[1] << 8);
 }
 

@@ -12,7 +12,9 @@ namespace plat {
 // current directories and, while the graphics mode is set, this program's screen; meanwhile a
 // window goes on showing that screen and passing its keys on. The result is the program's exit
 // status (128 + the signal's number when a signal ended it), or nothing, with nothing started,
-// when the program does not exist or cannot be run.
+// when the program does not exist or cannot be run. The program's file may be a link that leads
+// out of its drive (a lab directory may link its programs from a build): starting a program opens
+// nothing for the lab to read or write.
 std::optional<int> run_command(std::string_view line);
 
 } // namespace plat

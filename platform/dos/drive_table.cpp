@@ -1,5 +1,6 @@
 #include "platform/dos/detail/drive_table.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +27,12 @@ std::string absolute_root(const std::string& dir) {
     return out;
 }
 
-bool is_directory(const std::string& host) {
-    struct stat info {};
-    return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+bool is_directory_beneath(const std::string& root, const std::vector<std::string>& names) {
+    confined_path place{root, {}};
+    for (const std::string& name : names)
+        place.names += (place.names.empty() ? "" : "/") + name;
+    int error = 0;
+    return bool(open_beneath(place, O_PATH | O_DIRECTORY, 0, error));
 }
 
 std::vector<std::string> split_host_names(std::string_view text) {
@@ -57,10 +61,7 @@ void fill(drive_state& state, const std::string (&roots)[drive_count], bool inhe
         const char* dir = std::getenv(name.c_str());
         if (!dir) continue;
         std::vector<std::string> names = split_host_names(dir);
-        std::string host = state.roots[d];
-        for (const std::string& name : names)
-            host += (host.back() == '/' ? "" : "/") + name;
-        if (is_directory(host)) state.current_dirs[d] = names;
+        if (is_directory_beneath(state.roots[d], names)) state.current_dirs[d] = names;
     }
     if (const char* letter = std::getenv("LAB_CURRENT_DRIVE")) {
         int d = (*letter | 0x20) - 'a';

@@ -1,9 +1,11 @@
 #include "platform/dos/drives.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
 #include "platform/raster/cp866.h"
 
@@ -24,6 +26,14 @@ bool usable_directory(const std::string& host) {
     struct stat info {};
     return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
            access(host.c_str(), X_OK) == 0;
+}
+
+// A directory beneath its drive's root that can be entered.
+bool usable_directory(const detail::dos_location& where) {
+    int error = 0;
+    detail::unique_fd dir =
+        detail::open_beneath(detail::confined_of(where), O_PATH | O_DIRECTORY, 0, error);
+    return dir && faccessat(dir.get(), ".", X_OK, 0) == 0;
 }
 
 // A BIOS disk status: drive not ready.
@@ -61,7 +71,7 @@ bool current_directory(int drive, std::string& out, std::size_t max_length) {
 
 bool change_directory(std::string_view dos_path) {
     auto where = detail::resolve_dos_path(dos_path);
-    if (!where || !usable_directory(detail::host_path_of(*where))) return false;
+    if (!where || !usable_directory(*where)) return false;
     detail::drives().current_dirs[where->drive - 1] = where->names;
     return true;
 }
@@ -69,7 +79,11 @@ bool change_directory(std::string_view dos_path) {
 bool make_directory(std::string_view dos_path) {
     auto where = detail::resolve_dos_path(dos_path);
     if (!where || where->names.empty()) return false;
-    return mkdir(detail::host_path_of(*where).c_str(), 0777) == 0;
+    int error = 0;
+    std::string name;
+    detail::unique_fd parent =
+        detail::open_parent_beneath(detail::confined_of(*where), name, error);
+    return parent && mkdirat(parent.get(), name.c_str(), 0777) == 0;
 }
 
 std::uint16_t equipment_word() {

@@ -3,7 +3,9 @@
 // LAB_DRIVE_A .. LAB_DRIVE_Z; by default C: is the directory the session's first program started
 // in, it is the current drive and its current directory is \ (so the start directory reads C:\).
 // A program started through run_command() gets the same mapping, current directories and current
-// drive. DOS paths are translated inside the drives as host_path() (files.h) describes.
+// drive. DOS paths are translated inside the drives as host_path() (files.h) describes, and
+// whatever they name stays beneath its drive's directory: a directory reached through a link that
+// leads out is no directory here.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,10 +1,99 @@
 #include "platform/dos/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
+#include "platform/dos/detail/beneath.h"
+#include "platform/dos/detail/drive_table.h"
+
 namespace plat {
+
+namespace {
+
+file_error from_errno(int error) {
+    switch (error) {
+    case 0:
+        return file_error::none;
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return file_error::missing;
+    case EXDEV:
+        return file_error::outside_drive;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return file_error::not_regular;
+    case EFBIG:
+        return file_error::too_large;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return file_error::denied;
+    case ENOSPC:
+    case EDQUOT:
+        return file_error::no_space;
+    default:
+        return file_error::other;
+    }
+}
+
+int open_flags(file_mode mode) {
+    // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only the check
+    // that follows decides whether it is a file. O_TRUNC waits for that check too.
+    constexpr int always = O_NONBLOCK | O_NOCTTY;
+    switch (mode) {
+    case file_mode::read:
+        return O_RDONLY | always;
+    case file_mode::write:
+        return O_WRONLY | O_CREAT | always;
+    default:
+        return O_WRONLY | O_CREAT | O_APPEND | always;
+    }
+}
+
+// The open descriptor when it is a regular file fit for the mode (truncated for writing), back
+// in blocking mode.
+file_error check_opened(int fd, file_mode mode) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return from_errno(errno);
+    if (!S_ISREG(info.st_mode)) return file_error::not_regular;
+    if (mode == file_mode::read && std::uint64_t(info.st_size) > max_read_size)
+        return file_error::too_large;
+    if (mode == file_mode::write && ftruncate(fd, 0) != 0) return from_errno(errno);
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return from_errno(errno);
+    return file_error::none;
+}
+
+} // namespace
+
+std::string_view file_error_text(file_error error) {
+    switch (error) {
+    case file_error::none:
+        return "no error";
+    case file_error::missing:
+        return "no such file or directory";
+    case file_error::outside_drive:
+        return "the path leads outside its drive";
+    case file_error::not_regular:
+        return "not a regular file";
+    case file_error::too_large:
+        return "the file is too large";
+    case file_error::denied:
+        return "permission denied";
+    case file_error::no_space:
+        return "no space left on the device";
+    default:
+        return "input/output error";
+    }
+}
 
 struct file::handle {
     std::FILE* stream = nullptr;
@@ -17,6 +106,7 @@ file& file::operator=(file&& other) noexcept {
         close();
         handle_ = std::move(other.handle_);
         mode_ = other.mode_;
+        error_ = other.error_;
     }
     return *this;
 }
@@ -53,35 +143,62 @@ bool file::close() {
 
 file open_file(std::string_view path, file_mode mode) {
     file result;
-    std::string host = host_path(path);
-    if (host.empty()) return result;
-    // "e": the descriptor is closed in a program this one starts.
-    const char* how = mode == file_mode::read ? "rbe" : mode == file_mode::write ? "wbe" : "abe";
-    std::FILE* stream = std::fopen(host.c_str(), how);
-    if (!stream) return result;
+    auto where = detail::confined_path_of(path);
+    if (!where) {
+        result.error_ = file_error::missing;
+        return result;
+    }
+    int error = 0;
+    detail::unique_fd fd = detail::open_beneath(*where, open_flags(mode), 0666, error);
+    if (!fd) {
+        result.error_ = from_errno(error);
+        return result;
+    }
+    if (file_error refused = check_opened(fd.get(), mode); refused != file_error::none) {
+        result.error_ = refused;
+        return result;
+    }
+    const char* how = mode == file_mode::read ? "rb" : mode == file_mode::write ? "wb" : "ab";
+    std::FILE* stream = fdopen(fd.get(), how);
+    if (!stream) {
+        result.error_ = from_errno(errno);
+        return result;
+    }
+    fd.release();
     result.handle_ = std::make_unique<file::handle>();
     result.handle_->stream = stream;
     result.mode_ = mode;
     return result;
 }
 
-bool delete_file(std::string_view path) {
-    std::string host = host_path(path);
-    // unlink, not remove: remove() would take an empty directory of that name as well.
-    return !host.empty() && unlink(host.c_str()) == 0;
+file_result delete_file(std::string_view path) {
+    auto where = detail::confined_path_of(path);
+    if (!where) return {file_error::missing};
+    int error = 0;
+    std::string name;
+    detail::unique_fd dir = detail::open_parent_beneath(*where, name, error);
+    if (!dir) return {error == EINVAL ? file_error::not_regular : from_errno(error)};
+    // unlinkat without AT_REMOVEDIR takes files only, never an empty directory of that name.
+    if (unlinkat(dir.get(), name.c_str(), 0) != 0) return {from_errno(errno)};
+    return {};
 }
 
-bool read_whole_file(std::string_view path, std::string& out) {
+file_result read_whole_file(std::string_view path, std::string& out) {
     file f = open_file(path, file_mode::read);
-    if (!f) return false;
+    if (!f) return {f.error()};
     out.clear();
     std::uint8_t chunk[65536];
-    for (;;) {
+    // The size was checked at the open; a file that grows meanwhile is still read no further.
+    while (out.size() <= max_read_size) {
         std::size_t n = f.read(chunk);
         if (n == 0) break;
         out.append(reinterpret_cast<const char*>(chunk), n);
     }
-    return true;
+    if (out.size() > max_read_size) {
+        out.clear();
+        return {file_error::too_large};
+    }
+    return {};
 }
 
 } // namespace plat

@@ -1,7 +1,10 @@
 #pragma once
 // Files. Paths are the program's own strings (code page 866 bytes): a DOS path (drive letter
 // optional, backslashes) is translated into the mapped drives (drives.h); a path beginning with '/'
-// is a host path taken as it is.
+// is a host path. Whatever a path names stays beneath its drive's root, or for a host path beneath
+// the directory it names: the part before its first backslash (the directory a program was given,
+// to which it joins its file names), else the directory of its last name. A symbolic link that
+// leads out, like ".." above the root, fails as a missing file would.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,31 @@ enum class file_mode {
     append_text // text appended at the end, created if missing; each '\n' goes to disk as CR LF
 };
 
+// Why a file operation failed.
+enum class file_error {
+    none,
+    missing,       // no such file or directory, or an unmapped drive
+    outside_drive, // a link or ".." leads outside the drive
+    not_regular,   // a directory, a FIFO, a device: only regular files are opened
+    too_large,     // a file to read larger than max_read_size
+    denied,        // no permission, or a read-only file system
+    no_space,
+    other
+};
+
+// What a program reads (fonts, input scripts, the hand-off) is small; a larger file is refused
+// rather than read into memory.
+inline constexpr std::uint64_t max_read_size = 4 * 1024 * 1024;
+
+// The reason in a few words, for a message on standard error ("no such file or directory").
+std::string_view file_error_text(file_error error);
+
+// An operation's outcome: true when it succeeded, else why it failed.
+struct file_result {
+    file_error error = file_error::none;
+    explicit operator bool() const { return error == file_error::none; }
+};
+
 // An open file, closed when the object goes (or by close()).
 class file {
   public:
@@ -25,6 +53,8 @@ class file {
     file& operator=(file&&) noexcept;
     ~file();
     explicit operator bool() const { return handle_ != nullptr; }
+    // Why open_file() gave no file (none for an open one or a default-made one).
+    file_error error() const { return error_; }
 
     // Reads up to buffer.size() bytes; the count read (0 at the end or after an error).
     std::size_t read(std::span<std::uint8_t> buffer);
@@ -40,14 +70,18 @@ class file {
     struct handle;
     std::unique_ptr<handle> handle_;
     file_mode mode_ = file_mode::read;
+    file_error error_ = file_error::none;
 };
 
-// The file, or an empty (false) object when it cannot be opened.
+// The file, or an empty (false) object whose error() says why it cannot be opened. Only regular
+// files are opened, and never by waiting (a FIFO or a device is refused at once); a file to read
+// must not exceed max_read_size.
 file open_file(std::string_view path, file_mode mode);
-// Deletes a file; false when there was none or it could not be deleted.
-bool delete_file(std::string_view path);
-// Reads a whole file (for data files such as fonts); false when it cannot be read.
-bool read_whole_file(std::string_view path, std::string& out);
+// Deletes a file (a symbolic link itself, not what it names); fails when there is none, for a
+// directory, or when it cannot be deleted.
+file_result delete_file(std::string_view path);
+// Reads a whole file (for data files such as fonts), at most max_read_size bytes.
+file_result read_whole_file(std::string_view path, std::string& out);
 // The host path that a program path stands for. A DOS path is resolved against its drive (the
 // current drive when it names none) and, unless it starts with a backslash, that drive's current
 // directory; each name is matched without regard to case against the names on disk (a name not

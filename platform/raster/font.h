@@ -11,7 +11,9 @@ inline constexpr int glyph_height = 14;
 
 // Registers the fonts of a font file (a path as the file operations take it). The result is the
 // number of fonts registered (1), or below 1 for a missing, truncated or malformed file or a glyph
-// size other than 8x14. Never reads past the end of the file.
+// size other than 8x14, and for anything but a regular file of at most max_read_size bytes
+// (files.h), which is refused without being waited for or read. Never reads past the end of the
+// file.
 int register_fonts(std::string_view path);
 // Drops every registered font; the selected font goes with them.
 void unregister_fonts();

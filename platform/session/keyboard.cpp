@@ -33,7 +33,8 @@ key_feed& feed() {
     if (path != f.path) {
         if (f.fd >= 0) close(f.fd);
         f.path = path;
-        f.fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without waiting: the feed was checked to be a regular file, but may have been swapped.
+        f.fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }
     return f;
 }

@@ -69,6 +69,11 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
         std::exit(2);
     }
+    if (!message.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
+        // The programs this one starts take the same settings without saying it again.
+        if (s->video == video_kind::headless) setenv("LAB_VIDEO", "headless", 1);
+    }
     detail::install_settings(*s);
     if (!detail::begin_saved_keys(message)) {
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());

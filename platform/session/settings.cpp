@@ -1,10 +1,16 @@
 #include "platform/session/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/dos/files.h"
 #include "platform/session/replay.h"
 
 namespace plat {
@@ -16,6 +22,81 @@ settings in_force;
 const char* env(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
+}
+
+std::string quoted(std::string_view value) {
+    return "'" + std::string(value) + "'";
+}
+
+// Why the host path is no directory that can be entered (and, when asked, written), or "" when
+// it is one.
+std::string directory_fault(const std::string& path, bool to_write) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? "no such directory" : "it cannot be looked at";
+    if (!S_ISDIR(info.st_mode)) return "not a directory";
+    if (access(path.c_str(), X_OK) != 0) return "it cannot be entered";
+    if (!to_write) return "";
+    // An unnamed file tells whether one can be made there (a read-only file system refuses even
+    // the superuser); where the file system cannot make one, the permissions tell.
+    int probe = open(path.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe >= 0) {
+        close(probe);
+        return "";
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return "it cannot be written";
+    return access(path.c_str(), W_OK) == 0 ? "" : "it cannot be written";
+}
+
+std::string parent_of(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Why a recording cannot be written to the path, or "".
+std::string record_fault(const std::string& path) {
+    std::string_view ending =
+        path.size() >= 4 ? std::string_view(path).substr(path.size() - 4) : "";
+    if (ending != ".gif" && ending != ".GIF") return "it does not end in .gif";
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        std::string fault = directory_fault(parent_of(path), true);
+        return fault.empty() ? "" : "its directory: " + fault;
+    }
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    // Opened to write without waiting, making nothing and cutting nothing.
+    int probe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return "it cannot be written";
+    close(probe);
+    return "";
+}
+
+// Why the key feed cannot serve, or "".
+std::string feed_fault(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? "no such file" : "it cannot be read";
+    struct stat info {};
+    std::string fault;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        fault = "not a regular file";
+    else if (std::uint64_t(info.st_size) > max_read_size)
+        fault = "larger than " + std::to_string(max_read_size / (1024 * 1024)) + " MB";
+    close(fd);
+    return fault;
+}
+
+// Why screenshots cannot go to the directory, or "": it is one that can be written, or the first
+// of its parents that exists is (the directory is made at the first screenshot).
+std::string screenshots_fault(const std::string& path) {
+    std::string existing = path;
+    struct stat info {};
+    while (stat(existing.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR) &&
+           existing != "." && existing != "/")
+        existing = parent_of(existing);
+    std::string fault = directory_fault(existing, true);
+    if (fault.empty() || existing == path) return fault;
+    return existing + ": " + fault;
 }
 
 // LAB_INPUT, LAB_REPLAY and LAB_SAVE_KEYS, which only make sense together in some ways.
@@ -88,10 +169,16 @@ std::string settings_help() {
 
 std::optional<settings> read_settings(std::string& message) {
     settings s;
+    std::string notice;
     bool display = env("DISPLAY") || env("WAYLAND_DISPLAY");
     if (const char* v = env("LAB_VIDEO")) {
         std::string value = v;
-        if (value == "window") {
+        if (value == "window" && !display) {
+            // Without a display the window library would pick a driver that shows nothing.
+            s.video = video_kind::headless;
+            notice = "LAB_VIDEO=window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set); the screen is kept in memory";
+        } else if (value == "window") {
             s.video = video_kind::window;
         } else if (value == "headless") {
             s.video = video_kind::headless;
@@ -114,7 +201,14 @@ std::optional<settings> read_settings(std::string& message) {
             return std::nullopt;
         }
     }
-    if (const char* v = env("LAB_SCREENSHOTS")) s.screenshots_dir = v;
+    if (const char* v = env("LAB_SCREENSHOTS")) {
+        if (std::string fault = screenshots_fault(v); !fault.empty()) {
+            message = "LAB_SCREENSHOTS must name a directory that can be written, not " +
+                      quoted(v) + ": " + fault;
+            return std::nullopt;
+        }
+        s.screenshots_dir = v;
+    }
     if (const char* v = env("LAB_SEED")) {
         std::string value = v;
         char* end = nullptr;
@@ -126,17 +220,22 @@ std::optional<settings> read_settings(std::string& message) {
         }
         s.seed = static_cast<std::uint32_t>(n);
     }
-    if (const char* v = env("LAB_RECORD")) s.record_path = v;
-    if (const char* v = env("LAB_KEYBOARD")) {
-        // A feed that is not there would only show later as a keyboard with no keys.
-        std::error_code error;
-        std::FILE* feed = std::filesystem::is_directory(v, error) ? nullptr : std::fopen(v, "rb");
-        if (!feed) {
-            message =
-                "LAB_KEYBOARD must name a readable key-feed file, not '" + std::string(v) + "'";
+    if (const char* v = env("LAB_RECORD")) {
+        // Refused now rather than when the screen mode is set, or at the end of the session.
+        if (std::string fault = record_fault(v); !fault.empty()) {
+            message = "LAB_RECORD must name a .gif file that can be written, not " + quoted(v) +
+                      ": " + fault;
             return std::nullopt;
         }
-        std::fclose(feed);
+        s.record_path = v;
+    }
+    if (const char* v = env("LAB_KEYBOARD")) {
+        // A feed that is not there would only show later as a keyboard with no keys.
+        if (std::string fault = feed_fault(v); !fault.empty()) {
+            message =
+                "LAB_KEYBOARD must name a readable key-feed file, not " + quoted(v) + ": " + fault;
+            return std::nullopt;
+        }
         s.keyboard_feed = v;
     }
     if (!read_input(s, message)) return std::nullopt;
@@ -151,8 +250,15 @@ std::optional<settings> read_settings(std::string& message) {
     }
     for (int d = 0; d < 26; ++d) {
         std::string name = std::string("LAB_DRIVE_") + char('A' + d);
-        if (const char* v = env(name.c_str())) s.drive_dirs[d] = v;
+        if (const char* v = env(name.c_str())) {
+            if (std::string fault = directory_fault(v, false); !fault.empty()) {
+                message = name + " must name a directory, not " + quoted(v) + ": " + fault;
+                return std::nullopt;
+            }
+            s.drive_dirs[d] = v;
+        }
     }
+    message = notice;
     return s;
 }
 

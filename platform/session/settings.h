@@ -35,7 +35,9 @@ const settings& current_settings();
 // The lines of --help that describe every setting.
 std::string settings_help();
 
-// Reads and checks the settings from the environment. On a bad value: the message explains it.
+// Reads and checks the settings from the environment. On a bad value: nothing, and the message
+// names the setting, its value and the fault. Otherwise the message is empty or a notice for
+// standard error: a window asked for where there is no display gives headless settings.
 std::optional<settings> read_settings(std::string& message);
 
 namespace detail {

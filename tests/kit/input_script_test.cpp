@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -105,7 +107,7 @@ TEST(InputScriptStop, RecordCutShortStops) {
             kit::open_input_script(path);
             read_forever();
         },
-        ::testing::ExitedWithCode(2), path + ": input script ended after 1 keys\n$");
+        ::testing::ExitedWithCode(2), path + ": input script ended after 1 key\n$");
 }
 
 TEST(InputScriptStop, AClosedSessionStopsTheReaders) {
@@ -122,7 +124,14 @@ TEST(InputScriptStop, AClosedSessionStopsTheReaders) {
 
 TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
     EXPECT_EXIT(kit::open_input_script("no-such-script.dat"), ::testing::ExitedWithCode(2),
-                "^no-such-script.dat: cannot open input script\n$");
+                "^no-such-script.dat: cannot open input script: no such file or directory\n$");
+    // A FIFO would hold the program in open() for ever, a device would never end.
+    std::filesystem::remove("fifo-script.dat");
+    ASSERT_EQ(mkfifo("fifo-script.dat", 0666), 0);
+    std::filesystem::create_directory("directory-script.dat");
+    for (std::string name : {"fifo-script.dat", "directory-script.dat", "/dev/zero"})
+        EXPECT_EXIT(kit::open_input_script(name), ::testing::ExitedWithCode(2),
+                    "^" + name + ": cannot open input script: not a regular file\n$");
     EXPECT_EXIT(
         {
             std::ofstream("empty-script.dat", std::ios::binary | std::ios::trunc);

@@ -47,38 +47,55 @@ class LaboratoryMenu : public ::testing::Test {
 };
 
 TEST_F(LaboratoryMenu, WritesTheCodeAndNamesTheCommandLineThatCouldNotRun) {
-    // Row 2 (code 1, ramp), then Down from the row chosen last: row 3 (code 2, level).
+    // Row 2 (code 1, ramp, which is missing), then Down from the row chosen last: row 3 (code 2,
+    // level, a stand-in that keeps what it was handed).
+    put_stand_in(base, "level", base / "work" / "test.dat", base / "seen.dat");
     keys("pause 0 Down Down Enter Down Enter Esc");
     state.working_directory = "c:\\work";
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "launcher: cannot run C:\\ramp c:\\work C:\\\n"
-              "launcher: cannot run C:\\level c:\\work C:\\\n");
-    EXPECT_EQ(file_bytes(base / "work" / "test.dat"), std::string("\x02\x00", 2));
-    EXPECT_TRUE(state.handoff_written);
+              "launcher: cannot run C:\\ramp c:\\work C:\\\n");
+    EXPECT_EQ(file_bytes(base / "seen.dat"), std::string("\x02\x00", 2));
+    EXPECT_EQ(file_bytes(base / "work" / "test.dat"), std::string("\x02\x00", 2))
+        << "a started program's hand-off stays as the program left it";
     EXPECT_EQ(kit::script_keys_read(), 6);
 }
 
 TEST_F(LaboratoryMenu, TestDatAtTheRootAndTheLastCodes) {
+    put_stand_in(base, "swing", base / "test.dat", base / "seen.dat");
     keys("pause 0 Up Up Enter Esc");
     state.working_directory = "c:\\";
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "launcher: cannot run C:\\swing c:\\ C:\\\n");
-    EXPECT_EQ(file_bytes(base / "test.dat"), std::string("\x06\x00", 2));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(file_bytes(base / "seen.dat"), std::string("\x06\x00", 2));
 }
 
-TEST_F(LaboratoryMenu, ATestDatThatCannotBeMadeStartsNothing) {
+TEST_F(LaboratoryMenu, AWorkThatCannotBeStartedLeavesNoHandOff) {
+    std::ofstream(base / "ndir") << "x";
     keys("pause 0 Enter Esc");
+    state.working_directory = "c:\\work";
+    ::testing::internal::CaptureStderr();
+    launcher::run_laboratory_menu(state);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "launcher: cannot run C:\\ramp c:\\work C:\\\n");
+    EXPECT_FALSE(fs::exists(base / "work" / "test.dat"));
+    EXPECT_TRUE(fs::exists(base / "ndir"));
+}
+
+TEST_F(LaboratoryMenu, ATestDatThatCannotBeMadeIsSaidAndStartsNothing) {
+    // The error box takes a key (the second Enter) before the menu comes back.
+    put_stand_in(base, "ramp", base / "missing" / "test.dat", base / "seen.dat");
+    keys("pause 0 Enter Enter Esc");
     state.working_directory = "c:\\missing";
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(state.handoff_written);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "launcher: cannot write c:\\missing\\test.dat: no such file or directory\n");
     EXPECT_FALSE(fs::exists(base / "test.dat"));
-    EXPECT_EQ(kit::script_keys_read(), 2);
+    EXPECT_FALSE(fs::exists(base / "seen.dat")) << "nothing was started";
+    EXPECT_EQ(kit::script_keys_read(), 3);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "launcher_support.h"
 #include "platform/session/key_script_text.h"
 #include "support/screen_check.h"
+#include "support/without_privileges.h"
 
 namespace {
 
@@ -33,12 +34,13 @@ void write_keys(const fs::path& dir, std::string_view text) {
     std::ofstream(dir / "keys.dat", std::ios::binary).write(bytes.data(), bytes.size());
 }
 
-// Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots.
-run_result run_launcher(const fs::path& dir) {
+// Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots, after the
+// prefix (a command that runs it).
+run_result run_launcher(const fs::path& dir, const std::string& prefix = "") {
     fs::path shots = dir / "shots";
     fs::create_directories(shots);
-    std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() +
-                          "' '" + (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
+    std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() + "' " +
+                          prefix + "'" + (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
                           (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() +
                           "'; echo $? > '" + (dir / "status.txt").string() + "'";
     run_result r;
@@ -176,15 +178,92 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
     EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
 }
 
-TEST_F(LauncherProgram, AStartDeletesNdirAndLeavesTestDatInTheWorkingDirectory) {
+TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartLeavesNoTestDat) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
     write_keys(dir, "pause 0 Enter Enter Down Enter Esc");
     auto r = run_launcher(dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
-    EXPECT_FALSE(fs::exists(dir / "ndir"));
-    EXPECT_EQ(file_text(dir / "test.dat"), std::string("\x03\x00", 2));
+    EXPECT_EQ(file_text(dir / "ndir"), "x");
+    EXPECT_FALSE(fs::exists(dir / "test.dat"));
+}
+
+// Where the layout arithmetic puts the three-row error box: "Нет возможности записать файл" (29
+// characters, 232 pixels) with margins of 6 is 244 wide, centred on 640; 3 rows of 14 with gaps
+// of 4 above, 4 below and 2 between are 54 high, centred between the title's bottom (96) and 350.
+constexpr int error_x1 = 198, error_y1 = 196, error_x2 = 442, error_y2 = 250;
+
+// The screenshot before the key the error box takes shows it: border 9 on fill 15, as the
+// launcher's other error boxes; the next one shows the menu again.
+void expect_error_box(const run_result& r, std::size_t box_shot) {
+    ASSERT_GT(r.screenshots.size(), box_shot + 1);
+    auto box = screen_check::screenshot(r.screenshots[box_shot].string());
+    ASSERT_GT(box.width, 0);
+    EXPECT_TRUE(screen_check::area_is(box, error_x1, error_y1, error_x2, error_y1, 9));
+    EXPECT_TRUE(screen_check::area_is(box, error_x1, error_y2, error_x2, error_y2, 9));
+    EXPECT_TRUE(screen_check::area_is(box, error_x1, error_y1, error_x1, error_y2, 9));
+    EXPECT_TRUE(screen_check::area_is(box, error_x2, error_y1, error_x2, error_y2, 9));
+    EXPECT_TRUE(
+        screen_check::area_is(box, error_x1 + 1, error_y1 + 1, error_x2 - 1, error_y1 + 3, 15));
+    EXPECT_TRUE(screen_check::area_has_other_than(box, error_x1 + 6, error_y1 + 4, error_x2 - 6,
+                                                  error_y2 - 4, 15))
+        << "its text";
+    EXPECT_TRUE(screen_check::area_is(box, 0, 0, 639, error_y1 - 1, 7)) << "no loading box";
+    EXPECT_TRUE(screen_check::area_is(box, 0, error_y2 + 1, 639, 349, 7));
+    EXPECT_TRUE(screen_check::area_is(box, 0, error_y1, error_x1 - 1, error_y2, 7));
+    auto menu = screen_check::screenshot(r.screenshots[box_shot + 1].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the menu again, on the same row";
+}
+
+TEST_F(LauncherProgram, ATestDatLinkedOutsideTheDriveIsNeitherCutNorWritten) {
+    put_font(dir);
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + ".outside");
+    std::ofstream(outside) << "precious";
+    fs::create_symlink(outside, dir / "test.dat");
+    // Keep C:\, the free fall: the error box takes a key, then the menu's Esc.
+    write_keys(dir, "pause 0 Enter Enter Enter Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "launcher: cannot write c:\\test.dat: the path leads outside its drive\n");
+    EXPECT_EQ(file_text(outside), "precious");
+    expect_error_box(r, 3);
+    fs::remove(outside);
+}
+
+TEST_F(LauncherProgram, LinkedDirectoriesWorkInsideTheDriveAndLeadNowhereOutside) {
+    put_font(dir);
+    fs::create_directory(dir / "work");
+    fs::create_directory_symlink("work", dir / "in");
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + ".outside");
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, dir / "out");
+    put_stand_in(dir, "level", dir / "work" / "test.dat", dir / "seen.dat");
+    // OUT: no directory there, "Создать?" Да, cannot be made (the error box); then IN, the
+    // horizontal plane (level), Esc.
+    write_keys(dir, R"(pause 0 "C:\\OUT" Enter Enter Enter Enter "C:\\IN" Enter Enter
+                       Down Down Down Enter Esc)");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::is_empty(outside)) << "no test.dat, no directory made outside";
+    EXPECT_EQ(file_text(dir / "seen.dat"), std::string("\x02\x00", 2));
+    fs::remove_all(outside);
+}
+
+TEST_F(LauncherProgram, AWorkingDirectoryThatCannotBeWrittenIsSaidAndTheMenuComesBack) {
+    auto prefix = test_support::without_privileges();
+    if (!prefix) GTEST_SKIP() << "the superuser without setpriv has no read-only directory";
+    put_font(dir);
+    fs::create_directory(dir / "work");
+    fs::permissions(dir / "work", fs::perms::owner_read | fs::perms::owner_exec);
+    write_keys(dir, R"(pause 0 "C:\\WORK" Enter Enter Enter Enter Esc)");
+    auto r = run_launcher(dir, *prefix);
+    fs::permissions(dir / "work", fs::perms::owner_all);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "launcher: cannot write c:\\work\\test.dat: permission denied\n");
+    EXPECT_FALSE(fs::exists(dir / "work" / "test.dat"));
+    expect_error_box(r, 10);
 }
 
 TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {

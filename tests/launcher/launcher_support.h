@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -52,6 +53,15 @@ inline fs::path lab_font() {
 
 inline void put_font(const fs::path& dir) {
     fs::copy_file(lab_font(), dir / "russ.fon", fs::copy_options::overwrite_existing);
+}
+
+// A stand-in for a sibling lab program (dir/name): it copies the host file `handoff` to `seen`,
+// so a test sees the hand-off that the program was started with.
+inline void put_stand_in(const fs::path& dir, const std::string& name, const fs::path& handoff,
+                         const fs::path& seen) {
+    std::ofstream(dir / name) << "#!/bin/sh\ncp '" << handoff.string() << "' '" << seen.string()
+                              << "'\n";
+    fs::permissions(dir / name, fs::perms::owner_all);
 }
 
 } // namespace launcher_test

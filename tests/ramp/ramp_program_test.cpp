@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "support/key_script.h"
 #include "support/screen_check.h"
+#include "support/without_privileges.h"
 
 namespace {
 
@@ -172,6 +174,69 @@ TEST_F(RampProgram, FailurePathsAndOtherCodes) {
             EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     EXPECT_TRUE(fs::exists(root / long_name / "test.dat"));
+}
+
+TEST_F(RampProgram, HostileFilesAreRefusedAtOnceWithAMessage) {
+    // Each would once have held ramp in open() for ever or led it outside its drive.
+    const fs::path outside = root.parent_path() / (root.filename().string() + ".outside");
+    std::ofstream(outside, std::ios::binary) << std::string("\0\0", 2);
+    fs::create_directories(root / "FONTS");
+    // A host directory short enough for test.dat to be joined to it: a link to this run's.
+    const fs::path host = fs::temp_directory_path() / ("ramp_" + std::to_string(::getpid()));
+    fs::remove(host);
+    fs::create_directory_symlink(root, host);
+    struct hostile {
+        const char* name;
+        const char* file; // made a FIFO, or the link below, in root
+        bool link;        // a link to the file outside instead of a FIFO
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const hostile cases[] = {
+        {"test.dat a FIFO", "WORK/test.dat", false, "'C:\\WORK' 'C:\\'", 1,
+         "ramp: cannot read C:\\WORK\\test.dat: not a regular file\n"},
+        {"test.dat linked outside", "WORK/test.dat", true, "'C:\\WORK' 'C:\\'", 1,
+         "ramp: cannot read C:\\WORK\\test.dat: the path leads outside its drive\n"},
+        {"the same in a host directory", "WORK/test.dat", true,
+         "'" + (host / "WORK").string() + "' 'C:\\'", 1,
+         "ramp: cannot read " + (host / "WORK").string() +
+             "\\test.dat: the path leads outside its drive\n"},
+        {"russ.fon a FIFO", "FONTS/russ.fon", false, "'C:\\WORK' 'C:\\FONTS'", 2,
+         "ramp: cannot load the font C:\\FONTS\\russ.fon\n"},
+        {"keys1.dat a FIFO", "keys1.dat", false, "'C:\\WORK' 'C:\\'", 2,
+         "keys1.dat: cannot open input script: not a regular file\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / "WORK" / "test.dat");
+        write_code(root / "WORK" / "test.dat", 0);
+        fs::remove(root / c.file);
+        if (c.link)
+            fs::create_symlink(outside, root / c.file);
+        else
+            ASSERT_EQ(mkfifo((root / c.file).c_str(), 0666), 0);
+        EXPECT_EQ(run(c.arguments), c.status);
+        EXPECT_EQ(error_text(), c.message);
+        fs::remove(root / c.file);
+        if (std::string(c.file) == "keys1.dat")
+            fs::copy_file(lab_dir / "keys1.dat", root / "keys1.dat");
+    }
+    EXPECT_EQ(read_text(outside), std::string("\0\0", 2));
+    fs::remove(outside);
+    fs::remove(host);
+}
+
+TEST_F(RampProgram, AWorkingDirectoryThatCannotBeWrittenIsSaidAndTheWorkRuns) {
+    auto prefix = test_support::without_privileges();
+    if (!prefix) GTEST_SKIP() << "the superuser without setpriv has no read-only directory";
+    write_code(root / "WORK" / "test.dat", 0);
+    fs::permissions(root / "WORK", fs::perms::owner_read | fs::perms::owner_exec);
+    const int status = run("'C:\\WORK' 'C:\\'", *prefix);
+    fs::permissions(root / "WORK", fs::perms::owner_all);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(error_text(), "ramp: cannot delete C:\\WORK\\test.dat: permission denied\n");
+    EXPECT_EQ(read_text(root / "WORK" / "test.dat"), std::string("\0\0", 2));
 }
 
 TEST_F(RampProgram, MissingScriptStopsWithAMessage) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -77,8 +81,6 @@ TEST(ReportFile, FailuresAreReportedWithTheirReason) {
          processing::report_write::not_opened, "No such file or directory"},
         {"a directory of that name", directory, processing::report_write::not_opened,
          "Is a directory"},
-        // The block fits the stream's buffer: the full disk shows at the close.
-        {"full disk", "/dev/full", processing::report_write::not_closed, "No space left on device"},
     };
     for (const auto& c : cases) {
         auto result = processing::append_report(c.path, "block \n");
@@ -88,6 +90,33 @@ TEST(ReportFile, FailuresAreReportedWithTheirReason) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(directory));
     std::filesystem::remove(directory);
+}
+
+// Appends a block to the file under a limit that lets no file grow, as a full disk would, and
+// says on standard error how the append failed.
+[[noreturn]] void append_without_room(const std::string& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit no_growth{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &no_growth);
+    auto result = processing::append_report(path, "block \n");
+    // Standard error is a file too.
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::fprintf(stderr, "%s: %s\n",
+                 result.outcome == processing::report_write::not_closed ? "not closed" : "other",
+                 processing::report_write_reason(result).c_str());
+    std::exit(0);
+}
+
+TEST(ReportFile, AFullDiskShowsAtTheClose) {
+    // A file that may not grow stands for a full disk (only regular files are opened, so
+    // /dev/full cannot). The block fits the stream's buffer: the failure shows at the close.
+    const std::string path = temp_name("report_file_full.dat");
+    std::filesystem::remove(path);
+    EXPECT_EXIT(append_without_room(path), ::testing::ExitedWithCode(0),
+                "^not closed: File too large\n$");
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/detail/beneath.h"
+
 namespace plat::detail {
 
 inline constexpr int drive_count = 26;
@@ -37,6 +39,12 @@ struct dos_location {
 std::optional<dos_location> resolve_dos_path(std::string_view dos_path);
 // The host path of a location: the drive's directory joined with the names.
 std::string host_path_of(const dos_location& where);
+// The location as a place that must stay beneath its drive's root.
+confined_path confined_of(const dos_location& where);
+// Where a program path (files.h) must stay: a DOS path beneath its drive's root; a host path
+// beneath the part before its first backslash, or without one beneath the directory of its last
+// name. Nothing where host_path() is empty.
+std::optional<confined_path> confined_path_of(std::string_view path);
 
 // The environment entries that hand the mapping, the current directories (host names from the root,
 // joined by slashes) and the current drive to a started program ("LAB_DRIVE_C=/home/lab",

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "platform/raster/cp866.h"
 #include "platform/session/detail/display_backend.h"
@@ -134,6 +135,14 @@ class sdl_backend final : public display_backend {
             return false;
         }
         video_ = true;
+        // When no display answers, SDL falls back on a driver that shows nothing: that is no
+        // window, unless SDL_VIDEODRIVER asked for it.
+        const char* driver_name = SDL_GetCurrentVideoDriver();
+        const std::string_view driver = driver_name ? driver_name : "";
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            error = "no display answers";
+            return false;
+        }
         accelerated_ = accelerated;
         std::string name(title);
         int scale = first_window_scale();

@@ -11,6 +11,7 @@
 #include "platform/raster/screen.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
+#include "platform/session/settings.h"
 #include "support/screen_check.h"
 
 namespace fs = std::filesystem;
@@ -109,16 +110,18 @@ TEST_F(Capture, ScreenshotsAreNumberedAcrossPrograms) {
 }
 
 TEST_F(Capture, AScreenshotDirectoryThatCannotBeWrittenIsReportedOnce) {
-    ASSERT_EQ(::setenv("LAB_SCREENSHOTS", "/dev/null/снимки", 1), 0);
+    // Such a directory is refused at the start; this one goes bad after it.
     char name[] = "capture";
     char* argv[] = {name, nullptr};
     plat::start_program("capture", 1, argv, "capture");
+    plat::settings gone_bad = plat::current_settings();
+    gone_bad.screenshots_dir = "/dev/null/снимки";
+    plat::detail::install_settings(gone_bad);
     ::testing::internal::CaptureStderr();
     for (int key = 0; key < 3; ++key)
         plat::screenshot_before_key();
     plat::screenshot_at_end();
     std::string told = ::testing::internal::GetCapturedStderr();
-    ::unsetenv("LAB_SCREENSHOTS");
     plat::start_program("capture", 1, argv, "capture");
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
     EXPECT_NE(told.find("/dev/null/снимки/"), std::string::npos) << "the path as it is: " << told;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -129,6 +130,23 @@ TEST_F(Fonts, RegistersOnlyWholeFontsOf8x14Glyphs) {
         EXPECT_FALSE(plat::font_selected()) << s.name;
     }
     EXPECT_LT(plat::register_fonts((dir.path / "none.fon").string()), 1);
+}
+
+TEST_F(Fonts, OnlyARegularFileOfASaneSizeIsRead) {
+    // Each of these would block the program in open() or read memory full: they are refused at
+    // once, before a byte is read.
+    temp_dir dir;
+    const fs::path fifo = dir.path / "fifo.fon";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const fs::path big = dir.write("big.fon", psf2(256));
+    fs::resize_file(big, 64 * 1024 * 1024);
+    fs::create_symlink("/dev/zero", dir.path / "zero.fon");
+    fs::create_directory(dir.path / "dir.fon");
+    for (const char* name : {"fifo.fon", "big.fon", "zero.fon", "dir.fon"}) {
+        EXPECT_LT(plat::register_fonts((dir.path / name).string()), 1) << name;
+        EXPECT_FALSE(plat::select_font("n1")) << name;
+    }
+    EXPECT_LT(plat::register_fonts("/dev/zero"), 1);
 }
 
 TEST_F(Fonts, RussFontLoadsAndStaysUntilUnregistered) {

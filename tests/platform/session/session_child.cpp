@@ -5,6 +5,7 @@
 //                                      waits half a second, ends with status 3
 //   session_child keys FILE [COUNT]    polls keys until they are exhausted (or COUNT came), writes
 //                                      them to FILE
+//   session_child screen_keys FILE     sets the video mode, then as keys
 //   session_child idle MS [FILE]       sets the video mode, draws a bar, waits MS milliseconds;
 //                                      FILE reads "waiting" during the wait, "done" after it
 //   session_child run MS FILE          sets the video mode, runs "session_child idle MS FILE",
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         plat::bar(100, 50, 199, 99);
         plat::wait_until_ms(plat::clock_ms() + 500);
         plat::end_program(3);
-    } else if (mode == "keys") {
+    } else if (mode == "keys" || mode == "screen_keys") {
+        if (mode == "screen_keys") plat::set_video_mode();
         std::string text;
         int left = argc > 3 ? std::atoi(argv[3]) : -1;
         while (left != 0 && !plat::keys_exhausted()) {

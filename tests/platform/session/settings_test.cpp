@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "platform/session/settings.h"
 #include "session_support.h"
+#include "support/without_privileges.h"
 
 namespace {
 
@@ -77,8 +82,6 @@ TEST_F(InputSettings, BadKeySourcesAreRefusedWithTheirReason) {
     const std::string saved = path("saved.txt");
     const row rows[] = {
         {{{"LAB_INPUT", "mouse"}}, "LAB_INPUT must be script or keyboard, not 'mouse'"},
-        {{{"LAB_KEYBOARD", dir.string()}},
-         "LAB_KEYBOARD must name a readable key-feed file, not '" + dir.string() + "'"},
         {{{"LAB_REPLAY", path("none.txt")}},
          "LAB_REPLAY: " + path("none.txt") + ": cannot be read"},
         {{{"LAB_REPLAY", dir.string()}}, "LAB_REPLAY: " + dir.string() + ": cannot be read"},
@@ -102,6 +105,165 @@ TEST_F(InputSettings, BadKeySourcesAreRefusedWithTheirReason) {
         EXPECT_FALSE(read_with(r.variables, message));
         EXPECT_EQ(message, r.message);
     }
+}
+
+struct outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Runs session_child with the words, after the shell assignments (and command prefix) given.
+outcome run_child(const fs::path& dir, const std::string& before, const std::string& words) {
+    fs::path err = dir / "err.txt";
+    std::string line = "cd '" + dir.string() + "' && " + before + " '" + session_test::child +
+                       "' " + words + " 2>'" + err.string() + "' >/dev/null";
+    int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, session_test::read_text(err)};
+}
+
+int lines(const std::string& text) {
+    return int(std::count(text.begin(), text.end(), '\n'));
+}
+
+class SettingsAtStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = session_test::fresh_directory("settings");
+        fs::create_directories(dir / "dir");
+        std::ofstream(dir / "file.txt") << "x";
+        std::ofstream(dir / "old.gif") << "x";
+        std::ofstream(dir / "feed.dat", std::ios::binary).write("\x1C\0\x0D\0", 4);
+        ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    }
+    void TearDown() override {
+        fs::permissions(dir / "dir", fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingsAtStart, EachBadValueIsRefusedAtTheStartNamingTheSettingAndValue) {
+    struct refusal {
+        std::string name;
+        std::string value;
+        std::string fault;
+    };
+    const std::string d = dir.string();
+    const refusal cases[] = {
+        {"LAB_DRIVE_C", d + "/missing", "no such directory"},
+        {"LAB_DRIVE_D", d + "/file.txt", "not a directory"},
+        {"LAB_RECORD", d + "/session.png", "it does not end in .gif"},
+        {"LAB_RECORD", d + "/missing/session.gif", "its directory: no such directory"},
+        {"LAB_RECORD", d + "/file.txt/session.gif", "its directory: not a directory"},
+        {"LAB_RECORD", d + "/fifo.gif", "not a regular file"},
+        {"LAB_KEYBOARD", d + "/dir", "not a regular file"},
+        {"LAB_KEYBOARD", d + "/fifo", "not a regular file"},
+        {"LAB_KEYBOARD", d + "/missing.dat", "no such file"},
+        {"LAB_SCREENSHOTS", d + "/file.txt", "not a directory"},
+        {"LAB_SCREENSHOTS", d + "/file.txt/shots", d + "/file.txt: not a directory"},
+    };
+    fs::rename(dir / "fifo", dir / "fifo.gif");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + "=" + c.value);
+        outcome o = run_child(dir, c.name + "='" + c.value + "'", "exit 0");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(lines(o.err), 1) << o.err;
+        EXPECT_TRUE(o.err.starts_with("child: " + c.name + " must")) << o.err;
+        EXPECT_NE(o.err.find("'" + c.value + "': " + c.fault + "\n"), std::string::npos) << o.err;
+    }
+}
+
+TEST_F(SettingsAtStart, GoodValuesPass) {
+    const std::string d = dir.string();
+    const std::string assignments[] = {
+        "LAB_DRIVE_C='" + d + "/dir' LAB_DRIVE_Z='" + d + "'",
+        "LAB_RECORD='" + d + "/new.gif'",
+        "LAB_RECORD='" + d + "/old.gif'",
+        "LAB_RECORD=relative.GIF",
+        "LAB_KEYBOARD='" + d + "/feed.dat'",
+        "LAB_SCREENSHOTS='" + d + "/dir'",
+        "LAB_SCREENSHOTS='" + d + "/new/shots'",
+    };
+    for (const auto& a : assignments) {
+        outcome o = run_child(dir, a, "exit 0");
+        EXPECT_EQ(o.status, 0) << a << ": " << o.err;
+        EXPECT_EQ(o.err, "") << a;
+    }
+    EXPECT_FALSE(fs::exists(dir / "new.gif")) << "nothing is made before the screen mode is set";
+    EXPECT_EQ(session_test::read_text(dir / "old.gif"), "x");
+}
+
+TEST_F(SettingsAtStart, PlacesThatCannotBeWrittenAreRefused) {
+    auto prefix = test_support::without_privileges();
+    if (!prefix) GTEST_SKIP() << "the superuser without setpriv has no read-only directory";
+    std::ofstream(dir / "dir" / "old.gif") << "x";
+    fs::permissions(dir / "dir", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir / "dir" / "old.gif", fs::perms::owner_read, fs::perm_options::replace);
+    const std::string d = dir.string() + "/dir";
+    struct refusal {
+        std::string name;
+        std::string value;
+        std::string fault;
+    };
+    const refusal cases[] = {
+        {"LAB_RECORD", d + "/new.gif", "its directory: it cannot be written"},
+        {"LAB_RECORD", d + "/old.gif", "it cannot be written"},
+        {"LAB_SCREENSHOTS", d, "it cannot be written"},
+        {"LAB_SCREENSHOTS", d + "/shots", d + ": it cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + "=" + c.value);
+        outcome o = run_child(dir, c.name + "='" + c.value + "' " + *prefix, "exit 0");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(c.name + " must"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("'" + c.value + "': " + c.fault + "\n"), std::string::npos) << o.err;
+    }
+}
+
+// The first display number with no X server's socket.
+std::string unused_display() {
+    for (int n = 4242;; ++n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return ":" + std::to_string(n);
+}
+
+TEST_F(SettingsAtStart, AWindowWithoutADisplayIsSaidAndTheScreenKeptInMemory) {
+    // Before, the window library showed the screen through a driver that shows nothing, and a
+    // program waiting for a real key waited for ever. `timeout` only keeps such a fault from
+    // holding the test run.
+    struct setting {
+        std::string environment;
+        std::string said; // the one line on standard error
+    };
+    const setting cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY",
+         "child: LAB_VIDEO=window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+         "set); the screen is kept in memory\n"},
+        {"env -u WAYLAND_DISPLAY DISPLAY=" + unused_display(),
+         "child: no window (no display answers); the screen is kept in memory\n"},
+    };
+    // SDL's start opens a D-Bus connection whose buffer libdbus keeps to the end of the process:
+    // no leak of this program's, for the leak checker of a sanitized build.
+    std::ofstream(dir / "leaks.supp") << "leak:libdbus-1.so\n";
+    const std::string leaks = "LSAN_OPTIONS=suppressions='" + (dir / "leaks.supp").string() + "' ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const std::string keys = (dir / "keys.txt").string();
+        outcome o = run_child(dir,
+                              leaks + "LAB_VIDEO=window LAB_KEYBOARD='" +
+                                  (dir / "feed.dat").string() + "' timeout 60 " + c.environment,
+                              "screen_keys '" + keys + "'");
+        EXPECT_EQ(o.status, 0);
+        // Other libraries may add lines of their own (the Wayland client says why it found none).
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
+        EXPECT_EQ(session_test::read_text(keys), std::to_string(0x1C0D) + "\n")
+            << "the feed's one key, then the keys are exhausted";
+    }
+    // A started program takes the same settings without a word.
+    outcome o = run_child(dir, "LAB_VIDEO=window timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY",
+                          "run 0 '" + (dir / "idle.txt").string() + "'");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(lines(o.err), 1) << o.err;
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "launcher/handoff_failure.h"
+
+#include <array>
+#include <string>
+
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "platform/session/console.h"
+
+namespace launcher {
+
+namespace {
+
+// The longest path a row of the box holds on the screen: a longer one shows its end.
+constexpr std::size_t longest_shown = 76;
+
+// The colours of the directory check's boxes: white with a light blue border, blue text.
+constexpr kit::box_colours colours{.fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
+
+} // namespace
+
+std::string_view handoff_failure_reason(plat::file_error why) {
+    switch (why) {
+    case plat::file_error::missing:
+        return "нет такой директории"_cp;
+    case plat::file_error::outside_drive:
+        return "путь ведет за пределы диска"_cp;
+    case plat::file_error::not_regular:
+        return "это не файл"_cp;
+    case plat::file_error::too_large:
+        return "файл слишком велик"_cp;
+    case plat::file_error::denied:
+        return "нет доступа"_cp;
+    case plat::file_error::no_space:
+        return "нет места на диске"_cp;
+    default:
+        return "ошибка записи"_cp;
+    }
+}
+
+void report_handoff_failure(const kit::window_record& title_box, std::string_view path,
+                            plat::file_error why) {
+    plat::print_error("launcher: cannot write " + std::string(path) + ": " +
+                      std::string(plat::file_error_text(why)) + "\n");
+    std::string shown(path);
+    if (shown.size() > longest_shown)
+        shown = "..." + shown.substr(shown.size() - longest_shown + 3);
+    const std::array<kit::marked_text, 3> rows = {
+        kit::make_row("Нет возможности записать файл"_cp),
+        kit::make_row(shown),
+        kit::make_row(handoff_failure_reason(why)),
+    };
+    // The loading box said a program was coming: it goes first.
+    plat::set_colour(7);
+    plat::bar(0, 0, 640, 350);
+    kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
+    kit::message_box(rows, 3, kit::box_mode::wait, colours, box);
+}
+
+} // namespace launcher
