@@ -173,8 +173,9 @@ std::optional<settings> read_settings(std::string& message) {
     bool display = env("DISPLAY") || env("WAYLAND_DISPLAY");
     if (const char* v = env("LAB_VIDEO")) {
         std::string value = v;
-        if (value == "window" && !display) {
-            // Without a display the window library would pick a driver that shows nothing.
+        if (value == "window" && !display && !env("SDL_VIDEODRIVER")) {
+            // Without a display the window library would pick a driver that shows nothing. A
+            // driver named by hand (a console's, or one that shows nothing for tests) is tried.
             s.video = video_kind::headless;
             notice = "LAB_VIDEO=window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY "
                      "is set); the screen is kept in memory";
