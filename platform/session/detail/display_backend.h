@@ -28,7 +28,8 @@ class display_backend {
     virtual bool take_events(std::vector<std::uint16_t>& keys) = 0;
     // Sleeps until the window has an event waiting, one of `also` is ready (its revents are set)
     // or the monotonic clock reaches `deadline_ns`, whichever comes first; returns at once when an
-    // event is waiting already. A signal may end the sleep early.
+    // event is waiting already. A signal ends the sleep early, so that the caller sees it; so may
+    // a video driver whose events cannot be watched for, after a frame's time.
     virtual void wait(std::span<pollfd> also, std::int64_t deadline_ns) = 0;
     virtual void set_title(std::string_view title) = 0;
     // What the window shows, as 0xRRGGBB pixels row by row in its own size; false without one.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 #include "platform/raster/cp866.h"
@@ -104,8 +103,8 @@ bool events_waiting() {
            SDL_HasEvents(SDL_POLLSENTINEL + 1, SDL_LASTEVENT);
 }
 
-// Without the display connection's descriptor SDL waits alone, so other descriptors are looked at
-// between waits this long.
+// Without the display connection's descriptor, the events of a driver that brings any are looked
+// for after waits this long.
 constexpr int slice_ms = 16;
 
 // Changed page rows this close together are sent as one band.
@@ -139,7 +138,8 @@ class sdl_backend final : public display_backend {
         // window, unless SDL_VIDEODRIVER asked for it.
         const char* driver_name = SDL_GetCurrentVideoDriver();
         const std::string_view driver = driver_name ? driver_name : "";
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        invisible_ = driver == "offscreen" || driver == "dummy";
+        if (invisible_ && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
             error = "no display answers";
             return false;
         }
@@ -227,26 +227,21 @@ class sdl_backend final : public display_backend {
 
     void wait(std::span<pollfd> also, std::int64_t deadline_ns) override {
         if (events_waiting()) return;
-        if (connection_fd_ >= 0) {
-            // Everything Xlib had read is in SDL's queue now, so the connection's descriptor tells
-            // of the next event.
-            std::vector<pollfd> watched(also.begin(), also.end());
+        // Everything Xlib had read is in SDL's queue now, so the connection's descriptor tells of
+        // the next event. A driver that shows nothing brings no events: the other descriptors and
+        // the deadline are all there is to wait for. Any other driver is asked again after a
+        // slice. The wait is never SDL's own: without a device wait of the driver's, SDL polls
+        // every millisecond, and it sleeps through signals.
+        std::vector<pollfd> watched(also.begin(), also.end());
+        std::int64_t until = deadline_ns;
+        if (connection_fd_ >= 0)
             watched.push_back({connection_fd_, POLLIN, 0});
-            timespec left{};
-            ppoll(watched.data(), watched.size(), time_left(deadline_ns, left), nullptr);
-            for (std::size_t i = 0; i < also.size(); ++i)
-                also[i].revents = watched[i].revents;
-            return;
-        }
-        for (;;) {
-            std::int64_t left = deadline_ns - monotonic_ns();
-            if (left <= 0) return;
-            int ms = int(
-                std::min<std::int64_t>((left + 999999) / 1000000,
-                                       also.empty() ? std::numeric_limits<int>::max() : slice_ms));
-            if (SDL_WaitEventTimeout(nullptr, ms)) return;
-            if (!also.empty() && poll(also.data(), also.size(), 0) != 0) return;
-        }
+        else if (!invisible_)
+            until = std::min(deadline_ns, monotonic_ns() + slice_ms * 1'000'000);
+        timespec left{};
+        ppoll(watched.data(), watched.size(), time_left(until, left), nullptr);
+        for (std::size_t i = 0; i < also.size(); ++i)
+            also[i].revents = watched[i].revents;
     }
 
     void set_title(std::string_view title) override {
@@ -441,6 +436,7 @@ class sdl_backend final : public display_backend {
     SDL_Texture* texture_ = nullptr;
     bool video_ = false;
     bool accelerated_ = false;
+    bool invisible_ = false; // a driver that shows nothing and brings no events (SDL_VIDEODRIVER)
     int connection_fd_ = -1;
     picture_box box_;
     sharp_scaler scaler_;

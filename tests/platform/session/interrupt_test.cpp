@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "session_support.h"
+#include "support/child_wait.h"
 
 extern char** environ;
 
@@ -51,25 +54,35 @@ bool file_reads(const std::filesystem::path& path, const std::string& text) {
 
 const std::vector<std::string> real_time = {"LAB_VIDEO=headless", "LAB_CLOCK=real"};
 
+// Headless, and in a window on a driver that brings no events (where the window's wait once went
+// on through the signal, and the started program waited with it).
 TEST(Interrupt, SigtermEndsTheSessionCleanlyAndFinishesTheRecording) {
-    auto dir = session_test::fresh_directory("interrupt");
-    auto state = dir / "state.txt";
-    std::string gif = (dir / "session.gif").string();
-    std::vector<std::string> extra = real_time;
-    extra.push_back("LAB_RECORD=" + gif);
-    pid_t parent = start_child({"run", "60000", state.string()}, extra);
-    ASSERT_GT(parent, 0);
-    ASSERT_TRUE(file_reads(state, "waiting\n")) << "the started program never waited";
-    kill(parent, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(parent, &status, 0), parent);
-    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(session_test::read_text(state), "done\n") << "the started program ended too";
-    std::string bytes = session_test::read_text(gif);
-    EXPECT_TRUE(bytes.starts_with("GIF89a"));
-    EXPECT_TRUE(bytes.ends_with(";")) << "the recording has its trailer";
-    std::filesystem::remove_all(dir);
+    const std::vector<std::vector<std::string>> sessions = {
+        real_time, {"LAB_VIDEO=window", "LAB_CLOCK=real", "SDL_VIDEODRIVER=dummy"}};
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session[0]);
+        auto dir = session_test::fresh_directory("interrupt");
+        auto state = dir / "state.txt";
+        std::string gif = (dir / "session.gif").string();
+        std::vector<std::string> extra = session;
+        extra.push_back("LAB_RECORD=" + gif);
+        pid_t parent = start_child({"run", "60000", state.string()}, extra);
+        ASSERT_GT(parent, 0);
+        ASSERT_TRUE(file_reads(state, "waiting\n")) << "the started program never waited";
+        // The starter has shown the started program's screen and gone to sleep by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(parent, SIGTERM);
+        auto ended = test_support::wait_for_child(parent, std::chrono::seconds(30));
+        ASSERT_TRUE(ended) << "SIGTERM did not end the session";
+        const int status = *ended;
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(session_test::read_text(state), "done\n") << "the started program ended too";
+        std::string bytes = session_test::read_text(gif);
+        EXPECT_TRUE(bytes.starts_with("GIF89a"));
+        EXPECT_TRUE(bytes.ends_with(";")) << "the recording has its trailer";
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(Interrupt, AStartedProgramWhoseStarterIsGoneStopsWaiting) {
@@ -79,8 +92,7 @@ TEST(Interrupt, AStartedProgramWhoseStarterIsGoneStopsWaiting) {
     ASSERT_GT(parent, 0);
     ASSERT_TRUE(file_reads(state, "waiting\n")) << "the started program never waited";
     kill(parent, SIGKILL);
-    int status = 0;
-    waitpid(parent, &status, 0);
+    test_support::wait_for_child(parent, std::chrono::seconds(30));
     EXPECT_TRUE(file_reads(state, "done\n")) << "the orphan goes on waiting";
     std::filesystem::remove_all(dir);
 }

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/command.h"
@@ -13,6 +16,7 @@
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
 #include "session_support.h"
+#include "support/child_wait.h"
 #include "x_input.h"
 
 extern char** environ;
@@ -62,8 +66,7 @@ TEST(QuietWait, AHeadlessProgramMapsNoWindowOrSoundLibrary) {
     ASSERT_TRUE(file_reads(state, "waiting\n"));
     std::string maps = session_test::read_text("/proc/" + std::to_string(pid) + "/maps");
     kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    test_support::wait_for_child(pid, std::chrono::seconds(30));
     EXPECT_NE(maps.find("session_child"), std::string::npos) << "the maps were read";
     for (const char* library :
          {"libSDL2", "libX11", "libxcb", "libwayland", "libasound", "libpulse", "libdbus"})
@@ -76,35 +79,47 @@ TEST(QuietWait, AHeadlessProgramMapsNoWindowOrSoundLibrary) {
 TEST(QuietWait, ARealWaitHeadlessSleepsToItsDeadlineAtOnce) {
     pid_t pid = start_headless_child({"idle", "1000"});
     ASSERT_GT(pid, 0);
-    int status = 0;
     rusage usage{};
-    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto status = test_support::wait_for_child(pid, std::chrono::seconds(30), &usage);
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     EXPECT_LE(usage.ru_nvcsw, 10) << "voluntary context switches of the waiting program";
 }
 
 // Presenting the screen of a started program that waits a second, a window's program sleeps: it
-// wakes for the started program's frames and the window's events, not on a fixed slice.
+// wakes for the started program's frames and the window's events, not on a fixed slice. On X it
+// watches the display connection; a driver that shows nothing (SDL_VIDEODRIVER=dummy) brings no
+// events, and SDL's own wait would poll it every millisecond.
 TEST(QuietWait, AWindowsPresenterSleepsWhileItsStartedProgramWaits) {
-    // Its own X server: windows of other tests would bring it events of theirs.
-    session_test::private_x_server server;
-    if (!server.running()) GTEST_SKIP() << "no Xvfb to start";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    session_test::use_environment({{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}});
-    plat::set_video_mode();
-    if (!plat::detail::screen_block().window_open) {
+    for (const char* driver : {"dummy", "x11"}) {
+        SCOPED_TRACE(driver);
+        // Its own X server: windows of other tests would bring it events of theirs.
+        std::optional<session_test::private_x_server> server;
+        if (std::string_view(driver) == "x11") {
+            server.emplace();
+            if (!server->running()) GTEST_SKIP() << "no Xvfb to start";
+        }
+        // A driver named by hand needs no display.
+        const char* display = std::getenv("DISPLAY");
+        const std::string kept_display = display && !server ? display : "";
+        if (!server) unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        session_test::use_environment({{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}});
+        plat::set_video_mode();
+        const bool window = plat::detail::screen_block().window_open;
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        auto status = window ? plat::run_command(session_test::child + " idle 1000") : 0;
+        getrusage(RUSAGE_THREAD, &after);
         plat::restore_video_mode();
         session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
-        GTEST_SKIP() << "no window on this display";
+        unsetenv("SDL_VIDEODRIVER");
+        if (!kept_display.empty()) setenv("DISPLAY", kept_display.c_str(), 1);
+        if (!window && server) GTEST_SKIP() << "no window on this display";
+        ASSERT_TRUE(window) << "SDL_VIDEODRIVER asked for this driver";
+        EXPECT_EQ(status, 0);
+        EXPECT_LE(after.ru_nvcsw - before.ru_nvcsw, 20)
+            << "the presenter's wake-ups in that second";
     }
-    rusage before{}, after{};
-    getrusage(RUSAGE_THREAD, &before);
-    auto status = plat::run_command(session_test::child + " idle 1000");
-    getrusage(RUSAGE_THREAD, &after);
-    plat::restore_video_mode();
-    session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
-    EXPECT_EQ(status, 0);
-    EXPECT_LE(after.ru_nvcsw - before.ru_nvcsw, 20) << "the presenter's wake-ups in that second";
 }
 
 } // namespace
