@@ -35,12 +35,14 @@ void write_keys(const fs::path& dir, std::string_view text) {
 }
 
 // Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots, after the
-// prefix (a command that runs it).
+// prefix (a command that runs it). A run that outlives two minutes is ended (status 124), so
+// that a hung program cannot hold the test run.
 run_result run_launcher(const fs::path& dir, const std::string& prefix = "") {
     fs::path shots = dir / "shots";
     fs::create_directories(shots);
-    std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() + "' " +
-                          prefix + "'" + (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
+    std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() +
+                          "' timeout -k 5 120 " + prefix + "'" +
+                          (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
                           (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() +
                           "'; echo $? > '" + (dir / "status.txt").string() + "'";
     run_result r;

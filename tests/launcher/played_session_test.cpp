@@ -18,6 +18,7 @@
 
 #include "launcher_support.h"
 #include "platform/session/key_script_text.h"
+#include "support/child_wait.h"
 #include "support/screen_check.h"
 
 namespace {
@@ -62,10 +63,11 @@ struct run_result {
 };
 
 // Runs the launcher headless in dir with the settings (a shell word list); LAB_SEED is unset
-// unless the settings give it, so the seed comes from the time of day.
+// unless the settings give it, so the seed comes from the time of day. A run that outlives two
+// minutes is ended (status 124), so that a hung program cannot hold the test run.
 run_result run_launcher(const fs::path& dir, const std::string& settings) {
     std::string command = "cd '" + dir.string() + "' && env -u LAB_SEED LAB_VIDEO=headless " +
-                          "LAB_CLOCK=virtual " + settings + " '" +
+                          "LAB_CLOCK=virtual " + settings + " timeout -k 5 120 '" +
                           (fs::path(LAB_DIR) / "launcher").string() + "' > out.txt 2> err.txt";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_text(dir / "err.txt")};
@@ -249,9 +251,10 @@ TEST_F(PlayedSession, ASessionCutOffBySigtermReplaysUpToItsLastKey) {
         FAIL() << "the launcher ended before it waited: " << err;
     }
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    auto ended = test_support::wait_for_child(pid, std::chrono::seconds(30));
+    ASSERT_TRUE(ended) << "SIGTERM did not end the session";
+    ASSERT_TRUE(WIFEXITED(*ended));
+    EXPECT_EQ(WEXITSTATUS(*ended), 2);
     EXPECT_EQ(file_text(played / "err.txt"),
               "keys1.dat: session closed after 2 keys\nkeys.dat: session closed after 3 keys\n");
 

@@ -52,11 +52,13 @@ class RampProgram : public ::testing::Test {
         fs::copy_file(lab_dir / "keys1.dat", root / "keys1.dat");
     }
 
-    // Runs ramp with the arguments (a shell word list) and returns its exit status.
+    // Runs ramp with the arguments (a shell word list) and returns its exit status; a run that
+    // outlives two minutes is ended (status 124), so that a hung program cannot hold the tests.
     int run(const std::string& arguments, const std::string& settings = "") {
-        const std::string line =
-            "cd '" + root.string() + "' && LAB_VIDEO=headless LAB_CLOCK=virtual " + settings +
-            " '" + (lab_dir / "ramp").string() + "' " + arguments + " >out.txt 2>err.txt";
+        const std::string line = "cd '" + root.string() +
+                                 "' && LAB_VIDEO=headless LAB_CLOCK=virtual " + settings +
+                                 " timeout -k 5 120 '" + (lab_dir / "ramp").string() + "' " +
+                                 arguments + " >out.txt 2>err.txt";
         const int status = std::system(line.c_str());
         // std::system gives the wait status: the exit status is its second byte.
         return status >> 8 & 0xFF;

@@ -112,11 +112,12 @@ struct outcome {
     std::string err;
 };
 
-// Runs session_child with the words, after the shell assignments (and command prefix) given.
+// Runs session_child with the words, after the shell assignments (and command prefix) given. A
+// run that outlives a minute is ended (status 124), so that a hung program cannot hold the tests.
 outcome run_child(const fs::path& dir, const std::string& before, const std::string& words) {
     fs::path err = dir / "err.txt";
-    std::string line = "cd '" + dir.string() + "' && " + before + " '" + session_test::child +
-                       "' " + words + " 2>'" + err.string() + "' >/dev/null";
+    std::string line = "cd '" + dir.string() + "' && " + before + " timeout -k 5 60 '" +
+                       session_test::child + "' " + words + " 2>'" + err.string() + "' >/dev/null";
     int status = std::system(line.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, session_test::read_text(err)};
 }
@@ -229,8 +230,7 @@ std::string unused_display() {
 
 TEST_F(SettingsAtStart, AWindowWithoutADisplayIsSaidAndTheScreenKeptInMemory) {
     // Before, the window library showed the screen through a driver that shows nothing, and a
-    // program waiting for a real key waited for ever. `timeout` only keeps such a fault from
-    // holding the test run.
+    // program waiting for a real key waited for ever.
     struct setting {
         std::string environment;
         std::string said; // the one line on standard error
@@ -251,7 +251,7 @@ TEST_F(SettingsAtStart, AWindowWithoutADisplayIsSaidAndTheScreenKeptInMemory) {
         const std::string keys = (dir / "keys.txt").string();
         outcome o = run_child(dir,
                               leaks + "LAB_VIDEO=window LAB_KEYBOARD='" +
-                                  (dir / "feed.dat").string() + "' timeout 60 " + c.environment,
+                                  (dir / "feed.dat").string() + "' " + c.environment,
                               "screen_keys '" + keys + "'");
         EXPECT_EQ(o.status, 0);
         // Other libraries may add lines of their own (the Wayland client says why it found none).
@@ -260,7 +260,7 @@ TEST_F(SettingsAtStart, AWindowWithoutADisplayIsSaidAndTheScreenKeptInMemory) {
             << "the feed's one key, then the keys are exhausted";
     }
     // A started program takes the same settings without a word.
-    outcome o = run_child(dir, "LAB_VIDEO=window timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY",
+    outcome o = run_child(dir, "LAB_VIDEO=window env -u DISPLAY -u WAYLAND_DISPLAY",
                           "run 0 '" + (dir / "idle.txt").string() + "'");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(lines(o.err), 1) << o.err;

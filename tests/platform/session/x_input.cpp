@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_wait.h"
+
 extern char** environ;
 
 namespace session_test {
@@ -49,7 +51,7 @@ private_x_server::private_x_server() {
     if (!started) return;
     if (number.empty()) {
         kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        test_support::wait_for_child(pid, std::chrono::seconds(10));
         return;
     }
     pid_ = pid;
@@ -59,7 +61,7 @@ private_x_server::private_x_server() {
 private_x_server::~private_x_server() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    test_support::wait_for_child(pid_, std::chrono::seconds(10));
     if (previous_display_.empty())
         unsetenv("DISPLAY");
     else
