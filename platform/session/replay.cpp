@@ -1,11 +1,7 @@
 #include "platform/session/replay.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <iterator>
 #include <vector>
@@ -13,6 +9,7 @@
 #include "platform/session/console.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/detail/small_file.h"
 #include "platform/session/program.h"
 #include "platform/session/settings.h"
 
@@ -59,21 +56,10 @@ bool seed_of(const key_script_comment& comment, std::optional<std::uint32_t>& se
     return true;
 }
 
-bool read_text(const std::string& path, std::string& text) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) text.append(buffer, std::size_t(n));
-    close(fd);
-    return n == 0;
-}
-
 bool load(const std::string& path, replayed_file& out, std::string& message) {
-    std::string text;
-    if (!read_text(path, text)) {
-        message = path + ": cannot be read";
+    std::string text, fault;
+    if (!detail::read_small_file(path, text, fault)) {
+        message = path + ": cannot be read: " + fault;
         return false;
     }
     auto script = parse_key_script(text, path, message);

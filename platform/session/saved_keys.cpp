@@ -102,10 +102,19 @@ saved_file& file() {
     f.segment.clear();
     f.line.clear();
     if (path.empty()) return f;
-    f.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Without waiting: a FIFO would hold the program in open() until something read it.
+    f.fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     f.first = !detail::screen_block().saved_keys_begun;
     // Told by begin_saved_keys(), at the start.
-    if (f.fd < 0) fail(f, std::strerror(errno), false);
+    struct stat info {};
+    if (f.fd < 0 && errno != ENXIO && errno != EISDIR) {
+        fail(f, std::strerror(errno), false);
+    } else if (f.fd < 0 || fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fail(f, "not a regular file", false);
+    } else if (int flags = fcntl(f.fd, F_GETFL);
+               flags < 0 || fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail(f, std::strerror(errno), false);
+    }
     return f;
 }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dos/files.h"
+#include "platform/session/detail/small_file.h"
 #include "platform/session/replay.h"
 
 namespace plat {
@@ -74,15 +74,9 @@ std::string record_fault(const std::string& path) {
 
 // Why the key feed cannot serve, or "".
 std::string feed_fault(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? "no such file" : "it cannot be read";
-    struct stat info {};
     std::string fault;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        fault = "not a regular file";
-    else if (std::uint64_t(info.st_size) > max_read_size)
-        fault = "larger than " + std::to_string(max_read_size / (1024 * 1024)) + " MB";
-    close(fd);
+    int fd = detail::open_small_file(path, fault);
+    if (fd >= 0) close(fd);
     return fault;
 }
 

@@ -83,8 +83,9 @@ TEST_F(InputSettings, BadKeySourcesAreRefusedWithTheirReason) {
     const row rows[] = {
         {{{"LAB_INPUT", "mouse"}}, "LAB_INPUT must be script or keyboard, not 'mouse'"},
         {{{"LAB_REPLAY", path("none.txt")}},
-         "LAB_REPLAY: " + path("none.txt") + ": cannot be read"},
-        {{{"LAB_REPLAY", dir.string()}}, "LAB_REPLAY: " + dir.string() + ": cannot be read"},
+         "LAB_REPLAY: " + path("none.txt") + ": cannot be read: no such file"},
+        {{{"LAB_REPLAY", dir.string()}},
+         "LAB_REPLAY: " + dir.string() + ": cannot be read: not a regular file"},
         {{{"LAB_REPLAY", path("broken.txt")}},
          "LAB_REPLAY: " + path("broken.txt") + ":3: unknown key name 'Sideways'"},
         {{{"LAB_REPLAY", path("big_seed.txt")}},
@@ -219,6 +220,36 @@ TEST_F(SettingsAtStart, PlacesThatCannotBeWrittenAreRefused) {
         EXPECT_EQ(o.status, 2);
         EXPECT_NE(o.err.find(c.name + " must"), std::string::npos) << o.err;
         EXPECT_NE(o.err.find("'" + c.value + "': " + c.fault + "\n"), std::string::npos) << o.err;
+    }
+}
+
+TEST_F(SettingsAtStart, KeyFilesThatWouldHoldTheProgramAreRefusedAtOnce) {
+    // A FIFO held the program in open() for ever, a device was read until memory ran out.
+    const std::string d = dir.string();
+    fs::resize_file(dir / "file.txt", 5 * 1024 * 1024);
+    struct refusal {
+        std::string assignment;
+        std::string said;
+    };
+    const refusal cases[] = {
+        {"LAB_REPLAY='" + d + "/fifo'",
+         "child: LAB_REPLAY: " + d + "/fifo: cannot be read: not a regular file\n"},
+        {"LAB_REPLAY=/dev/zero",
+         "child: LAB_REPLAY: /dev/zero: cannot be read: not a regular file\n"},
+        {"LAB_REPLAY='" + d + "/file.txt'",
+         "child: LAB_REPLAY: " + d + "/file.txt: cannot be read: larger than 4 MB\n"},
+        {"LAB_SAVE_KEYS='" + d + "/fifo'",
+         "child: LAB_SAVE_KEYS must name a file that can be written: " + d +
+             "/fifo (not a regular file)\n"},
+        {"LAB_SAVE_KEYS='" + d + "/dir'",
+         "child: LAB_SAVE_KEYS must name a file that can be written: " + d +
+             "/dir (not a regular file)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        outcome o = run_child(dir, c.assignment, "exit 0");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, c.said);
     }
 }
 
