@@ -11,8 +11,8 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -98,10 +98,21 @@ void expect_same_screens(const fs::path& original, const fs::path& replay) {
 
 // The saved file with the number of every "# seed" line replaced by N, and the seeds found.
 std::string with_seeds_named(const std::string& text, std::vector<std::uint64_t>& seeds) {
-    static const std::regex seed_line("^# seed ([0-9]+)$", std::regex::multiline);
-    for (std::sregex_iterator it(text.begin(), text.end(), seed_line), end; it != end; ++it)
-        seeds.push_back(std::stoull((*it)[1]));
-    return std::regex_replace(text, seed_line, "# seed N");
+    std::string named;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        const std::string_view digits =
+            line.starts_with("# seed ") ? line.substr(7) : std::string_view();
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            seeds.push_back(std::stoull(std::string(digits)));
+            line = "# seed N";
+        }
+        named.append(line);
+        if (end < text.size()) named.push_back('\n');
+        start = end + 1;
+    }
+    return named;
 }
 
 // The launcher keeps C:\ after a sum on the calculator, starts the free fall, runs one

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -66,6 +67,10 @@ TEST(Interrupt, SigtermEndsTheSessionCleanlyAndFinishesTheRecording) {
         std::string gif = (dir / "session.gif").string();
         std::vector<std::string> extra = session;
         extra.push_back("LAB_RECORD=" + gif);
+        // SDL's start opens a D-Bus connection whose buffer libdbus keeps to the end of the
+        // process: no leak of this program's, for the leak checker of a sanitized build.
+        std::ofstream(dir / "leaks.supp") << "leak:libdbus-1.so\n";
+        extra.push_back("LSAN_OPTIONS=suppressions=" + (dir / "leaks.supp").string());
         pid_t parent = start_child({"run", "60000", state.string()}, extra);
         ASSERT_GT(parent, 0);
         ASSERT_TRUE(file_reads(state, "waiting\n")) << "the started program never waited";
