@@ -15,6 +15,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "workbench/approximation.h"
+#include "workbench/fit_windows.h"
 #include "workbench/law_curve.h"
 #include "workbench/mms.h"
 #include "workbench/work_records.h"
@@ -491,6 +492,30 @@ TEST_F(Approximation, EnergyLawOverTimeOrPath) {
         expect_curve(expected, 2, lower, 12);
         processing::clear_law_legend(bench);
     }
+}
+
+// Laid out before any fit, the windows take the place of the widest law's, and nothing is drawn.
+TEST_F(Approximation, WindowsLaidOutBeforeAnyFit) {
+    const picture before = live_page(0);
+    processing::fit_windows& w = bench.processing.fit;
+    processing::lay_out_fit_windows(w, bench.graph.experiment_panel);
+    EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
+    EXPECT_TRUE(w.formula_background.empty());
+    EXPECT_TRUE(w.coefficients_background.empty());
+    const std::array<int, 4> formula = {w.formula.x1, w.formula.y1, w.formula.x2, w.formula.y2};
+    const std::array<int, 4> values = {w.coefficients.x1, w.coefficients.y1, w.coefficients.x2,
+                                       w.coefficients.y2};
+    ASSERT_EQ(fit(fit_kind::displacement, "Down Down Down Enter"), 4);
+    EXPECT_EQ(formula,
+              (std::array<int, 4>{w.formula.x1, w.formula.y1, w.formula.x2, w.formula.y2}));
+    EXPECT_EQ(values, (std::array<int, 4>{w.coefficients.x1, w.coefficients.y1, w.coefficients.x2,
+                                          w.coefficients.y2}));
+    // Taken away again, the screen is as it was.
+    processing::remove_fit_windows(w);
+    const picture after = live_page(0);
+    EXPECT_TRUE(same_area(after, before, w.formula.x1, w.formula.y1, w.formula.x2, w.formula.y2));
+    EXPECT_TRUE(same_area(after, before, w.coefficients.x1, w.coefficients.y1, w.coefficients.x2,
+                          w.coefficients.y2));
 }
 
 // After the energy-over-path graph the last layout runs over the path; the displacement law is
