@@ -228,6 +228,30 @@ TEST_F(ValueEntry, TheVelocityOfTheSameExperimentJoinsItsRow) {
     expect_row(results.friction_results[0], {}, "friction");
 }
 
+// The eleventh experiment with ten rows in use: every table moves up a row, the oldest dropped,
+// and the value lands in the last row.
+TEST_F(ValueEntry, TheEleventhExperimentDropsTheOldestRow) {
+    for (int i = 0; i < processing::RESULT_CAPACITY; ++i) {
+        results.displacement_results[i] = {1, float(i + 1), 9.8f};
+        results.velocity_results[i] = {1, float(i + 101), 9.8f};
+        results.friction_results[i] = {1, float(i + 201), 0.0f};
+    }
+    results.result_rows = 10;
+    results.result_recorded = 0; // a new experiment has run
+    script(R"(pause 0 "11" Enter "9.7" Enter Enter)");
+    enter(results_table::displacement, 0);
+    EXPECT_EQ(results.result_rows, 10);
+    for (int i = 0; i < 9; ++i) {
+        const std::string what = "row " + std::to_string(i);
+        expect_row(results.displacement_results[i], {1, float(i + 2), 9.8f}, what);
+        expect_row(results.velocity_results[i], {1, float(i + 102), 9.8f}, what);
+        expect_row(results.friction_results[i], {1, float(i + 202), 0.0f}, what);
+    }
+    expect_row(results.displacement_results[9], {1, 11.0f, 9.7f}, "the new row");
+    EXPECT_EQ(results.velocity_results[9].used, 0);
+    EXPECT_EQ(results.friction_results[9].used, 0);
+}
+
 // "Да" edits the fields again, starting from the numbers typed; Esc there keeps them. Whatever the
 // road, one row holds the last numbers.
 TEST_F(ValueEntry, YesEditsAgainAndTheLastNumbersAreStored) {
