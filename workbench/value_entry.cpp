@@ -23,6 +23,7 @@ struct value_prompt {
     bool with_hint; // the calculator hint stands under the fields
 };
 
+// By entry code. The texts are shown as written, their misspellings included.
 constexpr std::array<value_prompt, 8> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      true, true},
