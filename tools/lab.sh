@@ -2,6 +2,9 @@
 # Sets up a Debian 12 machine for the laboratory, builds it, and runs the default lesson or the tests.
 #   bash tools/lab.sh          install what is missing, build, run the default lesson
 #   bash tools/lab.sh test     install what is missing, build (plain and sanitized), run all tests
+#   bash tools/lab.sh play     install what is missing, build, play the lab by hand in a window;
+#                              the keys are saved under build/sessions/ (see tools/play.sh)
+#   bash tools/lab.sh replay FILE  the same, then replay a saved session headless, compare screens
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -42,8 +45,19 @@ case "$what" in
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       xvfb-run -a ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
     ;;
+  play)
+    build build
+    exec bash "$root/tools/play.sh" "$root/build" play
+    ;;
+  replay)
+    # The file is named from where the command was given.
+    file=${2:?usage: bash tools/lab.sh replay SAVED-SESSION.txt}
+    [[ $file = /* ]] || file="$OLDPWD/$file"
+    build build
+    exec bash "$root/tools/play.sh" "$root/build" replay "$file"
+    ;;
   *)
-    echo "usage: bash tools/lab.sh [lesson|test]" >&2
+    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE]" >&2
     exit 2
     ;;
 esac

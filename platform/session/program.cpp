@@ -9,6 +9,7 @@
 #include "platform/raster/capture.h"
 #include "platform/raster/screen.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/saved_keys.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -64,6 +65,10 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         std::exit(2);
     }
     detail::install_settings(*s);
+    if (!detail::begin_saved_keys(message)) {
+        std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
+        std::exit(2);
+    }
     catch_interrupts();
 }
 

@@ -36,7 +36,8 @@ struct screen_memory {
     // Screenshots written so far in this session, so their numbers run on across the programs.
     std::uint32_t screenshot_count;
 
-    // The rest belongs to the session machinery (display.cpp, keyboard.cpp, gif_recorder.cpp).
+    // The rest belongs to the session machinery (display.cpp, keyboard.cpp, replay.cpp,
+    // saved_keys.cpp, gif_recorder.cpp).
     std::uint32_t layout; // sizeof(screen_memory), so a program finds out it was built otherwise
     // Keys from the window, waiting for whichever program of the session reads the keyboard: a ring
     // written by the presenting program and read by the drawing one (indices only ever grow).
@@ -45,6 +46,10 @@ struct screen_memory {
     std::uint32_t keys_read;
     // Records of the LAB_KEYBOARD feed taken so far, by any program of the session.
     std::uint32_t feed_keys_read;
+    // Keys of the LAB_REPLAY file taken so far, by any program of the session.
+    std::uint32_t replay_keys_read;
+    // 1 once a program of the session has begun the LAB_SAVE_KEYS file; the others append to it.
+    std::uint32_t saved_keys_begun;
     std::uint32_t session_closing; // 1 once the window was closed
     std::uint32_t window_open;     // 1 while a program of the session shows a window
     // The session's time in milliseconds when a program was started or ended (the hand-over).
