@@ -1,5 +1,6 @@
 #include "platform/session/program.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -49,6 +50,10 @@ std::string_view program_name() {
 }
 
 void start_program(std::string_view name, int argc, char** argv, std::string_view usage) {
+    // A screenshot or a frame of the recording allocates and frees a few hundred kilobytes; kept
+    // by malloc rather than handed back to the kernel, they are not faulted in again every time.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     name_storage() = std::string(name);
     detail::start_clock();
     for (int i = 1; i < argc; ++i) {
