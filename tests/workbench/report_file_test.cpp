@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
+#include "support/without_room.h"
 #include "workbench/report_file.h"
 #include "workbench/report_text.h"
 
@@ -92,30 +90,20 @@ TEST(ReportFile, FailuresAreReportedWithTheirReason) {
     std::filesystem::remove(directory);
 }
 
-// Appends a block to the file under a limit that lets no file grow, as a full disk would, and
-// says on standard error how the append failed.
-[[noreturn]] void append_without_room(const std::string& path) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit no_growth{0, room.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &no_growth);
-    auto result = processing::append_report(path, "block \n");
-    // Standard error is a file too.
-    setrlimit(RLIMIT_FSIZE, &room);
-    std::fprintf(stderr, "%s: %s\n",
-                 result.outcome == processing::report_write::not_closed ? "not closed" : "other",
-                 processing::report_write_reason(result).c_str());
-    std::exit(0);
-}
-
 TEST(ReportFile, AFullDiskShowsAtTheClose) {
-    // A file that may not grow stands for a full disk (only regular files are opened, so
-    // /dev/full cannot). The block fits the stream's buffer: the failure shows at the close.
+    // The block fits the stream's buffer: the failure shows at the close.
     const std::string path = temp_name("report_file_full.dat");
     std::filesystem::remove(path);
-    EXPECT_EXIT(append_without_room(path), ::testing::ExitedWithCode(0),
-                "^not closed: File too large\n$");
+    auto outcome = test_support::without_room([&] {
+        auto result = processing::append_report(path, "block \n");
+        std::fprintf(stderr, "%s: %s\n",
+                     result.outcome == processing::report_write::not_closed ? "not closed"
+                                                                            : "other",
+                     processing::report_write_reason(result).c_str());
+        return 0;
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.said, "not closed: File too large\n");
     std::filesystem::remove(path);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "support/lab_fixture.h"
+#include "support/without_room.h"
 #include "workbench/report.h"
 
 namespace {
@@ -74,7 +75,6 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
         {std::string(::testing::TempDir()) + "no_such_directory/test.dat",
          "No such file or directory"},
         {directory, "Is a directory"},
-        {"/dev/full", "No space left on device"},
     };
     for (const failure& c : cases) {
         SCOPED_TRACE(c.path);
@@ -90,6 +90,22 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
     }
     EXPECT_TRUE(fs::is_empty(directory));
     fs::remove(directory);
+}
+
+// The same for a disk that is full.
+TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
+    work.handoff_path = std::string(::testing::TempDir()) + "write_report_full.dat";
+    fs::remove(work.handoff_path);
+    auto outcome = test_support::without_room([&] {
+        processing::write_report(work, results, 0);
+        expect_free_fall_statistics();
+        return work.last_written_kind == -1 && !HasFailure() ? 0 : 1;
+    });
+    EXPECT_EQ(outcome.status, 0)
+        << "the next block carries the title; this experiment's statistics";
+    EXPECT_EQ(outcome.said,
+              "lab_tests: cannot write the report to " + work.handoff_path + ": File too large\n");
+    fs::remove(work.handoff_path);
 }
 
 // The sliding block's friction forces have statistics of their own.
