@@ -239,13 +239,18 @@ TEST_F(RampProgram, HostileFilesAreRefusedAtOnceWithAMessage) {
 TEST_F(RampProgram, AWorkingDirectoryThatCannotBeWrittenIsSaidAndTheWorkRuns) {
     auto prefix = test_support::without_privileges();
     if (!prefix) GTEST_SKIP() << "the superuser without setpriv has no read-only directory";
+    // The same lesson where test.dat can be deleted leaves its report alone in a new test.dat.
+    write_code(root / "WORK" / "test.dat", 0);
+    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=1"), 0) << error_text();
+    const std::string report = read_text(root / "WORK" / "test.dat");
     write_code(root / "WORK" / "test.dat", 0);
     fs::permissions(root / "WORK", fs::perms::owner_read | fs::perms::owner_exec);
-    const int status = run("'C:\\WORK' 'C:\\'", *prefix);
+    const int status = run("'C:\\WORK' 'C:\\'", "LAB_SEED=1 " + *prefix);
     fs::permissions(root / "WORK", fs::perms::owner_all);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(error_text(), "ramp: cannot delete C:\\WORK\\test.dat: permission denied\n");
-    EXPECT_EQ(read_text(root / "WORK" / "test.dat"), std::string("\0\0", 2));
+    EXPECT_EQ(read_text(root / "WORK" / "test.dat"), std::string("\0\0", 2) + report)
+        << "the hand-off stays, and the report goes after it";
 }
 
 TEST_F(RampProgram, MissingScriptStopsWithAMessage) {
