@@ -264,6 +264,10 @@ TEST_F(ResultsTables, FreeFallRowsAndStatistics) {
         EXPECT_TRUE(shows_text(p, x[1], row_top(k, r.slot), x[2], row_top(k, r.slot + 1), r.v0));
         EXPECT_TRUE(shows_text(p, x[1], row_top(k, r.slot), x[2], row_top(k, r.slot + 1), r.g));
     }
+    // A negative V0 takes no more room: the velocity column still ends at 637.
+    EXPECT_TRUE(area_is(p, 637, k.titles_top, 637, row_top(k, 0) - 1, BORDER));
+    EXPECT_TRUE(area_is(p, 637, row_top(k, 1) + 1, 637, k.mean_top, BORDER));
+    EXPECT_TRUE(area_is(p, 638, k.titles_top, 639, k.mean_top, GREY));
     const auto& s = k.statistics_x;
     EXPECT_TRUE(shows_text(p, s[1], k.mean_top, s[2], k.mean_bottom, "9.80e+00"));
     EXPECT_TRUE(shows_text(p, s[1], k.mean_bottom, s[2], k.error_bottom, "1.41e-01"));
