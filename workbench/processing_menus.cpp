@@ -2,9 +2,7 @@
 
 namespace processing {
 
-// Not built yet: each menu returns at once, leaving the workbench as it was.
-void approximation_menu(workbench&) {}
-
+// Not built yet: the velocity and energy menus return at once, leaving the workbench as it was.
 std::int16_t velocity_menu(workbench&) {
     return 0;
 }

@@ -78,6 +78,13 @@ class RampProgram : public ::testing::Test {
 };
 
 TEST_F(RampProgram, FreeFallSessionRunsTwoExperimentsAndLeaves) {
+    const std::string script = test_support::write_key_script(R"(pause 300
+        Enter         # the introduction
+        Enter Enter   # an experiment and its start prompt
+        Enter Enter   # the second
+        Esc           # leaving without results asks nothing
+    )");
+    fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
     write_code(root / "WORK" / "test.dat", 0);
     fs::create_directories(root / "shots");
     ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=99 LAB_SCREENSHOTS=shots"), 0) << error_text();

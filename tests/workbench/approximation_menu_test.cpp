@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "experiment/lab_setup.h"
+#include "platform/session/detail/fresh_machine.h"
+#include "platform/session/settings.h"
+#include "support/lab_fixture.h"
+#include "support/screen_check.h"
+#include "workbench/processing_menus.h"
+#include "workbench/work_records.h"
+#include "workbench/workbench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using screen_check::area_is;
+using screen_check::live_page;
+using screen_check::picture;
+
+// The approximation menu on the free-fall workbench after one experiment, under a header box that
+// ends on row 20: its bar of 36 characters and three gaps of 10 px is centred across the screen,
+// 161..479, its label line 21..37 and its hint line 38..53.
+class ApproximationMenu : public lab_test::lab_screen {
+  protected:
+    static constexpr int BAR_LEFT = 161;
+    static constexpr int BAR_WIDTH = 318;
+    static constexpr int HINT_TOP = 38;
+    static constexpr int HINT_BOTTOM = 53;
+
+    void SetUp() override {
+        lab_screen::SetUp();
+        setup.body_mass = 0.01f;
+        work.workbench_top = 21;
+        script("pause 0 Enter Enter Esc"); // an experiment, its start prompt, and leaving
+        bench.run_workbench();
+    }
+
+    void TearDown() override {
+        plat::settings s = plat::current_settings();
+        s.screenshots_dir.clear();
+        plat::detail::fresh_machine(s);
+    }
+
+    // Screenshots before every scripted key from now on, into a fresh directory.
+    void take_screenshots() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        shots_dir = fs::absolute(std::string("shots.ApproximationMenu.") + info->name());
+        fs::remove_all(shots_dir);
+        fs::create_directories(shots_dir);
+        plat::settings s = plat::current_settings();
+        s.screenshots_dir = shots_dir.string();
+        plat::detail::fresh_machine(s);
+    }
+
+    // The screens before each key, in order.
+    std::vector<picture> screenshots() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(shots_dir))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::vector<picture> shots;
+        for (const auto& file : files)
+            shots.push_back(screen_check::screenshot(file.string()));
+        return shots;
+    }
+
+    lab::lab_setup setup; // the free fall
+    processing::work_records work;
+    processing::workbench bench{setup, work};
+    fs::path shots_dir;
+};
+
+// The green hint box of a hint of `chars` characters, centred on the bar, 5 px beyond the text on
+// either side: its two rows under the text are all hint fill, and it ends there.
+::testing::AssertionResult hint_box_shown(const picture& p, int chars) {
+    const int width = 8 * chars;
+    const int hint_x = 161 + (318 - width) / 2;
+    const int left = hint_x - 5;
+    const int right = hint_x + 5 + width;
+    auto fill = area_is(p, left, 52, right, 53, 2);
+    if (!fill)
+        return fill << " (hint of " << chars << " characters, " << left << ".." << right << ")";
+    if (p.at(left - 1, 52) == 2 || p.at(right + 1, 52) == 2)
+        return ::testing::AssertionFailure() << "the hint box runs past " << left << ".." << right
+                                             << " (hint of " << chars << " characters)";
+    return ::testing::AssertionSuccess();
+}
+
+// One hint per item; only the value entry's differs between the kinds of motion.
+TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
+    struct hint_set {
+        std::int16_t motion_kind;
+        int entry_hint_chars;
+    };
+    const hint_set sets[] = {
+        {0, 61}, // "Ввести в буфер памяти значения начальной скорости и ускорения"
+        {1, 40}, // "Ввести в буфер памяти значение ускорения"
+        {2, 50}, // "Ввести в буфер памяти значение коэффициента трения"
+    };
+    for (const hint_set& s : sets) {
+        SCOPED_TRACE(s.motion_kind);
+        setup.motion_kind = s.motion_kind;
+        take_screenshots();
+        script("pause 0 Right Right Esc");
+        processing::approximation_menu(bench);
+        const auto shots = screenshots();
+        ASSERT_EQ(shots.size(), 3u);
+        // "Выбрать тип аппроксимации экспериментальных точек", the value entry's, and
+        // "Переход в верхнюю управляющую cтроку".
+        EXPECT_TRUE(hint_box_shown(shots[0], 49));
+        EXPECT_TRUE(hint_box_shown(shots[1], s.entry_hint_chars));
+        EXPECT_TRUE(hint_box_shown(shots[2], 36));
+        // The current item's cell on light red: the first, then the second.
+        EXPECT_TRUE(area_is(shots[0], BAR_LEFT, 21, BAR_LEFT + 8 * 13 + 9, 21, 12));
+        EXPECT_TRUE(area_is(shots[1], BAR_LEFT + 8 * 13 + 10, 21, BAR_LEFT + 8 * 26 + 19, 21, 12));
+        EXPECT_TRUE(area_is(shots[1], BAR_LEFT, 21, BAR_LEFT + 8 * 13 + 9, 21, 9));
+    }
+}
+
+// A value entry before any fit is answered by a message that waits for a key; nothing is stored.
+TEST_F(ApproximationMenu, ValueEntryBeforeAnyFitIsRefused) {
+    take_screenshots();
+    script("pause 0 Right Enter Enter Esc");
+    processing::approximation_menu(bench);
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 4u);
+    // Four rows (one empty) centred on the screen: 26 characters and margins of 10, 77 px high,
+    // light red framed in white.
+    const picture& message = shots[2];
+    EXPECT_TRUE(area_is(message, 206, 136, 434, 136, 15));
+    EXPECT_TRUE(area_is(message, 206, 213, 434, 213, 15));
+    EXPECT_TRUE(area_is(message, 206, 136, 206, 213, 15));
+    EXPECT_TRUE(area_is(message, 207, 137, 215, 212, 12));
+    // The three lines of text in the box, the last row empty.
+    for (int top : {142, 159, 176})
+        EXPECT_TRUE(screen_check::area_has_other_than(message, 216, top, 424, top + 13, 12))
+            << "no text on row " << top;
+    EXPECT_TRUE(area_is(message, 207, 193, 433, 212, 12));
+    // Gone after the key, the screen under it back.
+    for (int y = 136; y <= 213; ++y)
+        for (int x = 206; x <= 434; ++x)
+            ASSERT_EQ(shots[3].at(x, y), shots[1].at(x, y)) << screen_check::pixel_name(x, y);
+    EXPECT_EQ(bench.results.result_rows, 0);
+}
+
+// Leaving without a fit leaves the screen as it was, also when the widest hint, wider than the
+// bar, was showing; the legend's state is emptied for the fits to come.
+TEST_F(ApproximationMenu, LeavingWithoutAFitPutsTheScreenBack) {
+    const char* ways_out[] = {
+        "pause 0 Esc",        // at once
+        "pause 0 Right Esc",  // from the value entry, whose hint is 488 px wide
+        "pause 0 Left Enter", // choosing "ВыХод<Esc>"
+    };
+    for (const char* keys : ways_out) {
+        SCOPED_TRACE(keys);
+        bench.processing.legend.law_legend_last = 1;
+        bench.processing.legend.law_in_legend = {0, -1, 0, -1};
+        const picture before = live_page(0);
+        script(keys);
+        processing::approximation_menu(bench);
+        EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
+        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
+        for (std::int16_t entry : bench.processing.legend.law_in_legend)
+            EXPECT_EQ(entry, -1);
+    }
+}
+
+} // namespace
