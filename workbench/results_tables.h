@@ -1,12 +1,18 @@
 #pragma once
-// The results tables on the screen, with their statistics.
+// The results tables on the screen, with their statistics: the rows recorded so far, five to a
+// page, the mean and the root-mean-square error of each table under them; the student pages
+// through them and deletes rows.
 #include <cstdint>
 
+#include "kit/window_record.h"
 #include "workbench/results_buffer.h"
 
 namespace processing {
 
-// Needs result_rows >= 1.
-void show_results(results_tables& results, std::int16_t motion_kind);
+// Needs result_rows >= 1. Draws on page 1 under a copy of page 0's strip down to the bottom of
+// workbench_bar (laid out), and shows it; returns on Esc with page 0, untouched, shown and drawn
+// on again.
+void show_results(results_tables& results, const kit::window_record& workbench_bar,
+                  std::int16_t motion_kind);
 
 } // namespace processing

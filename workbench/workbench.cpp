@@ -216,7 +216,7 @@ void workbench::run_workbench() {
                 break;
             case 2:
                 if (results.result_rows > 0)
-                    show_results(results, setup.motion_kind);
+                    show_results(results, screen.workbench_bar, setup.motion_kind);
                 else
                     show_no_results();
                 break;
