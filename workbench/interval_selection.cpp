@@ -9,6 +9,4 @@ std::int16_t select_intervals(workbench&, std::int16_t&, graph_kind) {
     return 0;
 }
 
-void sort_interval_columns(interval_column_table&, graph_kind) {}
-
 } // namespace processing
