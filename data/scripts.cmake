@@ -1,4 +1,4 @@
-# Input scripts are kept as readable text (see tools/keyscript/key_script_text.h) and compiled by
+# Input scripts are kept as readable text (see platform/session/key_script_text.h) and compiled by
 # the build:
 #
 #   lab_key_script(<source.txt> <output.dat> [DESTINATION <dir>])

@@ -7,7 +7,11 @@
 #include "platform/raster/capture.h"
 #include "platform/session/clock.h"
 #include "platform/session/console.h"
+#include "platform/session/keyboard.h"
 #include "platform/session/program.h"
+#include "platform/session/replay.h"
+#include "platform/session/saved_keys.h"
+#include "platform/session/settings.h"
 
 namespace kit {
 
@@ -17,29 +21,83 @@ std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {
     return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-void read_record(std::int16_t& scan, std::int16_t& character) {
-    kit_state& s = state();
-    if (plat::session_closing())
-        stop_program(s.script_name + ": session closed after " + std::to_string(s.keys_read) +
-                     " keys");
-    plat::screenshot_before_key();
+std::string after_keys(std::uint32_t count) {
+    return " after " + std::to_string(count) + " keys";
+}
+
+plat::key_record from_script(kit_state& s) {
     if (!s.script) stop_program(s.script_name + ": cannot open input script");
     std::array<std::uint8_t, 4> bytes{};
     if (s.script.read(bytes) != bytes.size())
-        stop_program(s.script_name + ": input script ended after " + std::to_string(s.keys_read) +
-                     " keys");
+        stop_program(s.script_name + ": input script ended" + after_keys(s.keys_read));
+    return {static_cast<std::uint16_t>(word_at(bytes, 0)),
+            static_cast<std::uint16_t>(word_at(bytes, 2))};
+}
+
+// A key typed on the real keyboard, as a script would hold it: the scan code and the character,
+// each in its own word.
+plat::key_record from_keyboard(const kit_state& s) {
+    auto key = plat::wait_key();
+    if (!key) {
+        if (plat::session_closing())
+            stop_program(s.script_name + ": session closed" + after_keys(s.keys_read));
+        stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard" +
+                     after_keys(s.keys_read));
+    }
+    return {static_cast<std::uint16_t>(*key >> 8), static_cast<std::uint16_t>(*key & 0xFF)};
+}
+
+void read_record(std::int16_t& scan, std::int16_t& character) {
+    kit_state& s = state();
+    if (plat::session_closing())
+        stop_program(s.script_name + ": session closed" + after_keys(s.keys_read));
+    plat::screenshot_before_key();
+    plat::key_record key;
+    switch (plat::current_settings().input) {
+    case plat::input_kind::script:
+        key = from_script(s);
+        break;
+    case plat::input_kind::keyboard:
+        key = from_keyboard(s);
+        break;
+    case plat::input_kind::replay:
+        key = take_replayed_key();
+        break;
+    }
     ++s.keys_read;
-    scan = word_at(bytes, 0);
-    character = word_at(bytes, 2);
+    plat::save_key(key, plat::key_reader::script, s.script_name);
+    scan = static_cast<std::int16_t>(key.scan);
+    character = static_cast<std::int16_t>(key.character);
 }
 
 } // namespace
+
+plat::key_record take_replayed_key() {
+    auto key = plat::next_replayed_key();
+    if (key) return *key;
+    const std::uint32_t taken = plat::replayed_keys();
+    if (taken >= plat::replay_key_count())
+        stop_program(plat::current_settings().replay_path + ": the saved session ended" +
+                     after_keys(taken));
+    stop_program(state().script_name + ": session closed" + after_keys(state().keys_read));
+}
 
 void open_input_script(std::string_view path) {
     kit_state& s = state();
     s.script_name = std::string(path);
     s.keys_read = 0;
     s.key_pause_ms = 0;
+    s.script = {};
+    switch (plat::current_settings().input) {
+    case plat::input_kind::script:
+        break;
+    case plat::input_kind::keyboard:
+        // Nothing is waited after a typed key, and the script need not exist.
+        return;
+    case plat::input_kind::replay:
+        s.key_pause_ms = plat::replay_pause_ms();
+        return;
+    }
     s.script = plat::open_file(path, plat::file_mode::read);
     if (!s.script) stop_program(s.script_name + ": cannot open input script");
     std::array<std::uint8_t, 2> pause{};

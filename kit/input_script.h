@@ -10,10 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/session/key_script_text.h"
+
 namespace kit {
 
 // Opens the script and reads its pause word into key_pause_ms; a script that cannot be opened
-// stops the program with "<path>: cannot open input script". Replaces a script opened before.
+// stops the program with "<path>: cannot open input script". Replaces a script opened before. In
+// keyboard mode and in a replay only the name is kept.
 void open_input_script(std::string_view path);
 // The open script's name as given to open_input_script (empty when none is open).
 std::string_view script_name();
@@ -21,6 +24,10 @@ std::string_view script_name();
 std::int32_t key_pause_ms();
 // Records read from the script so far.
 std::int32_t script_keys_read();
+
+// Where the records come from depends on the setting LAB_INPUT and LAB_REPLAY: the script file,
+// the real keyboard (no pause, and the script need not exist), or a saved session replayed, whose
+// pause word is the pause. Every key taken is saved when LAB_SAVE_KEYS asks for it.
 
 // Reads the next record, then waits key_pause_ms.
 void read_script_key(std::int16_t& scan, std::int16_t& character);
@@ -30,8 +37,12 @@ void read_script_key_nowait(std::int16_t& scan, std::int16_t& character);
 void wait_ms(std::int32_t ms);
 // The real keyboard without waiting: scan 0..255 and the character sign-extended (128..255 come
 // out as -128..-1), both 0 when no key is waiting. When no key can ever come again (the keyboard
-// feed is spent or the window is gone) the program stops, as at the end of the script.
+// feed is spent or the window is gone) the program stops, as at the end of the script. In a replay
+// every poll takes the session's next key.
 void poll_keyboard(std::int16_t& scan, std::int16_t& character);
+// The next key of a replayed session (LAB_REPLAY), for the script readers and the keyboard poll
+// alike; stops the program when the saved session is spent or the session was closed.
+plat::key_record take_replayed_key();
 // Appends name to the directory path, with a backslash between them unless path ends in one.
 void path_join(std::string& path, std::string_view name);
 

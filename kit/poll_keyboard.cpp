@@ -3,11 +3,23 @@
 #include "kit/input_script.h"
 #include "platform/session/keyboard.h"
 #include "platform/session/program.h"
+#include "platform/session/replay.h"
+#include "platform/session/saved_keys.h"
 
 namespace kit {
 
+namespace {
+
+// A key of a replayed session, as the keyboard reports it: a byte of scan code and a character.
+std::uint16_t replayed_keyboard_key() {
+    plat::key_record key = take_replayed_key();
+    return static_cast<std::uint16_t>((key.scan & 0xFF) << 8 | (key.character & 0xFF));
+}
+
+} // namespace
+
 void poll_keyboard(std::int16_t& scan, std::int16_t& character) {
-    auto key = plat::poll_key();
+    auto key = plat::replaying() ? replayed_keyboard_key() : plat::poll_key();
     if (!key) {
         if (plat::keys_exhausted())
             stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard");
@@ -15,6 +27,8 @@ void poll_keyboard(std::int16_t& scan, std::int16_t& character) {
         character = 0;
         return;
     }
+    plat::save_key({static_cast<std::uint16_t>(*key >> 8), static_cast<std::uint16_t>(*key & 0xFF)},
+                   plat::key_reader::keyboard, script_name());
     scan = static_cast<std::int16_t>(*key >> 8);
     character = static_cast<std::int8_t>(*key & 0xFF);
 }

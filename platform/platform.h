@@ -14,9 +14,11 @@
 // its generation. Nothing is shown at the moment of drawing; the screen is presented by
 // detail::pump_display() (session/detail/screen_memory.h), which runs at every wait (wait_ms and
 // the clock's waits), every read of a scripted or real key, every keyboard poll and every change
-// of the displayed page. It shows the displayed page when its generation moved on (at most one
-// frame in 10 ms), takes the window's events, and hands the picture to the recording. A program
-// started by another shares the block, and the starting program keeps pumping while it waits.
+// of the displayed page. It shows the displayed page when its generation moved on (at most 60
+// frames a second), takes the window's events, and hands the picture to the recording. A program
+// started by another shares the block and wakes the starting one (an eventfd) when it changed the
+// screen; the starting program sleeps on that, its child's pidfd and the window's events. The
+// window itself is the module lab_window.so, loaded only when a window is asked for.
 #include "platform/dos/command.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the laboratory, builds it, and runs the default lesson or the tests.
-#   bash tools/lab.sh          install what is missing, build, run the default lesson
-#   bash tools/lab.sh test     install what is missing, build (plain and sanitized), run all tests
+#   bash tools/lab.sh          install what is missing, build what the lesson needs, run it
+#   bash tools/lab.sh test     install what is missing, build everything (plain, sanitized and the
+#                              fuzz targets), run all tests and the fuzz targets' shared budget
+#   bash tools/lab.sh play     install what is missing, build, play the lab by hand in a window;
+#                              the keys are saved under build/sessions/ (see tools/play.sh)
+#   bash tools/lab.sh replay FILE  the same, then replay a saved session headless, compare screens
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 what=${1:-lesson}
 
 packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev console-setup-linux
-          xvfb xauth)
+          libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev libxtst-dev
+          console-setup-linux xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,28 +26,48 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
+build() {  # build DIR TARGET [cmake options...]
+  local dir=$1 target=$2; shift 2
   cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$root/$dir" -j "$jobs"
+  cmake --build "$root/$dir" --target "$target" -j "$jobs"
 }
+# The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.
+xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
 
 case "$what" in
   lesson)
-    build build
+    # Only the two programs, the window module, the font and the scripts.
+    build build lesson
     exec bash "$root/tools/lesson.sh" "$root/build"
     ;;
   test)
-    build build
-    build build-asan -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
-    bash "$root/tools/fuzz/run_calculator_fuzz.sh" "$root/build-fuzz" 60
-    # The window tests need an X server: xvfb-run gives them one of their own.
-    xvfb-run -a ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+    build build all
+    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
+    # The fuzz targets share one bounded budget and run beside the tests.
+    mkdir -p "$root/build-fuzz"
+    bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
+    fuzz=$!
+    status=0
+    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || status=1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      xvfb-run -a ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+      "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
+    wait "$fuzz" || status=1
+    cat "$root/build-fuzz/run.log"
+    exit "$status"
+    ;;
+  play)
+    build build lesson
+    exec bash "$root/tools/play.sh" "$root/build" play
+    ;;
+  replay)
+    # The file is named from where the command was given.
+    file=${2:?usage: bash tools/lab.sh replay SAVED-SESSION.txt}
+    [[ $file = /* ]] || file="$OLDPWD/$file"
+    build build lesson
+    exec bash "$root/tools/play.sh" "$root/build" replay "$file"
     ;;
   *)
-    echo "usage: bash tools/lab.sh [lesson|test]" >&2
+    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE]" >&2
     exit 2
     ;;
 esac

@@ -86,11 +86,8 @@ int wait_for(pid_t pid) {
     std::int64_t closing_since = -1;
     bool asked_to_end = false;
     for (;;) {
-        bool window = detail::presenting();
         if (pidfd >= 0) {
-            pollfd watch{pidfd, POLLIN, 0};
-            int ready = poll(&watch, 1, window || closing_since >= 0 ? frame_ms : -1);
-            if (ready > 0) break;
+            if (detail::await_child(pidfd, closing_since >= 0 ? frame_ms : -1)) break;
         } else {
             int status = 0;
             pid_t done = waitpid(pid, &status, WNOHANG);
@@ -98,8 +95,8 @@ int wait_for(pid_t pid) {
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             timespec pause{0, frame_ms * 1000000L};
             nanosleep(&pause, nullptr);
+            detail::pump_display();
         }
-        detail::pump_display();
         if (detail::closing() && closing_since < 0) closing_since = monotonic_ms();
         if (closing_since >= 0 && !asked_to_end &&
             monotonic_ms() - closing_since > closing_grace_ms) {
@@ -149,13 +146,13 @@ std::optional<int> run_command(std::string_view line) {
     std::vector<char*> envp = pointers(environment);
 
     detail::child_starting();
-    // The screen's descriptor is closed on exec except for this one start.
-    if (screen_fd >= 0) fcntl(screen_fd, F_SETFD, 0);
+    // The screen's descriptors are closed on exec except for this one start.
+    detail::hand_down_descriptors(true);
     spawn_attributes attributes;
     pid_t pid = 0;
     int failed =
         posix_spawn(&pid, program.c_str(), nullptr, &attributes.attr, argv.data(), envp.data());
-    if (screen_fd >= 0) fcntl(screen_fd, F_SETFD, FD_CLOEXEC);
+    detail::hand_down_descriptors(false);
     if (failed) {
         detail::child_ended();
         return std::nullopt;

@@ -23,12 +23,9 @@ using detail::screen_block;
 using detail::screen_changed;
 
 void set_video_mode() {
+    // A screen made here comes cleared, with page 0 displayed.
     bool inherited = detail::open_screen();
     auto& block = screen_block();
-    if (!inherited) {
-        std::memset(block.pages, 0, sizeof block.pages);
-        block.displayed_page = 0;
-    }
     block.mode_set = 1;
     drawing() = detail::drawing_state{};
     drawing().created_mode = !inherited;

@@ -1,11 +1,16 @@
 #include <fcntl.h>
+#include <linux/futex.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <time.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +21,7 @@
 #include "platform/session/console.h"
 #include "platform/session/detail/display_backend.h"
 #include "platform/session/detail/gif_recorder.h"
+#include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
 #include "platform/session/program.h"
@@ -41,16 +47,32 @@ struct screen_link {
     std::int64_t presented_ns = 0;
     std::string shown_title;
     std::vector<std::uint16_t> new_keys;
+    // The presenting program's wake-up (an eventfd): a started program that changed the screen
+    // adds to it, so the presenter sleeps until there is something to show.
+    int wake_fd = -1;
+    std::uint32_t woken_generation = 0; // the generation a started program last woke it for
 };
 
-std::int64_t monotonic_ns() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+// A window shows at most one frame in this long (its display's refresh), however often the
+// program draws.
+constexpr std::int64_t frame_ns = 1'000'000'000 / 60;
+
+// The futex calls on a word of the screen block, which the programs of a session share.
+void futex_wait_until(std::uint32_t& word, std::uint32_t expected, std::int64_t deadline_ns) {
+    timespec at = as_timespec(deadline_ns);
+    syscall(SYS_futex, &word, FUTEX_WAIT_BITSET, expected, &at, nullptr, FUTEX_BITSET_MATCH_ANY);
 }
 
-// A window shows at most this many frames a second, however often the program draws.
-constexpr std::int64_t min_frame_ns = 10'000'000;
+void futex_wake_all(std::uint32_t& word) {
+    syscall(SYS_futex, &word, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+
+bool is_eventfd(int fd) {
+    char target[64];
+    std::string link_path = "/proc/self/fd/" + std::to_string(fd);
+    ssize_t n = readlink(link_path.c_str(), target, sizeof target);
+    return n > 0 && std::string_view(target, std::size_t(n)) == "anon_inode:[eventfd]";
+}
 
 screen_memory* map_block(int fd) {
     void* memory = mmap(nullptr, sizeof(screen_memory), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
@@ -78,6 +100,14 @@ bool attach_inherited(screen_link& link) {
     link.fd = int(fd);
     link.inherited = true;
     link.parent = getppid();
+    // A starting program that dies leaves this one a SIGTERM, which ends the session here as an
+    // interrupt does; otherwise a long wait would only notice at its end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (block->wake_fd >= 0 && is_eventfd(block->wake_fd)) {
+        link.wake_fd = block->wake_fd;
+        fcntl(link.wake_fd, F_SETFD, FD_CLOEXEC);
+    }
+    link.woken_generation = block->generation;
     // This program's clock started about when the starting one handed over the session's time.
     link.session_offset = block->session_ms;
     return true;
@@ -98,8 +128,10 @@ void make_own(screen_link& link) {
         link.block = own.get();
         link.fd = -1;
     }
-    std::memset(link.block, 0, sizeof(screen_memory));
+    // Both kinds of memory come zeroed: writing zeros would only fault in every page of the block,
+    // the recording's too, at every start.
     link.block->layout = sizeof(screen_memory);
+    link.block->wake_fd = -1;
 }
 
 screen_link& link() {
@@ -123,6 +155,12 @@ void store(std::uint32_t& shared, std::uint32_t value) {
     std::atomic_ref<std::uint32_t>(shared).store(value, std::memory_order_release);
 }
 
+// Every program of the session sleeping on the closing word wakes up.
+void mark_closing(screen_memory& block) {
+    store(block.session_closing, 1);
+    futex_wake_all(block.session_closing);
+}
+
 void write_title(screen_memory& block, std::string_view name) {
     std::size_t n = std::min(name.size(), sizeof block.title - 1);
     std::memcpy(block.title, name.data(), n);
@@ -139,6 +177,10 @@ void open_backend(screen_link& l) {
                              "); the screen is kept in memory\n");
     }
     if (!l.backend) l.backend = make_headless_backend();
+    if (l.backend->has_window() && l.wake_fd < 0) {
+        l.wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        l.block->wake_fd = l.wake_fd;
+    }
     store(l.block->window_open, l.backend->has_window() ? 1 : 0);
     l.shown_title = program_name();
     l.presented_generation = l.block->generation - 1;
@@ -156,7 +198,7 @@ void take_window_events(screen_link& l) {
         store(b.keys_written, written + 1);
     }
     if (closed) {
-        store(b.session_closing, 1);
+        mark_closing(b);
         store(b.window_open, 0);
         l.backend = make_headless_backend();
     }
@@ -171,10 +213,35 @@ void present(screen_link& l) {
     std::uint32_t generation = load(b.generation);
     if (generation == l.presented_generation) return;
     std::int64_t now = monotonic_ns();
-    if (now - l.presented_ns < min_frame_ns) return;
+    if (now - l.presented_ns < frame_ns) return;
     l.presented_generation = generation;
     l.presented_ns = now;
     l.backend->show(b.pages[load(b.displayed_page) & 1]);
+}
+
+// When a window has a changed screen to show that the frame rate held back.
+std::int64_t next_present_ns(screen_link& l) {
+    if (load(l.block->generation) == l.presented_generation) return no_deadline;
+    return l.presented_ns + frame_ns;
+}
+
+// A started program that changed a screen shown in a window wakes the presenter.
+void wake_presenter(screen_link& l) {
+    if (l.wake_fd < 0 || !load(l.block->window_open)) return;
+    std::uint32_t generation = load(l.block->generation);
+    if (generation == l.woken_generation) return;
+    l.woken_generation = generation;
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = write(l.wake_fd, &one, sizeof one);
+}
+
+void wait_on(screen_link& l, std::span<pollfd> watched, std::int64_t deadline_ns) {
+    if (l.backend) {
+        l.backend->wait(watched, deadline_ns);
+    } else {
+        timespec left{};
+        ppoll(watched.data(), watched.size(), time_left(deadline_ns, left), nullptr);
+    }
 }
 
 } // namespace
@@ -191,7 +258,8 @@ bool open_screen() {
         write_title(b, program_name());
         return true;
     }
-    std::memset(b.pages, 0, sizeof b.pages);
+    // A block nothing has drawn on yet (generation 0) is still zero.
+    if (b.generation != 0) std::memset(b.pages, 0, sizeof b.pages);
     b.displayed_page = 0;
     b.mode_set = 1;
     ++b.generation;
@@ -213,6 +281,11 @@ void close_screen() {
     l.backend.reset();
     store(l.block->window_open, 0);
     l.block->mode_set = 0;
+    if (l.wake_fd >= 0) {
+        close(l.wake_fd);
+        l.wake_fd = -1;
+        l.block->wake_fd = -1;
+    }
 }
 
 void pump_display() {
@@ -224,9 +297,55 @@ void pump_display() {
         join_recording(b, current_settings().record_path);
     }
     if (!l.child_running) record_frame(b, session_now());
+    if (l.inherited) wake_presenter(l);
     if (!l.backend || !l.backend->has_window()) return;
     take_window_events(l);
     present(l);
+}
+
+void sleep_until(std::int64_t deadline_ns) {
+    screen_link& l = link();
+    for (;;) {
+        pump_display();
+        if (closing() || monotonic_ns() >= deadline_ns) return;
+        if (presenting()) {
+            l.backend->wait({}, std::min(deadline_ns, next_present_ns(l)));
+        } else {
+            // Nothing to pump: one sleep to the deadline, cut short when the session closes.
+            futex_wait_until(l.block->session_closing, 0, deadline_ns);
+        }
+    }
+}
+
+bool await_child(int pidfd, int timeout_ms) {
+    screen_link& l = link();
+    const std::int64_t deadline =
+        timeout_ms < 0 ? no_deadline : monotonic_ns() + std::int64_t(timeout_ms) * 1'000'000;
+    const bool was_closing = closing();
+    for (;;) {
+        pump_display();
+        if (closing() && !was_closing) return false;
+        if (monotonic_ns() >= deadline) return false;
+        // Only the presenter reads the wake-ups; a program between it and the drawing one leaves
+        // them alone.
+        bool window = presenting();
+        std::array<pollfd, 2> watched{{{pidfd, POLLIN, 0}, {l.wake_fd, POLLIN, 0}}};
+        std::size_t count = window && l.wake_fd >= 0 ? 2 : 1;
+        wait_on(l, std::span(watched.data(), count),
+                window ? std::min(deadline, next_present_ns(l)) : deadline);
+        if (watched[0].revents) return true;
+        if (count == 2 && watched[1].revents) {
+            std::uint64_t wakes = 0;
+            [[maybe_unused]] ssize_t taken = read(l.wake_fd, &wakes, sizeof wakes);
+        }
+    }
+}
+
+void hand_down_descriptors(bool inheritable) {
+    screen_link& l = link();
+    if (!l.block->mode_set) return;
+    for (int fd : {l.fd, l.wake_fd})
+        if (fd >= 0) fcntl(fd, F_SETFD, inheritable ? 0 : FD_CLOEXEC);
 }
 
 namespace {
@@ -242,7 +361,7 @@ bool closing() {
     screen_memory& b = *l.block;
     // An orphan would otherwise wait for ever for keys from a window that has gone with its parent.
     if (!load(b.session_closing) && (interrupt_seen || (l.inherited && getppid() != l.parent)))
-        store(b.session_closing, 1);
+        mark_closing(b);
     return load(b.session_closing) != 0;
 }
 

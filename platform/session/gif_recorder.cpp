@@ -1,37 +1,32 @@
 #include "platform/session/detail/gif_recorder.h"
 
 #include <fcntl.h>
-#include <gif_lib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "platform/session/detail/gif_stream.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The GIF stream of this program: giflib's encoder writes into a buffer that goes to the file
-// after every frame, so nothing is left unwritten when another program takes over.
+// The GIF stream of this program, kept in a buffer that goes to the file after every frame, so
+// nothing is left unwritten when another program takes over.
 struct gif_output {
     int fd = -1;
-    GifFileType* gif = nullptr;
-    std::vector<GifByteType> buffer;
-    bool discard = false; // a started program must not write the trailer
+    bool open = false;
+    std::vector<std::uint8_t> buffer;
     bool failed = false;
 };
 
 gif_output& output() {
     static gif_output o;
     return o;
-}
-
-int collect(GifFileType* gif, const GifByteType* bytes, int count) {
-    auto& o = *static_cast<gif_output*>(gif->UserData);
-    if (!o.discard) o.buffer.insert(o.buffer.end(), bytes, bytes + count);
-    return count;
 }
 
 void flush() {
@@ -48,59 +43,47 @@ void flush() {
     o.buffer.clear();
 }
 
-ColorMapObject* palette_map() {
-    GifColorType colours[colour_count];
-    for (int i = 0; i < colour_count; ++i) {
-        colours[i].Red = GifByteType(ega_palette[i] >> 16);
-        colours[i].Green = GifByteType(ega_palette[i] >> 8);
-        colours[i].Blue = GifByteType(ega_palette[i]);
-    }
-    return GifMakeMapObject(colour_count, colours);
-}
-
-bool open_stream(int fd) {
-    gif_output& o = output();
-    o.fd = fd;
-    int error = 0;
-    o.gif = EGifOpen(&o, collect, &error);
-    return o.gif != nullptr;
-}
-
 // The largest delay a frame can hold, in hundredths of a second.
 constexpr std::int64_t longest_delay = 65535;
 
+// The rows top..bottom and columns left..right where `frame` differs from `before`; a frame that
+// does not differ at all gives the single pixel at the origin.
+struct changed_box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+changed_box changes(const page_pixels& frame, const page_pixels& before) {
+    changed_box box{screen_width, screen_height, -1, -1};
+    for (int y = 0; y < screen_height; ++y) {
+        const std::uint8_t* now = frame[y];
+        const std::uint8_t* was = before[y];
+        if (std::memcmp(now, was, screen_width) == 0) continue;
+        box.top = std::min(box.top, y);
+        box.bottom = y;
+        int first = 0, last = screen_width - 1;
+        while (now[first] == was[first])
+            ++first;
+        while (now[last] == was[last])
+            --last;
+        box.left = std::min(box.left, first);
+        box.right = std::max(box.right, last);
+    }
+    if (box.right < 0) box = {0, 0, 0, 0};
+    return box;
+}
+
 // Writes the part of `frame` that differs from `before` (all of it for the first frame) as one
 // image shown for `delay` hundredths; the image stays on when the next one is drawn over it.
-void put_image(const page_pixels& frame, const page_pixels& before, bool first, int delay) {
-    GifFileType* gif = output().gif;
-    int left = 0, top = 0, right = screen_width - 1, bottom = screen_height - 1;
-    if (!first) {
-        left = screen_width, top = screen_height, right = -1, bottom = -1;
-        for (int y = 0; y < screen_height; ++y) {
-            if (std::memcmp(frame[y], before[y], screen_width) == 0) continue;
-            top = std::min(top, y);
-            bottom = y;
-            for (int x = 0; x < screen_width; ++x) {
-                if (frame[y][x] == before[y][x]) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (right < 0) left = right = top = bottom = 0;
-    }
-    GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
-    int width = right - left + 1;
-    EGifPutImageDesc(gif, left, top, width, bottom - top + 1, false, nullptr);
-    // EGifPutLine changes the row it is given.
-    GifPixelType row[screen_width];
-    for (int y = top; y <= bottom; ++y) {
-        std::memcpy(row, &frame[y][left], std::size_t(width));
-        EGifPutLine(gif, row, width);
-    }
+// Returns the rows written.
+changed_box put_image(const page_pixels& frame, const page_pixels& before, bool first, int delay) {
+    changed_box box =
+        first ? changed_box{0, 0, screen_width - 1, screen_height - 1} : changes(frame, before);
+    std::vector<std::uint8_t>& out = output().buffer;
+    put_frame_control(out, delay);
+    put_image_data(out, &frame[0][0], screen_width, box.left, box.top, box.right - box.left + 1,
+                   box.bottom - box.top + 1);
     flush();
+    return box;
 }
 
 // Writes the pending frame if it has lasted long enough (always when `last`).
@@ -111,14 +94,19 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
         delay = 2;
     }
     bool first = r.frames_written == 0;
+    changed_box box{};
     for (bool whole = true; delay > 0; whole = false) {
         int part = int(std::min(delay, longest_delay));
-        put_image(r.pending, whole ? r.written : r.pending, first && whole, part);
+        changed_box written =
+            put_image(r.pending, whole ? r.written : r.pending, first && whole, part);
+        if (whole) box = written;
         delay -= part;
         r.written_cs += part;
         ++r.frames_written;
     }
-    std::memcpy(r.written, r.pending, sizeof r.written);
+    // Only the rows that changed need copying.
+    std::memcpy(r.written[box.top], r.pending[box.top],
+                std::size_t(box.bottom - box.top + 1) * screen_width);
 }
 
 } // namespace
@@ -127,35 +115,19 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
                      std::string& error) {
     // Appending: the programs of the session take turns at the end of the file.
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0 || !open_stream(fd)) {
+    gif_output& o = output();
+    if (fd >= 0) {
+        o.fd = fd;
+        put_stream_start(o.buffer, screen_width, screen_height);
+        flush();
+    }
+    if (fd < 0 || o.failed) {
         error = "cannot write the recording " + path;
         if (fd >= 0) close(fd);
+        o = gif_output{};
         return false;
     }
-    GifFileType* gif = output().gif;
-    EGifSetGifVersion(gif, true);
-    ColorMapObject* map = palette_map();
-    EGifPutScreenDesc(gif, screen_width, screen_height, 4, 0, map);
-    GifFreeMapObject(map);
-    // The NETSCAPE2.0 application block: loop for ever.
-    const GifByteType loop[3] = {1, 0, 0};
-    EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
-    EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
-    EGifPutExtensionBlock(gif, 3, loop);
-    EGifPutExtensionTrailer(gif);
-    flush();
-    if (output().failed) {
-        error = "cannot write the recording " + path;
-        int ignored = 0;
-        EGifCloseFile(gif, &ignored);
-        gif_output& o = output();
-        o.gif = nullptr;
-        o.buffer.clear();
-        o.failed = false;
-        close(o.fd);
-        o.fd = -1;
-        return false;
-    }
+    o.open = true;
     recording_state& r = block.recording;
     r.active = 1;
     r.frames_written = 0;
@@ -167,48 +139,42 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
 }
 
 bool join_recording(screen_memory& block, const std::string& path) {
-    if (!block.recording.active || output().gif) return output().gif != nullptr;
+    gif_output& o = output();
+    if (!block.recording.active || o.open) return o.open;
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0 || !open_stream(fd)) {
-        if (fd >= 0) close(fd);
-        return false;
-    }
-    // The screen description is in the file already; the encoder needs the palette's size.
-    GifFileType* gif = output().gif;
-    gif->SWidth = screen_width;
-    gif->SHeight = screen_height;
-    gif->SColorMap = palette_map();
+    if (fd < 0) return false;
+    o.fd = fd;
+    o.open = true;
     return true;
 }
 
 void record_frame(screen_memory& block, std::int64_t now) {
     recording_state& r = block.recording;
-    if (!r.active || !output().gif || r.seen_generation == block.generation) return;
+    if (!r.active || !output().open || r.seen_generation == block.generation) return;
     r.seen_generation = block.generation;
     const page_pixels& shown = block.pages[block.displayed_page & 1];
-    if (std::memcmp(shown, r.pending, sizeof r.pending) == 0) return;
+    int y = 0;
+    while (y < screen_height && std::memcmp(shown[y], r.pending[y], screen_width) == 0)
+        ++y;
+    if (y == screen_height) return;
     write_pending(r, now, false);
-    std::memcpy(r.pending, shown, sizeof r.pending);
+    // The rows above the first change are equal already.
+    std::memcpy(r.pending[y], shown[y], std::size_t(screen_height - y) * screen_width);
 }
 
 bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
     gif_output& o = output();
-    if (!o.gif) return true;
+    if (!o.open) return true;
     record_frame(block, now);
+    // A started program leaves the pending frame and the trailer to the program that started it.
     if (last_part) {
         write_pending(block.recording, now, true);
         block.recording.active = 0;
-    } else {
-        o.discard = true;
+        put_stream_end(o.buffer);
+        flush();
     }
-    int error = 0;
-    EGifCloseFile(o.gif, &error);
-    o.gif = nullptr;
-    flush();
     bool written = close(o.fd) == 0 && !o.failed;
-    o.fd = -1;
-    o.failed = false;
-    o.discard = false;
+    o = gif_output{};
     return written;
 }
 

@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -52,9 +53,8 @@ bool window_keys_waiting(detail::screen_memory& block) {
     return load(block.keys_read) != load(block.keys_written);
 }
 
-} // namespace
-
-std::optional<std::uint16_t> poll_key() {
+// The next waiting key of the window, then of the feed, without napping.
+std::optional<std::uint16_t> take_key() {
     detail::pump_display();
     detail::screen_memory& block = detail::screen_block();
     if (window_keys_waiting(block)) {
@@ -63,13 +63,38 @@ std::optional<std::uint16_t> poll_key() {
         std::atomic_ref<std::uint32_t>(block.keys_read).store(read + 1, std::memory_order_release);
         return key;
     }
-    if (auto key = next_fed_key(true)) return key;
-    if (load(block.window_open) && !detail::closing()) {
-        // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
-        timespec nap{0, 1'000'000};
-        nanosleep(&nap, nullptr);
-    }
+    return next_fed_key(true);
+}
+
+void nap(long ns) {
+    timespec pause{0, ns};
+    nanosleep(&pause, nullptr);
+}
+
+// Waiting for a key looks at the window (and takes its events) after naps that grow from 2 ms to
+// 40 ms: keys typed in a row are seen at once, and a program that waits long wakes 25 times a
+// second, so it costs next to no processor time; a key after a long wait shows within 40 ms.
+constexpr long first_key_nap_ns = 2'000'000;
+constexpr long longest_key_nap_ns = 40'000'000;
+
+} // namespace
+
+std::optional<std::uint16_t> poll_key() {
+    if (auto key = take_key()) return key;
+    // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
+    if (load(detail::screen_block().window_open) && !detail::closing()) nap(1'000'000);
     return std::nullopt;
+}
+
+std::optional<std::uint16_t> wait_key() {
+    long nap_ns = first_key_nap_ns;
+    for (;;) {
+        if (auto key = take_key()) return key;
+        if (keys_exhausted()) return std::nullopt;
+        // A signal cuts the nap short, and the next round sees the session closing.
+        nap(nap_ns);
+        nap_ns = std::min(2 * nap_ns, longest_key_nap_ns);
+    }
 }
 
 bool keys_exhausted() {

@@ -14,6 +14,12 @@ namespace plat {
 // core.
 std::optional<std::uint16_t> poll_key();
 
+// Takes the next key from the same sources, waiting for it without spinning: the window is looked
+// after meanwhile, at least 25 times a second. Nothing when no key can ever come
+// (keys_exhausted()), also when the session closes during the wait (closed window, SIGINT,
+// SIGTERM).
+std::optional<std::uint16_t> wait_key();
+
 // True when no key can ever come again: the window was closed (session_closing()), or no window is
 // shown and the feed is spent or missing. A caller that waits for a key must then stop instead of
 // waiting for ever.

@@ -1,5 +1,6 @@
 #include "platform/session/program.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "platform/raster/capture.h"
 #include "platform/raster/screen.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/saved_keys.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -48,6 +50,10 @@ std::string_view program_name() {
 }
 
 void start_program(std::string_view name, int argc, char** argv, std::string_view usage) {
+    // A screenshot or a frame of the recording allocates and frees a few hundred kilobytes; kept
+    // by malloc rather than handed back to the kernel, they are not faulted in again every time.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     name_storage() = std::string(name);
     detail::start_clock();
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +70,10 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         std::exit(2);
     }
     detail::install_settings(*s);
+    if (!detail::begin_saved_keys(message)) {
+        std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
+        std::exit(2);
+    }
     catch_interrupts();
 }
 

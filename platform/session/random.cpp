@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/session/replay.h"
+#include "platform/session/saved_keys.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -16,7 +18,10 @@ void seed_random(std::uint32_t seed) {
 
 void seed_random_from_time() {
     const settings& s = current_settings();
-    seed_random(s.seed ? *s.seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    std::uint32_t seed = s.seed ? *s.seed : static_cast<std::uint32_t>(std::time(nullptr));
+    if (auto saved = detail::replayed_seed()) seed = *saved;
+    seed_random(seed);
+    detail::save_seed(seed);
 }
 
 int next_random() {

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "platform/session/replay.h"
 
 namespace plat {
 
@@ -13,6 +16,43 @@ settings in_force;
 const char* env(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
+}
+
+// LAB_INPUT, LAB_REPLAY and LAB_SAVE_KEYS, which only make sense together in some ways.
+bool read_input(settings& s, std::string& message) {
+    const char* input = env("LAB_INPUT");
+    if (input) {
+        std::string value = input;
+        if (value == "keyboard") {
+            s.input = input_kind::keyboard;
+        } else if (value != "script") {
+            message = "LAB_INPUT must be script or keyboard, not '" + value + "'";
+            return false;
+        }
+    }
+    if (const char* v = env("LAB_REPLAY")) {
+        if (s.input == input_kind::keyboard) {
+            message = "LAB_REPLAY gives every key from the saved session: it cannot be used with "
+                      "LAB_INPUT=keyboard";
+            return false;
+        }
+        if (!detail::check_replay_file(v, message)) {
+            message = "LAB_REPLAY: " + message;
+            return false;
+        }
+        s.input = input_kind::replay;
+        s.replay_path = v;
+    }
+    if (const char* v = env("LAB_SAVE_KEYS")) {
+        std::error_code error;
+        if (!s.replay_path.empty() && std::filesystem::equivalent(v, s.replay_path, error)) {
+            message = "LAB_SAVE_KEYS must not name the file that LAB_REPLAY replays: '" +
+                      std::string(v) + "'";
+            return false;
+        }
+        s.save_keys_path = v;
+    }
+    return true;
 }
 
 } // namespace
@@ -35,6 +75,12 @@ std::string settings_help() {
            "keys):\n"
            "                              input-script records (scan code word, character word)\n"
            "                              without the pause word\n"
+           "  LAB_INPUT=script|keyboard   keys of the menus and fields from the input scripts, or\n"
+           "                              typed on the real keyboard (default: script)\n"
+           "  LAB_SAVE_KEYS=FILE          save every key the programs take as key-script text,\n"
+           "                              with the seeds, for LAB_REPLAY\n"
+           "  LAB_REPLAY=FILE             replay a session saved by LAB_SAVE_KEYS: every key and\n"
+           "                              seed of every program comes from FILE\n"
            "  LAB_RENDERER=software|accelerated  the window's renderer (default: software)\n"
            "  LAB_DRIVE_A .. LAB_DRIVE_Z=DIR     map a DOS drive to a host directory (default: C:\n"
            "                              is the directory the first program started in)\n";
@@ -83,7 +129,8 @@ std::optional<settings> read_settings(std::string& message) {
     if (const char* v = env("LAB_RECORD")) s.record_path = v;
     if (const char* v = env("LAB_KEYBOARD")) {
         // A feed that is not there would only show later as a keyboard with no keys.
-        std::FILE* feed = std::fopen(v, "rb");
+        std::error_code error;
+        std::FILE* feed = std::filesystem::is_directory(v, error) ? nullptr : std::fopen(v, "rb");
         if (!feed) {
             message =
                 "LAB_KEYBOARD must name a readable key-feed file, not '" + std::string(v) + "'";
@@ -92,6 +139,7 @@ std::optional<settings> read_settings(std::string& message) {
         std::fclose(feed);
         s.keyboard_feed = v;
     }
+    if (!read_input(s, message)) return std::nullopt;
     s.renderer = "software";
     if (const char* v = env("LAB_RENDERER")) {
         std::string value = v;

@@ -10,6 +10,10 @@ namespace plat {
 
 enum class video_kind { window, headless };
 enum class clock_kind { real, virtual_clock };
+// Where the keys of the menus, dialogs and input fields come from: the input scripts, the real
+// keyboard (LAB_INPUT=keyboard), or a saved session given back (LAB_REPLAY), which also gives the
+// real-keyboard reads their keys.
+enum class input_kind { script, keyboard, replay };
 
 struct settings {
     video_kind video = video_kind::headless;
@@ -18,6 +22,9 @@ struct settings {
     std::optional<std::uint32_t> seed; // LAB_SEED
     std::string record_path;           // LAB_RECORD (GIF), empty: none
     std::string keyboard_feed;         // LAB_KEYBOARD (headless real keys), empty: none
+    input_kind input = input_kind::script;
+    std::string save_keys_path; // LAB_SAVE_KEYS, empty: the keys are not saved
+    std::string replay_path;    // LAB_REPLAY, set exactly when input is replay
     std::string renderer;       // LAB_RENDERER for the window: software (default) or accelerated
     std::string drive_dirs[26]; // LAB_DRIVE_A .. LAB_DRIVE_Z, empty: not mapped
 };

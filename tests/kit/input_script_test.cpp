@@ -8,6 +8,7 @@
 #include "kit_fixture.h"
 #include "platform/session/clock.h"
 #include "platform/session/console.h"
+#include "platform/session/program.h"
 
 namespace {
 
@@ -173,6 +174,117 @@ TEST(PollKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
     EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
                 "no more keys from the keyboard\n$");
     plat::detail::fresh_machine();
+}
+
+} // namespace
+
+namespace {
+
+// The settings of a session whose keys come from `input`, with the real keyboard fed from `feed`
+// and the keys saved to `save` (empty: none).
+void use_input(plat::input_kind input, const std::string& feed, const std::string& replay = "",
+               const std::string& save = "") {
+    plat::settings s;
+    s.input = input;
+    s.keyboard_feed = feed;
+    s.replay_path = replay;
+    s.save_keys_path = save;
+    plat::detail::install_settings(s);
+    plat::detail::screen_block().feed_keys_read = 0;
+    plat::detail::screen_block().replay_keys_read = 0;
+    plat::detail::screen_block().saved_keys_begun = 0;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct taken {
+    std::int16_t scan, character;
+};
+
+taken read_menu_key() {
+    taken t{};
+    kit::read_script_key(t.scan, t.character);
+    return t;
+}
+taken read_typed_key() {
+    taken t{};
+    kit::read_script_key_nowait(t.scan, t.character);
+    return t;
+}
+taken poll() {
+    taken t{};
+    kit::poll_keyboard(t.scan, t.character);
+    return t;
+}
+
+::testing::AssertionResult is_key(taken t, std::int16_t scan, std::int16_t character) {
+    if (t.scan == scan && t.character == character) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "key (" << t.scan << ", " << t.character
+                                         << "), expected (" << scan << ", " << character << ")";
+}
+
+TEST(InputModes, KeyboardModeTakesTypedKeysWithoutPauseOrScript) {
+    use_input(plat::input_kind::keyboard, write_key_feed("Down Enter \"я\""));
+    kit::open_input_script("no-such-script.dat");
+    EXPECT_EQ(kit::key_pause_ms(), 0);
+    const std::int32_t start = plat::clock_ms();
+    EXPECT_TRUE(is_key(read_menu_key(), 80, 0));
+    EXPECT_TRUE(is_key(read_menu_key(), 28, 13));
+    EXPECT_TRUE(is_key(read_typed_key(), 44, 0xEF)) << "the character word as a script holds it";
+    EXPECT_EQ(plat::clock_ms(), start) << "nothing is waited after a typed key";
+    EXPECT_EXIT(read_forever(), ::testing::ExitedWithCode(2),
+                "no more keys from the keyboard after 3 keys\n$");
+    plat::detail::install_settings(plat::settings{});
+}
+
+TEST(InputModes, AReplayGivesScriptedAndKeyboardReadsTheirKeysInOrder) {
+    const std::string path = "replayed_session.txt";
+    std::ofstream(path) << "pause 40\n# seed 3\nDown \"2\"\nEnter key 300 200\n";
+    use_input(plat::input_kind::replay, write_key_feed("Esc"), path);
+    kit::open_input_script("no-such-script.dat");
+    EXPECT_EQ(kit::key_pause_ms(), 40);
+    const std::int32_t start = plat::clock_ms();
+    EXPECT_TRUE(is_key(read_menu_key(), 80, 0));
+    EXPECT_EQ(plat::clock_ms(), start + 40) << "the saved pause after a menu key";
+    EXPECT_TRUE(is_key(poll(), 3, '2'));
+    EXPECT_TRUE(is_key(read_typed_key(), 28, 13));
+    EXPECT_TRUE(is_key(poll(), 44, -56))
+        << "the keyboard reports a byte of scan code and a character";
+    EXPECT_EQ(plat::clock_ms(), start + 40);
+    EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
+                "^replayed_session.txt: the saved session ended after 4 keys\n$");
+    plat::detail::install_settings(plat::settings{});
+}
+
+TEST(InputModes, EveryKeyTakenIsSavedUnderItsReader) {
+    static char name[] = "kit_tests";
+    static char* argv[] = {name, nullptr};
+    plat::start_program("kit", 1, argv, "kit_tests");
+    const std::string script = test_support::write_key_script("pause 0 Down Enter");
+    const std::string saved = "saved_by_the_readers.txt";
+    use_input(plat::input_kind::script, write_key_feed("\"1\" F10"), "", saved);
+    kit::open_input_script(script);
+    EXPECT_TRUE(is_key(read_menu_key(), 80, 0));
+    EXPECT_TRUE(is_key(poll(), 2, '1'));
+    EXPECT_TRUE(is_key(poll(), 68, 0));
+    EXPECT_TRUE(is_key(read_typed_key(), 28, 13));
+    const std::string text = read_file(saved);
+    const std::string keys = text.substr(text.find("pause 300"));
+    EXPECT_EQ(keys, "pause 300   # after every menu key of a replay\n"
+                    "# kit, " +
+                        script +
+                        "\n"
+                        "Down\n"
+                        "# kit, real keyboard\n"
+                        "\"1\" F10\n"
+                        "# kit, " +
+                        script +
+                        "\n"
+                        "Enter\n");
+    plat::detail::install_settings(plat::settings{});
 }
 
 } // namespace

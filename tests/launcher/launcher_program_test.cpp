@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "launcher_support.h"
+#include "platform/session/key_script_text.h"
 #include "support/screen_check.h"
-#include "tools/keyscript/key_script_text.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct run_result {
 
 void write_keys(const fs::path& dir, std::string_view text) {
     std::string bytes, message;
-    ASSERT_TRUE(keyscript::compile(text, "keys.dat", bytes, message)) << message;
+    ASSERT_TRUE(plat::compile_key_script(text, "keys.dat", bytes, message)) << message;
     std::ofstream(dir / "keys.dat", std::ios::binary).write(bytes.data(), bytes.size());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/keyscript/key_script_text.h"
+#include "platform/session/key_script_text.h"
 
 namespace test_support {
 
@@ -20,7 +20,7 @@ inline std::string write_key_script(std::string_view text) {
     for (char& c : path)
         if (c == '/') c = '_';
     std::string bytes, message;
-    if (!keyscript::compile(text, "inline script", bytes, message)) {
+    if (!plat::compile_key_script(text, "inline script", bytes, message)) {
         ADD_FAILURE() << message;
         return path;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/keyscript/key_script_text.h"
+#include "platform/session/key_script_text.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (command == "compile" && argc == 4) {
         if (!read_file(argv[2], input)) return fail(std::string(argv[2]) + ": cannot read");
         std::string bytes, message;
-        if (!keyscript::compile(input, argv[2], bytes, message)) return fail(message);
+        if (!plat::compile_key_script(input, argv[2], bytes, message)) return fail(message);
         // Written to a side file first so that a failed write leaves no partial script.
         std::string temporary = std::string(argv[3]) + ".part";
         {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (command == "decompile" && argc == 3) {
         if (!read_file(argv[2], input)) return fail(std::string(argv[2]) + ": cannot read");
         std::string text, message;
-        if (!keyscript::decompile(input, argv[2], text, message)) return fail(message);
+        if (!plat::decompile_key_script(input, argv[2], text, message)) return fail(message);
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }

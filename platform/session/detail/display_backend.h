@@ -1,8 +1,11 @@
 #pragma once
 // Where the screen is shown. The platform draws everything itself into the pages; a backend only
 // shows a finished page and brings in what happened to the window.
+#include <poll.h>
+
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +26,26 @@ class display_backend {
     // code page 866 character low), are appended to `keys`; the result is true when the user
     // asked to close the window. Never waits.
     virtual bool take_events(std::vector<std::uint16_t>& keys) = 0;
+    // Sleeps until the window has an event waiting, one of `also` is ready (its revents are set)
+    // or the monotonic clock reaches `deadline_ns`, whichever comes first; returns at once when an
+    // event is waiting already. A signal may end the sleep early.
+    virtual void wait(std::span<pollfd> also, std::int64_t deadline_ns) = 0;
     virtual void set_title(std::string_view title) = 0;
     // What the window shows, as 0xRRGGBB pixels row by row in its own size; false without one.
     virtual bool read_back(std::vector<std::uint32_t>& pixels, int& width, int& height) = 0;
 };
 
 std::unique_ptr<display_backend> make_headless_backend();
-// An SDL window titled `title`, 640x480 at first, resizable with the aspect kept; the software
-// renderer unless `accelerated`. Nothing, with the reason in `error`, when no window can be made
-// (SDL's video driver is the one SDL_VIDEODRIVER names, or SDL's own choice).
+// An SDL window titled `title`; the software renderer unless `accelerated`. Nothing, with the
+// reason in `error`, when no window can be made (SDL's video driver is the one SDL_VIDEODRIVER
+// names, or SDL's own choice). The window lives in a module of its own, lab_window.so, loaded
+// only here, so that a program that never opens a window maps no display or sound library.
 std::unique_ptr<display_backend> make_sdl_backend(std::string_view title, bool accelerated,
                                                   std::string& error);
+
+// The module's one entry point, looked up by the name window_entry.
+using open_window_function = void(std::string_view title, bool accelerated,
+                                  std::unique_ptr<display_backend>& window, std::string& error);
+inline constexpr const char* window_entry = "lab_open_window";
 
 } // namespace plat::detail

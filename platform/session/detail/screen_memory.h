@@ -36,7 +36,8 @@ struct screen_memory {
     // Screenshots written so far in this session, so their numbers run on across the programs.
     std::uint32_t screenshot_count;
 
-    // The rest belongs to the session machinery (display.cpp, keyboard.cpp, gif_recorder.cpp).
+    // The rest belongs to the session machinery (display.cpp, keyboard.cpp, replay.cpp,
+    // saved_keys.cpp, gif_recorder.cpp).
     std::uint32_t layout; // sizeof(screen_memory), so a program finds out it was built otherwise
     // Keys from the window, waiting for whichever program of the session reads the keyboard: a ring
     // written by the presenting program and read by the drawing one (indices only ever grow).
@@ -45,8 +46,15 @@ struct screen_memory {
     std::uint32_t keys_read;
     // Records of the LAB_KEYBOARD feed taken so far, by any program of the session.
     std::uint32_t feed_keys_read;
-    std::uint32_t session_closing; // 1 once the window was closed
+    // Keys of the LAB_REPLAY file taken so far, by any program of the session.
+    std::uint32_t replay_keys_read;
+    // 1 once a program of the session has begun the LAB_SAVE_KEYS file; the others append to it.
+    std::uint32_t saved_keys_begun;
+    std::uint32_t session_closing; // 1 once the window was closed; sleepers wait on it (futex)
     std::uint32_t window_open;     // 1 while a program of the session shows a window
+    // The presenting program's wake-up descriptor, inherited at the same number by the programs it
+    // starts; -1 without a window.
+    std::int32_t wake_fd;
     // The session's time in milliseconds when a program was started or ended (the hand-over).
     std::int64_t session_ms;
     char title[64]; // the program whose screen the window shows, NUL-terminated
@@ -67,7 +75,13 @@ void close_screen();
 
 // Called at every wait, key read, keyboard poll and change of the displayed page: a window presents
 // the displayed page if it changed and takes its events (keys into the queue, a close request); the
-// recording takes the picture if it changed. Headless and unrecorded it costs a compare.
+// recording takes the picture if it changed; a started program whose screen a window shows wakes
+// the presenter when the screen changed. Headless and unrecorded it costs a compare.
 void pump_display();
+
+// The real clock's wait until `deadline_ns` (monotonic): headless it is one sleep, cut short only
+// when the session closes; in a window it wakes for the window's events and for frames the frame
+// rate held back, never on a fixed slice.
+void sleep_until(std::int64_t deadline_ns);
 
 } // namespace plat::detail

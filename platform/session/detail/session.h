@@ -12,6 +12,13 @@ bool presenting();
 // and taken back when it has ended.
 void child_starting();
 void child_ended();
+// Makes the descriptors a started program inherits (the screen block and the presenter's wake-up)
+// inheritable just for its start, and closed on exec again after it.
+void hand_down_descriptors(bool inheritable);
+// Sleeps until the started program behind `pidfd` has ended (true), or `timeout_ms` has passed (-1:
+// no limit) or the session began to close meanwhile (false). A window goes on being presented,
+// when the started program changes the screen and at most at the frame rate, and its events taken.
+bool await_child(int pidfd, int timeout_ms);
 // session_closing() without pumping the display first. An interrupted program (note_interrupt) and
 // a started one whose starting program has gone end the session as a closed window does.
 bool closing();

@@ -1,7 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/dos/command.h"
@@ -48,7 +54,55 @@ TEST(KeyFeed, KeysInOrderThenExhaustedAcrossThePrograms) {
     std::filesystem::remove_all(dir);
 }
 
-SDL_Event key_down(SDL_Scancode code, Uint16 modifiers = 0) {
+SDL_Event key_down(SDL_Scancode code, Uint16 modifiers = 0);
+
+TEST(WaitKey, HeadlessTheFeedThenNothing) {
+    auto dir = session_test::fresh_directory("wait_key_feed");
+    std::string feed = write_feed(dir / "feed.dat", {0x1C0D, 0x4800});
+    session_test::use_environment({{"LAB_KEYBOARD", feed}});
+    plat::detail::screen_block().feed_keys_read = 0;
+    EXPECT_EQ(plat::wait_key(), 0x1C0D);
+    EXPECT_EQ(plat::wait_key(), 0x4800);
+    EXPECT_EQ(plat::wait_key(), std::nullopt) << "headless, a spent feed brings no key";
+    session_test::use_environment({{"LAB_KEYBOARD", ""}});
+    EXPECT_EQ(plat::wait_key(), std::nullopt) << "headless without a feed no key can come";
+    std::filesystem::remove_all(dir);
+}
+
+// Takes the window's key and the feed's, then waits until SIGTERM ends the session: exit status 3
+// when the wait then gives nothing.
+[[noreturn]] void wait_in_a_window(const std::string& feed) {
+    session_test::use_environment(
+        {{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}, {"LAB_KEYBOARD", feed}});
+    static char name[] = "wait";
+    static char* argv[] = {name, nullptr};
+    plat::start_program("wait", 1, argv, "wait");
+    plat::detail::screen_block().feed_keys_read = 0;
+    plat::set_video_mode();
+    if (!plat::detail::screen_block().window_open) std::exit(5);
+    SDL_Event e = key_down(SDL_SCANCODE_ESCAPE);
+    SDL_PushEvent(&e);
+    if (plat::wait_key() != 0x011B || plat::wait_key() != 0x4800) std::exit(4);
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(getpid(), SIGTERM);
+    }).detach();
+    std::exit(plat::wait_key() ? 1 : 3);
+}
+
+// In a window the wait goes on past the spent feed, until a key comes or the session ends.
+TEST(WaitKey, InAWindowTheWindowsKeysThenTheFeedThenItWaitsUntilTheSessionEnds) {
+    auto dir = session_test::fresh_directory("wait_key_window");
+    std::string feed = write_feed(dir / "feed.dat", {0x4800});
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    if (!plat::detail::make_sdl_backend("probe", false, error))
+        GTEST_SKIP() << "no SDL window on the dummy driver: " << error;
+    EXPECT_EXIT(wait_in_a_window(feed), ::testing::ExitedWithCode(3), "");
+    std::filesystem::remove_all(dir);
+}
+
+SDL_Event key_down(SDL_Scancode code, Uint16 modifiers) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.scancode = code;

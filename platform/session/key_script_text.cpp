@@ -1,4 +1,4 @@
-#include "tools/keyscript/key_script_text.h"
+#include "platform/session/key_script_text.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "platform/raster/cp866.h"
 
-namespace keyscript {
+namespace plat {
 
 namespace {
 
@@ -62,7 +62,7 @@ std::uint16_t cyrillic_scan(char32_t lower) {
     for (const key_row& row : key_rows) {
         std::size_t pos = 0;
         for (std::uint16_t index = 0; pos < row.cyrillic.size(); ++index) {
-            auto code = plat::decode_utf8(row.cyrillic, pos);
+            auto code = decode_utf8(row.cyrillic, pos);
             if (code && *code == lower) return std::uint16_t(row.first_scan + index);
         }
     }
@@ -87,18 +87,19 @@ std::optional<long> parse_number(std::string_view word) {
 
 class compiler {
   public:
-    compiler(std::string_view text, std::string_view file_name, std::string& bytes,
-             std::string& message)
-        : text_(text), file_name_(file_name), bytes_(bytes), message_(message) {}
+    compiler(std::string_view text, std::string_view file_name, std::string& message)
+        : text_(text), file_name_(file_name), message_(message) {}
 
-    bool run() {
-        bytes_.clear();
+    std::optional<key_script> run() {
         while (skip_blanks()) {
             bool ok = text_[pos_] == '"' ? quoted() : word_item();
-            if (!ok) return false;
+            if (!ok) return std::nullopt;
         }
-        if (!have_pause_) return fail("missing pause: a script begins with 'pause N'");
-        return true;
+        if (!have_pause_) {
+            fail("missing pause: a script begins with 'pause N'");
+            return std::nullopt;
+        }
+        return std::move(script_);
     }
 
   private:
@@ -107,7 +108,7 @@ class compiler {
         return false;
     }
 
-    // Skips blanks, line ends and comments; false at the end of the text.
+    // Skips blanks, line ends and comments (keeping the comments); false at the end of the text.
     bool skip_blanks() {
         while (pos_ < text_.size()) {
             char c = text_[pos_];
@@ -117,8 +118,12 @@ class compiler {
             } else if (c == ' ' || c == '\t' || c == '\r') {
                 ++pos_;
             } else if (c == '#') {
+                std::size_t start = ++pos_;
                 while (pos_ < text_.size() && text_[pos_] != '\n')
                     ++pos_;
+                std::string_view comment = text_.substr(start, pos_ - start);
+                if (comment.ends_with('\r')) comment.remove_suffix(1);
+                script_.comments.push_back({script_.keys.size(), line_, std::string(comment)});
             } else {
                 return true;
             }
@@ -141,8 +146,7 @@ class compiler {
 
     bool key(std::uint16_t scan, std::uint16_t character) {
         if (!need_pause()) return false;
-        put_word(bytes_, scan);
-        put_word(bytes_, character);
+        script_.keys.push_back({scan, character});
         return true;
     }
 
@@ -161,11 +165,10 @@ class compiler {
         std::string_view word = next_word();
         if (word == "pause") {
             if (have_pause_) return fail("pause given twice");
-            if (!bytes_.empty()) return fail("pause must come first");
             long value = 0;
             if (!number_word(-32768, 32767, value, "pause in milliseconds")) return false;
             have_pause_ = true;
-            put_word(bytes_, std::uint16_t(value));
+            script_.pause_ms = static_cast<std::int16_t>(value);
             return true;
         }
         if (word == "key") {
@@ -197,9 +200,9 @@ class compiler {
                 (text_[pos_ + 1] == '"' || text_[pos_ + 1] == '\\'))
                 ++pos_;
             std::size_t at = pos_;
-            auto code = plat::decode_utf8(text_, pos_);
+            auto code = decode_utf8(text_, pos_);
             if (!code) return fail("text is not UTF-8");
-            auto byte = plat::unicode_to_cp866(*code);
+            auto byte = unicode_to_cp866(*code);
             if (!byte || *byte < 32)
                 return fail("character outside code page 866 in text: '" +
                             std::string(text_.substr(at, pos_ - at)) + "'");
@@ -209,8 +212,8 @@ class compiler {
 
     std::string_view text_;
     std::string_view file_name_;
-    std::string& bytes_;
     std::string& message_;
+    key_script script_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
     bool have_pause_ = false;
@@ -239,16 +242,29 @@ bool typed_character(std::uint16_t scan, std::uint16_t character) {
 
 std::uint16_t text_scan(unsigned char character) {
     if (character < 0x80) return latin_scan(character);
-    return cyrillic_scan(cyrillic_lower(plat::cp866_to_unicode(character)));
+    return cyrillic_scan(cyrillic_lower(cp866_to_unicode(character)));
 }
 
-bool compile(std::string_view text, std::string_view file_name, std::string& bytes,
-             std::string& message) {
-    return compiler(text, file_name, bytes, message).run();
+std::optional<key_script> parse_key_script(std::string_view text, std::string_view file_name,
+                                           std::string& message) {
+    return compiler(text, file_name, message).run();
 }
 
-bool decompile(std::string_view bytes, std::string_view file_name, std::string& text,
-               std::string& message) {
+bool compile_key_script(std::string_view text, std::string_view file_name, std::string& bytes,
+                        std::string& message) {
+    auto script = parse_key_script(text, file_name, message);
+    if (!script) return false;
+    bytes.clear();
+    put_word(bytes, std::uint16_t(script->pause_ms));
+    for (const key_record& k : script->keys) {
+        put_word(bytes, k.scan);
+        put_word(bytes, k.character);
+    }
+    return true;
+}
+
+bool decompile_key_script(std::string_view bytes, std::string_view file_name, std::string& text,
+                          std::string& message) {
     if (bytes.size() < 2) {
         message = std::string(file_name) + ": no pause word";
         return false;
@@ -259,47 +275,50 @@ bool decompile(std::string_view bytes, std::string_view file_name, std::string& 
         return false;
     }
     text = "pause " + std::to_string(std::int16_t(word_at(bytes, 0))) + "\n";
-    bool in_text = false;
-    bool line_start = true;
-    auto separate = [&] {
-        if (!line_start) text += ' ';
-        line_start = false;
-    };
+    key_line line;
     for (std::size_t at = 2; at < bytes.size(); at += 4) {
-        std::uint16_t scan = word_at(bytes, at);
-        std::uint16_t character = word_at(bytes, at + 2);
-        if (typed_character(scan, character)) {
-            if (!in_text) {
-                separate();
-                text += '"';
-                in_text = true;
-            }
-            char c = char(character);
-            if (c == '"' || c == '\\') text += '\\';
-            append_utf8(text, plat::cp866_to_unicode(static_cast<unsigned char>(c)));
-            continue;
-        }
-        if (in_text) {
-            text += '"';
-            in_text = false;
-        }
-        separate();
-        const named_key* name = nullptr;
-        for (const named_key& k : named_keys)
-            if (k.scan == scan && k.character == character) name = &k;
-        if (name) {
-            text += name->name;
-            if (character == 13 || character == 27) {
-                text += '\n';
-                line_start = true;
-            }
-        } else {
-            text += "key " + std::to_string(scan) + " " + std::to_string(character);
+        line.add({word_at(bytes, at), word_at(bytes, at + 2)});
+        if (line.ended()) {
+            text += line.text() + "\n";
+            line.clear();
         }
     }
-    if (in_text) text += '"';
-    if (!line_start) text += '\n';
+    if (!line.empty()) text += line.text() + "\n";
     return true;
 }
 
-} // namespace keyscript
+void key_line::add(key_record key) {
+    ended_ = false;
+    if (typed_character(key.scan, key.character)) {
+        if (!in_text_) {
+            if (!done_.empty()) done_ += ' ';
+            in_text_ = true;
+        }
+        char c = char(key.character);
+        if (c == '"' || c == '\\') open_text_ += '\\';
+        append_utf8(open_text_, cp866_to_unicode(static_cast<unsigned char>(c)));
+        return;
+    }
+    if (in_text_) {
+        done_ += '"' + open_text_ + '"';
+        open_text_.clear();
+        in_text_ = false;
+    }
+    if (!done_.empty()) done_ += ' ';
+    const named_key* name = nullptr;
+    for (const named_key& k : named_keys)
+        if (k.scan == key.scan && k.character == key.character) name = &k;
+    if (name) {
+        done_ += name->name;
+        ended_ = key.character == 13 || key.character == 27;
+    } else {
+        done_ += "key " + std::to_string(key.scan) + " " + std::to_string(key.character);
+    }
+}
+
+std::string key_line::text() const {
+    if (!in_text_) return done_;
+    return done_ + '"' + open_text_ + '"';
+}
+
+} // namespace plat

@@ -1,0 +1,24 @@
+#pragma once
+// The pieces of an animated GIF of the 16-colour screen, appended to a byte buffer. The bytes are
+// the ones giflib 5 writes for the same calls (its LZW coder with its code-size and table-reset
+// steps), so a recording does not change with the encoder; the coder here keeps its table as a
+// direct array and is several times faster.
+#include <cstdint>
+#include <vector>
+
+namespace plat::detail {
+
+// "GIF89a", the logical screen with the default palette as its global colour table, and the
+// NETSCAPE2.0 block that loops the animation for ever.
+void put_stream_start(std::vector<std::uint8_t>& out, int width, int height);
+// The graphic control block of the next image: shown for `delay` hundredths of a second, then
+// left in place.
+void put_frame_control(std::vector<std::uint8_t>& out, int delay);
+// The image of the box (left, top, width, height) of `pixels` (colour indices 0..15, `stride`
+// bytes a row), LZW coded with 4-bit codes.
+void put_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, int stride,
+                    int left, int top, int width, int height);
+// The trailer.
+void put_stream_end(std::vector<std::uint8_t>& out);
+
+} // namespace plat::detail

@@ -1,0 +1,460 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "platform/raster/cp866.h"
+#include "platform/session/detail/display_backend.h"
+#include "platform/session/detail/display_connection.h"
+#include "platform/session/detail/monotonic_time.h"
+#include "platform/session/detail/sharp_scaler.h"
+
+namespace plat::detail {
+
+namespace {
+
+// The scan code the PC keyboard BIOS reports for a key (0 for keys it does not know).
+std::uint8_t bios_scan(SDL_Scancode key) {
+    static const std::array<std::uint8_t, SDL_NUM_SCANCODES> table = [] {
+        std::array<std::uint8_t, SDL_NUM_SCANCODES> t{};
+        const char* letters = "abcdefghijklmnopqrstuvwxyz";
+        const std::uint8_t letter_scans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        for (int i = 0; letters[i]; ++i)
+            t[SDL_SCANCODE_A + i] = letter_scans[i];
+        for (int i = 0; i < 9; ++i)
+            t[SDL_SCANCODE_1 + i] = std::uint8_t(2 + i);
+        t[SDL_SCANCODE_0] = 11;
+        t[SDL_SCANCODE_MINUS] = 12;
+        t[SDL_SCANCODE_EQUALS] = 13;
+        t[SDL_SCANCODE_BACKSPACE] = 14;
+        t[SDL_SCANCODE_TAB] = 15;
+        t[SDL_SCANCODE_LEFTBRACKET] = 26;
+        t[SDL_SCANCODE_RIGHTBRACKET] = 27;
+        t[SDL_SCANCODE_RETURN] = 28;
+        t[SDL_SCANCODE_KP_ENTER] = 28;
+        t[SDL_SCANCODE_SEMICOLON] = 39;
+        t[SDL_SCANCODE_APOSTROPHE] = 40;
+        t[SDL_SCANCODE_GRAVE] = 41;
+        t[SDL_SCANCODE_BACKSLASH] = 43;
+        t[SDL_SCANCODE_COMMA] = 51;
+        t[SDL_SCANCODE_PERIOD] = 52;
+        t[SDL_SCANCODE_SLASH] = 53;
+        t[SDL_SCANCODE_KP_DIVIDE] = 53;
+        t[SDL_SCANCODE_KP_MULTIPLY] = 55;
+        t[SDL_SCANCODE_SPACE] = 57;
+        t[SDL_SCANCODE_ESCAPE] = 1;
+        for (int i = 0; i < 10; ++i)
+            t[SDL_SCANCODE_F1 + i] = std::uint8_t(59 + i);
+        t[SDL_SCANCODE_F11] = 133;
+        t[SDL_SCANCODE_F12] = 134;
+        t[SDL_SCANCODE_HOME] = t[SDL_SCANCODE_KP_7] = 71;
+        t[SDL_SCANCODE_UP] = t[SDL_SCANCODE_KP_8] = 72;
+        t[SDL_SCANCODE_PAGEUP] = t[SDL_SCANCODE_KP_9] = 73;
+        t[SDL_SCANCODE_KP_MINUS] = 74;
+        t[SDL_SCANCODE_LEFT] = t[SDL_SCANCODE_KP_4] = 75;
+        t[SDL_SCANCODE_KP_5] = 76;
+        t[SDL_SCANCODE_RIGHT] = t[SDL_SCANCODE_KP_6] = 77;
+        t[SDL_SCANCODE_KP_PLUS] = 78;
+        t[SDL_SCANCODE_END] = t[SDL_SCANCODE_KP_1] = 79;
+        t[SDL_SCANCODE_DOWN] = t[SDL_SCANCODE_KP_2] = 80;
+        t[SDL_SCANCODE_PAGEDOWN] = t[SDL_SCANCODE_KP_3] = 81;
+        t[SDL_SCANCODE_INSERT] = t[SDL_SCANCODE_KP_0] = 82;
+        t[SDL_SCANCODE_DELETE] = t[SDL_SCANCODE_KP_PERIOD] = 83;
+        return t;
+    }();
+    return key >= 0 && key < SDL_NUM_SCANCODES ? table[key] : 0;
+}
+
+// The character of a key that brings no text event (0 for most of them); -1 for a key whose
+// character comes in the text event that follows.
+int character_without_text(SDL_Scancode key, Uint16 modifiers) {
+    switch (key) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        return 13;
+    case SDL_SCANCODE_ESCAPE:
+        return 27;
+    case SDL_SCANCODE_BACKSPACE:
+        return 8;
+    case SDL_SCANCODE_TAB:
+        return 9;
+    default:
+        break;
+    }
+    bool keypad_digit =
+        key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_PERIOD && key != SDL_SCANCODE_KP_5;
+    if (keypad_digit) return (modifiers & KMOD_NUM) ? -1 : 0;
+    bool navigation = (key >= SDL_SCANCODE_F1 && key <= SDL_SCANCODE_F12) ||
+                      (key >= SDL_SCANCODE_INSERT && key <= SDL_SCANCODE_UP);
+    return navigation ? 0 : -1;
+}
+
+std::uint16_t key_word(std::uint8_t scan, std::uint8_t character) {
+    return static_cast<std::uint16_t>(scan << 8 | character);
+}
+
+// Events in SDL's queue, leaving out the marker SDL keeps at the end of a polling round.
+bool events_waiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) ||
+           SDL_HasEvents(SDL_POLLSENTINEL + 1, SDL_LASTEVENT);
+}
+
+// Without the display connection's descriptor SDL waits alone, so other descriptors are looked at
+// between waits this long.
+constexpr int slice_ms = 16;
+
+// Changed page rows this close together are sent as one band.
+constexpr int band_gap = 4;
+
+// The first window is the largest whole multiple of 640x480 that fits the usable desktop.
+int first_window_scale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / 640, usable.h / 480));
+}
+
+bool is_full_screen_key(const SDL_Keysym& key) {
+    bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
+class sdl_backend final : public display_backend {
+  public:
+    bool open(std::string_view title, bool accelerated, std::string& error) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The software path draws into the window's own framebuffer; without this SDL probes
+        // OpenGL on X to decide how to provide that framebuffer.
+        if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        video_ = true;
+        accelerated_ = accelerated;
+        std::string name(title);
+        int scale = first_window_scale();
+        window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   640 * scale, 480 * scale, SDL_WINDOW_RESIZABLE);
+        if (window_ && accelerated)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!window_ || (accelerated && !renderer_) || !lay_out()) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_StartTextInput();
+        connection_fd_ = display_connection_fd(window_);
+        return true;
+    }
+
+    ~sdl_backend() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+
+    bool has_window() const override { return true; }
+
+    void show(const page_pixels& page) override {
+        // Only the runs of page rows that changed since the last frame are scaled and sent again
+        // (a moving body and a clock far apart are two small bands, not one tall one).
+        bands_.clear();
+        for (int y = 0; y < screen_height; ++y) {
+            if (!redraw_all_ && std::memcmp(page[y], shown_[y], screen_width) == 0) continue;
+            std::memcpy(shown_[y], page[y], screen_width);
+            if (!bands_.empty() && y - bands_.back().second <= band_gap)
+                bands_.back().second = y + 1;
+            else
+                bands_.push_back({y, y + 1});
+        }
+        if (!bands_.empty()) draw_bands();
+    }
+
+    bool take_events(std::vector<std::uint16_t>& keys) override {
+        bool closed = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    lay_out();
+                    draw_bands();
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    present_all();
+                }
+                break;
+            case SDL_KEYDOWN:
+                // Typing hides the pointer over the window; moving the mouse brings it back.
+                SDL_ShowCursor(SDL_DISABLE);
+                if (is_full_screen_key(event.key.keysym)) {
+                    toggle_full_screen();
+                    pending_scan_ = 0;
+                    drop_text_ = false;
+                } else {
+                    key_down(event.key.keysym, keys);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                text(event.text.text, keys);
+                break;
+            case SDL_MOUSEMOTION:
+                SDL_ShowCursor(SDL_ENABLE);
+                break;
+            default:
+                break;
+            }
+        }
+        return closed;
+    }
+
+    void wait(std::span<pollfd> also, std::int64_t deadline_ns) override {
+        if (events_waiting()) return;
+        if (connection_fd_ >= 0) {
+            // Everything Xlib had read is in SDL's queue now, so the connection's descriptor tells
+            // of the next event.
+            std::vector<pollfd> watched(also.begin(), also.end());
+            watched.push_back({connection_fd_, POLLIN, 0});
+            timespec left{};
+            ppoll(watched.data(), watched.size(), time_left(deadline_ns, left), nullptr);
+            for (std::size_t i = 0; i < also.size(); ++i)
+                also[i].revents = watched[i].revents;
+            return;
+        }
+        for (;;) {
+            std::int64_t left = deadline_ns - monotonic_ns();
+            if (left <= 0) return;
+            int ms = int(
+                std::min<std::int64_t>((left + 999999) / 1000000,
+                                       also.empty() ? std::numeric_limits<int>::max() : slice_ms));
+            if (SDL_WaitEventTimeout(nullptr, ms)) return;
+            if (!also.empty() && poll(also.data(), also.size(), 0) != 0) return;
+        }
+    }
+
+    void set_title(std::string_view title) override {
+        std::string name(title);
+        SDL_SetWindowTitle(window_, name.c_str());
+    }
+
+    bool read_back(std::vector<std::uint32_t>& pixels, int& width, int& height) override {
+        if (!accelerated_) {
+            // The window's surface holds what is shown.
+            SDL_Surface* shown = SDL_GetWindowSurface(window_);
+            SDL_Surface* copy =
+                shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (!copy) return false;
+            width = copy->w;
+            height = copy->h;
+            pixels.resize(std::size_t(width) * height);
+            for (int y = 0; y < height; ++y)
+                std::memcpy(&pixels[std::size_t(y) * width],
+                            static_cast<std::uint8_t*>(copy->pixels) +
+                                std::ptrdiff_t(y) * copy->pitch,
+                            std::size_t(width) * 4);
+            SDL_FreeSurface(copy);
+        } else {
+            if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+            pixels.assign(std::size_t(width) * height, 0);
+            render();
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                     width * 4) != 0)
+                return false;
+        }
+        for (std::uint32_t& p : pixels)
+            p &= 0xFFFFFF;
+        return true;
+    }
+
+  private:
+    // Fits the picture to the window's present size; the next frame is drawn whole.
+    bool lay_out() {
+        int width = 0, height = 0;
+        if (accelerated_) {
+            if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+        } else {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            if (!surface) return false;
+            width = surface->w;
+            height = surface->h;
+        }
+        box_ = letterbox(width, height);
+        scaler_.resize(box_.width, box_.height);
+        picture_.assign(std::size_t(box_.width) * box_.height, 0);
+        if (accelerated_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  std::max(box_.width, 1), std::max(box_.height, 1));
+            if (!texture_) return false;
+        }
+        redraw_all_ = true;
+        return true;
+    }
+
+    // Scales the bands of page rows of the shown page into the picture and sends the picture
+    // rows they reach to the window; after a new layout, all of it.
+    void draw_bands() {
+        if (box_.width <= 0 || box_.height <= 0) return;
+        bool all = redraw_all_;
+        redraw_all_ = false;
+        if (all) bands_.assign(1, {0, screen_height});
+        SDL_Surface* surface = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
+        if (!accelerated_ && !surface) return;
+        if (all && surface) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        if (surface && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        rects_.clear();
+        // A surface of the picture's own pixel format is scaled into directly.
+        bool direct = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+        for (auto [top, bottom] : bands_) {
+            if (direct) {
+                auto* origin =
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     std::ptrdiff_t(box_.y) * surface->pitch) +
+                    box_.x;
+                std::ptrdiff_t pitch = surface->pitch / 4;
+                std::size_t size = std::size_t(pitch) * (box_.height - 1) + box_.width;
+                auto [first, last] =
+                    scaler_.scale(shown_, top, bottom, std::span(origin, size), pitch);
+                if (first < last)
+                    rects_.push_back({box_.x, box_.y + first, box_.width, last - first});
+                continue;
+            }
+            auto [first, last] = scaler_.scale(shown_, top, bottom, picture_, box_.width);
+            if (first >= last) continue;
+            const std::uint32_t* rows = picture_.data() + std::ptrdiff_t(first) * box_.width;
+            SDL_Rect band{box_.x, box_.y + first, box_.width, last - first};
+            rects_.push_back(band);
+            if (accelerated_) {
+                SDL_Rect in_texture{0, first, box_.width, last - first};
+                SDL_UpdateTexture(texture_, &in_texture, rows, box_.width * 4);
+                continue;
+            }
+            auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                           std::ptrdiff_t(band.y) * surface->pitch +
+                           std::ptrdiff_t(band.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGB888, rows, box_.width * 4,
+                              surface->format->format, target, surface->pitch);
+        }
+        if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (accelerated_) {
+            render();
+            SDL_RenderPresent(renderer_);
+        } else if (all) {
+            SDL_UpdateWindowSurface(window_);
+        } else if (!rects_.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        }
+    }
+
+    // Shows the whole window again, as it was (an exposed window).
+    void present_all() {
+        if (accelerated_) {
+            render();
+            SDL_RenderPresent(renderer_);
+        } else {
+            SDL_UpdateWindowSurface(window_);
+        }
+    }
+
+    void render() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect target{box_.x, box_.y, box_.width, box_.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+
+    // F11 and Alt+Enter: desktop full screen and back. The windowed size is put back by hand,
+    // as not every window manager (or none) restores it.
+    void toggle_full_screen() {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        } else {
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    // A key's scan code comes with SDL_KEYDOWN and its character in the SDL_TEXTINPUT after it;
+    // the BIOS reports both in one word.
+    void key_down(const SDL_Keysym& key, std::vector<std::uint16_t>& keys) {
+        pending_scan_ = 0;
+        drop_text_ = false;
+        std::uint8_t scan = bios_scan(key.scancode);
+        if (scan == 0) return;
+        int character = character_without_text(key.scancode, key.mod);
+        if (key.mod & KMOD_ALT) {
+            // Alt+key has no character for the BIOS, though it also brings text.
+            keys.push_back(key_word(scan, 0));
+            drop_text_ = character < 0;
+            return;
+        }
+        if (character < 0 && (key.mod & KMOD_CTRL) && key.sym >= 'a' && key.sym <= 'z') {
+            keys.push_back(key_word(scan, std::uint8_t(key.sym & 0x1F)));
+            return;
+        }
+        if (character >= 0) {
+            keys.push_back(key_word(scan, std::uint8_t(character)));
+            return;
+        }
+        pending_scan_ = scan;
+    }
+
+    void text(const char* utf8, std::vector<std::uint16_t>& keys) {
+        if (drop_text_) {
+            drop_text_ = false;
+            return;
+        }
+        std::string_view rest(utf8, std::strlen(utf8));
+        for (std::size_t pos = 0; pos < rest.size();) {
+            auto code = decode_utf8(rest, pos);
+            if (!code) break;
+            auto byte = unicode_to_cp866(*code);
+            if (!byte || *byte < 32) continue;
+            keys.push_back(key_word(pending_scan_, *byte));
+            pending_scan_ = 0;
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr; // only for the accelerated renderer
+    SDL_Texture* texture_ = nullptr;
+    bool video_ = false;
+    bool accelerated_ = false;
+    int connection_fd_ = -1;
+    picture_box box_;
+    sharp_scaler scaler_;
+    std::vector<std::uint32_t> picture_; // the box's pixels, 0xRRGGBB
+    page_pixels shown_{};                // the page as the window shows it
+    bool redraw_all_ = true;
+    std::vector<std::pair<int, int>> bands_; // runs of changed page rows, [top, bottom)
+    std::vector<SDL_Rect> rects_;
+    SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
+    std::uint8_t pending_scan_ = 0;
+    bool drop_text_ = false;
+};
+
+} // namespace
+
+} // namespace plat::detail
+
+extern "C" __attribute__((visibility("default"))) void
+lab_open_window(std::string_view title, bool accelerated,
+                std::unique_ptr<plat::detail::display_backend>& window, std::string& error) {
+    auto backend = std::make_unique<plat::detail::sdl_backend>();
+    if (backend->open(title, accelerated, error)) window = std::move(backend);
+}
+
+// The entry point has the type the library looks it up as.
+static_assert(std::is_same_v<decltype(lab_open_window), plat::detail::open_window_function>);

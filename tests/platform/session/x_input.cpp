@@ -1,0 +1,117 @@
+#include "x_input.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace session_test {
+
+private_x_server::private_x_server() {
+    if (const char* d = std::getenv("DISPLAY")) previous_display_ = d;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    // Xvfb writes the display number it chose to the descriptor named by -displayfd.
+    std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                     "0",    "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    bool started = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    char c = 0;
+    while (started && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number.push_back(c);
+    close(fds[0]);
+    if (!started) return;
+    if (number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return;
+    }
+    pid_ = pid;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
+private_x_server::~private_x_server() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    if (previous_display_.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", previous_display_.c_str(), 1);
+}
+
+namespace {
+Display* as_display(void* display) {
+    return static_cast<Display*>(display);
+}
+} // namespace
+
+x_input::x_input() : display_(XOpenDisplay(nullptr)) {}
+
+x_input::~x_input() {
+    if (display_) XCloseDisplay(as_display(display_));
+}
+
+int x_input::screen_width() const {
+    return DisplayWidth(as_display(display_), DefaultScreen(as_display(display_)));
+}
+
+int x_input::screen_height() const {
+    return DisplayHeight(as_display(display_), DefaultScreen(as_display(display_)));
+}
+
+void x_input::press(std::initializer_list<std::string_view> chord) {
+    Display* d = as_display(display_);
+    std::vector<KeyCode> codes;
+    for (std::string_view name : chord)
+        codes.push_back(XKeysymToKeycode(d, XStringToKeysym(std::string(name).c_str())));
+    for (KeyCode code : codes)
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent(d, *code, False, CurrentTime);
+    XFlush(d);
+}
+
+void x_input::move_mouse(int x, int y) {
+    Display* d = as_display(display_);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XFlush(d);
+}
+
+void x_input::focus(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* d = as_display(display_);
+    XRaiseWindow(d, info.info.x11.window);
+    XSetInputFocus(d, info.info.x11.window, RevertToParent, CurrentTime);
+    XSync(d, False);
+}
+
+} // namespace session_test

@@ -1,0 +1,404 @@
+// Measures the lab's costs side by side with their floors, in one run, and prints them as a table
+// with min / median / max over several runs and the ratio of the medians:
+//   lab_bench LAB_DIR BENCH_DIR [RUNS]
+// LAB_DIR is a lab directory (the build's build/lab); BENCH_DIR holds bench_trivial and
+// bench_sleeper. With a display (DISPLAY) the window's figures are measured too. tools/bench/run.sh
+// builds what is needed and runs it under Xvfb; see the README's "Performance" section.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double now_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double cpu_ms(const rusage& usage) {
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// A started process: its id, when it started, and the pipe its standard output goes to.
+struct started {
+    pid_t pid = -1;
+    double start_ms = 0;
+    int output = -1;
+};
+
+struct finished {
+    double wall_ms = 0;
+    rusage usage{};
+    int status = -1;
+    std::string output;
+};
+
+// The environment of a measured program: this one's without any LAB_ setting, plus `extra`.
+std::vector<std::string> environment(const std::vector<std::string>& extra) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("LAB_")) entries.emplace_back(*entry);
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> out;
+    for (std::string& text : texts)
+        out.push_back(text.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+started start(std::vector<std::string> args, const std::vector<std::string>& extra,
+              const fs::path& directory) {
+    std::vector<std::string> env = environment(extra);
+    std::vector<char*> argv = pointers(args), envp = pointers(env);
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    started s;
+    s.start_ms = now_ms();
+    if (posix_spawn(&s.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) s.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[1]);
+    s.output = pipe_fds[0];
+    return s;
+}
+
+finished finish(const started& s) {
+    finished f;
+    if (s.pid < 0) return f;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(s.output, buffer, sizeof buffer)) > 0)
+        f.output.append(buffer, std::size_t(n));
+    close(s.output);
+    int status = 0;
+    wait4(s.pid, &status, 0, &f.usage);
+    f.wall_ms = now_ms() - s.start_ms;
+    f.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return f;
+}
+
+finished run(std::vector<std::string> args, const std::vector<std::string>& extra,
+             const fs::path& directory) {
+    return finish(start(std::move(args), extra, directory));
+}
+
+// Runs the program and returns the time from its start to the first file closed after writing in
+// `watched` (its first screenshot); nothing if it wrote none.
+std::optional<double> time_to_first_file(std::vector<std::string> args,
+                                         const std::vector<std::string>& extra,
+                                         const fs::path& directory, const fs::path& watched) {
+    fs::remove_all(watched);
+    fs::create_directories(watched);
+    int notify = inotify_init1(IN_CLOEXEC);
+    if (notify < 0 || inotify_add_watch(notify, watched.c_str(), IN_CLOSE_WRITE) < 0) return {};
+    started s = start(std::move(args), extra, directory);
+    std::optional<double> first;
+    alignas(inotify_event) char event[sizeof(inotify_event) + 256];
+    pollfd ready{notify, POLLIN, 0};
+    // The program ends right after its first screenshot; ten seconds bound a program that hangs.
+    if (poll(&ready, 1, 10000) == 1 && read(notify, event, sizeof event) > 0)
+        first = now_ms() - s.start_ms;
+    close(notify);
+    finish(s);
+    return first;
+}
+
+struct spread {
+    double min = 0, median = 0, max = 0;
+};
+
+spread spread_of(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {values.front(), median, values.back()};
+}
+
+// The recording's length: the delays of a GIF's frames added up, in milliseconds.
+std::optional<double> gif_length_ms(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
+    if (b.size() < 13 || std::string_view(reinterpret_cast<char*>(b.data()), 6) != "GIF89a")
+        return {};
+    std::size_t pos = 13;
+    if (b[10] & 0x80) pos += 3u << ((b[10] & 7) + 1);
+    long hundredths = 0;
+    auto skip_sub_blocks = [&] {
+        while (pos < b.size() && b[pos] != 0)
+            pos += b[pos] + 1u;
+        ++pos;
+    };
+    while (pos < b.size()) {
+        if (b[pos] == 0x3B) return hundredths * 10.0;
+        if (b[pos] == 0x21 && pos + 5 < b.size()) {
+            if (b[pos + 1] == 0xF9) hundredths += b[pos + 4] | b[pos + 5] << 8;
+            pos += 2;
+            skip_sub_blocks();
+        } else if (b[pos] == 0x2C && pos + 10 < b.size()) {
+            unsigned char flags = b[pos + 9];
+            pos += 10;
+            if (flags & 0x80) pos += 3u << ((flags & 7) + 1);
+            ++pos;
+            skip_sub_blocks();
+        } else {
+            return {};
+        }
+    }
+    return {};
+}
+
+// A fresh copy of the lab directory to run a program in.
+fs::path lab_copy(const fs::path& lab, const fs::path& scratch, const std::string& name) {
+    fs::path dir = scratch / name;
+    fs::remove_all(dir);
+    fs::copy(lab, dir, fs::copy_options::recursive);
+    return dir;
+}
+
+void write_bytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// One line of the table. `ratio` is the lab's median against the floor's, said as the goal says
+// it; `met` is empty when the figure has no goal.
+struct row {
+    std::string figure, floor, lab, ratio, goal, met;
+};
+
+std::string spread_text(const spread& s, const char* unit, const char* pattern = "%.2f") {
+    return format(pattern, s.min) + " / " + format(pattern, s.median) + " / " +
+           format(pattern, s.max) + " " + unit;
+}
+
+void print_table(const std::vector<row>& rows) {
+    std::printf("| figure | floor (median) | lab: min / median / max | ratio of medians | goal | "
+                "|\n|---|---|---|---|---|---|\n");
+    for (const row& r : rows)
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", r.figure.c_str(), r.floor.c_str(),
+                    r.lab.c_str(), r.ratio.c_str(), r.goal.c_str(), r.met.c_str());
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "NOT MET";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: lab_bench LAB_DIR BENCH_DIR [RUNS]\n");
+        return 2;
+    }
+    const fs::path lab = fs::absolute(argv[1]), bench = fs::absolute(argv[2]);
+    const int runs = argc > 3 ? std::max(3, std::atoi(argv[3])) : 5;
+    const int quick_runs = runs * 6; // the start-up figures are short and noisy
+    const std::string trivial = (bench / "bench_trivial").string();
+    const std::string sleeper = (bench / "bench_sleeper").string();
+    const fs::path scratch = fs::temp_directory_path() / ("lab_bench_" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const std::vector<std::string> headless = {"LAB_VIDEO=headless"};
+    std::vector<row> rows;
+    bool all_met = true;
+
+    // Start-up: exec to the first screenshot of either program, whose script ends at its first
+    // key, against exec to exit of a trivial C program.
+    std::vector<double> trivial_ms;
+    for (int i = 0; i < quick_runs; ++i)
+        trivial_ms.push_back(run({trivial}, {}, scratch).wall_ms);
+    spread floor_exec = spread_of(trivial_ms);
+    fs::path start_dir = lab_copy(lab, scratch, "start");
+    write_bytes(start_dir / "keys.dat", std::string_view("\0\0", 2));
+    write_bytes(start_dir / "keys1.dat", std::string_view("\0\0", 2));
+    fs::path shots = scratch / "start_shots";
+    std::vector<std::string> with_shots = {"LAB_VIDEO=headless",
+                                           "LAB_SCREENSHOTS=" + shots.string()};
+    for (const char* program : {"launcher", "ramp"}) {
+        std::vector<double> first;
+        for (int i = 0; i < quick_runs; ++i) {
+            std::vector<std::string> args = {(start_dir / program).string()};
+            if (std::string_view(program) == "ramp") {
+                // ramp reads and deletes test.dat: code 0, the free fall.
+                write_bytes(start_dir / "test.dat", std::string_view("\0\0", 2));
+                args.push_back(start_dir.string());
+                args.push_back(start_dir.string());
+            }
+            if (auto ms = time_to_first_file(args, with_shots, start_dir, shots))
+                first.push_back(*ms);
+        }
+        spread s = spread_of(first);
+        double ratio = s.median / floor_exec.median;
+        bool met = !first.empty() && ratio <= 3;
+        all_met = all_met && met;
+        rows.push_back({std::string("exec to first screenshot, ") + program,
+                        format("trivial exec %.2f ms", floor_exec.median),
+                        first.empty() ? "no screenshot" : spread_text(s, "ms"),
+                        format("%.1f×", ratio), "≤ 3×", verdict(met)});
+    }
+
+    // The default lesson headless, without and with output files, against its real-time length
+    // (the recording's frames add up to the time the scripted waits take).
+    fs::path lesson_dir = lab_copy(lab, scratch, "lesson");
+    fs::path out = scratch / "lesson_out";
+    std::vector<double> plain, with_output;
+    std::optional<double> length;
+    bool lesson_ok = true;
+    for (int i = 0; i < runs; ++i) {
+        finished f = run({(lesson_dir / "launcher").string()}, headless, lesson_dir);
+        lesson_ok = lesson_ok && f.status == 0;
+        plain.push_back(f.wall_ms);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        finished g = run({(lesson_dir / "launcher").string()},
+                         {"LAB_VIDEO=headless", "LAB_SCREENSHOTS=" + (out / "screens").string(),
+                          "LAB_RECORD=" + (out / "lesson.gif").string()},
+                         lesson_dir);
+        lesson_ok = lesson_ok && g.status == 0;
+        with_output.push_back(g.wall_ms);
+        length = gif_length_ms(out / "lesson.gif");
+    }
+    if (!lesson_ok || !length) {
+        std::fprintf(stderr, "lab_bench: the headless lesson did not run to its end\n");
+        return 1;
+    }
+    for (int output = 0; output < 2; ++output) {
+        spread s = spread_of(output ? with_output : plain);
+        double speed = *length / s.median;
+        double goal = output ? 500 : 1500;
+        bool met = speed >= goal;
+        all_met = all_met && met;
+        rows.push_back({output ? "headless lesson with screenshots and the GIF"
+                               : "headless lesson without output files",
+                        format("real-time length %.0f ms", *length), spread_text(s, "ms"),
+                        format("%.0f× faster", speed), format("≥ %.0f× faster", goal),
+                        verdict(met)});
+    }
+
+    // A 5 s pause on the real clock headless, against a bare sleeper with the same deadline: the
+    // times each process woke (voluntary context switches), all runs side by side.
+    const int pause_ms = 5000;
+    std::vector<started> lab_sleepers, bare_sleepers;
+    for (int i = 0; i < runs; ++i) {
+        lab_sleepers.push_back(start({sleeper, "wait", std::to_string(pause_ms)},
+                                     {"LAB_VIDEO=headless", "LAB_CLOCK=real"}, scratch));
+        bare_sleepers.push_back(start({trivial, "sleep", std::to_string(pause_ms)}, {}, scratch));
+    }
+    auto wake_ups_per_second = [&](std::vector<started>& processes) {
+        std::vector<double> rates;
+        for (started& s : processes) {
+            finished f = finish(s);
+            rates.push_back(double(f.usage.ru_nvcsw + f.usage.ru_nivcsw) * 1000 / pause_ms);
+        }
+        return spread_of(rates);
+    };
+    spread lab_wakes = wake_ups_per_second(lab_sleepers);
+    spread bare_wakes = wake_ups_per_second(bare_sleepers);
+    {
+        bool met = lab_wakes.median <= 2;
+        all_met = all_met && met;
+        rows.push_back({"5 s pause on the real clock, headless: wake-ups a second",
+                        format("bare sleeper %.1f /s", bare_wakes.median),
+                        spread_text(lab_wakes, "/s", "%.1f"),
+                        format("%.1f×", lab_wakes.median / std::max(bare_wakes.median, 0.2)),
+                        "≤ 2 /s", verdict(met)});
+    }
+
+    if (std::getenv("DISPLAY")) {
+        // The presenter while its started program waits 5 s: how often its thread woke.
+        std::vector<started> presenters;
+        for (int i = 0; i < runs; ++i)
+            presenters.push_back(start({sleeper, "present", std::to_string(pause_ms)},
+                                       {"LAB_VIDEO=window", "LAB_CLOCK=real"}, scratch));
+        std::vector<double> rates;
+        for (started& s : presenters) {
+            finished f = finish(s);
+            long wakes = -1;
+            if (std::sscanf(f.output.c_str(), "wake-ups %ld", &wakes) == 1)
+                rates.push_back(double(wakes) * 1000 / pause_ms);
+        }
+        spread p = spread_of(rates);
+        rows.push_back({"a window's presenter while its started program waits 5 s: wake-ups a "
+                        "second",
+                        format("bare sleeper %.1f /s", bare_wakes.median),
+                        rates.empty() ? "no window" : spread_text(p, "/s", "%.1f"),
+                        format("%.1f×", p.median / std::max(bare_wakes.median, 0.2)), "", ""});
+
+        // The whole real-time lesson in a window, with each renderer, all runs side by side: the
+        // CPU of both programs against the lesson's length, and the largest resident memory.
+        std::vector<started> lessons;
+        for (int i = 0; i < 2 * runs; ++i) {
+            fs::path dir = lab_copy(lab, scratch, "window" + std::to_string(i));
+            lessons.push_back(
+                start({(dir / "launcher").string()},
+                      {"LAB_VIDEO=window", "LAB_CLOCK=real",
+                       i < runs ? "LAB_RENDERER=software" : "LAB_RENDERER=accelerated"},
+                      dir));
+        }
+        std::vector<double> cpu[2], memory[2];
+        bool window_ok = true;
+        for (int i = 0; i < 2 * runs; ++i) {
+            finished f = finish(lessons[std::size_t(i)]);
+            window_ok = window_ok && f.status == 0;
+            cpu[i >= runs].push_back(100 * cpu_ms(f.usage) / *length);
+            memory[i >= runs].push_back(double(f.usage.ru_maxrss) / 1024);
+        }
+        for (int accelerated = 0; accelerated < 2; ++accelerated) {
+            spread s = spread_of(cpu[accelerated]);
+            spread m = spread_of(memory[accelerated]);
+            bool met = window_ok && s.median <= 1;
+            if (!accelerated) all_met = all_met && met;
+            std::string renderer = accelerated ? "accelerated" : "software";
+            rows.push_back({"real-time lesson in a window, " + renderer + " renderer: CPU",
+                            format("real-time length %.0f ms", *length),
+                            spread_text(s, "% of a core"), format("%.2f %% of a core", s.median),
+                            accelerated ? "" : "≤ 1 %", accelerated ? "" : verdict(met)});
+            rows.push_back(
+                {"real-time lesson in a window, " + renderer + " renderer: largest resident memory",
+                 "", spread_text(m, "MB", "%.0f"), "", "", ""});
+        }
+    } else {
+        std::printf("(no DISPLAY: the window's figures are left out)\n\n");
+    }
+
+    print_table(rows);
+    std::printf("\n%d runs of each figure (%d of the start-up ones); %s\n", runs, quick_runs,
+                all_met ? "every goal met" : "some goal NOT met");
+    fs::remove_all(scratch);
+    return all_met ? 0 : 1;
+}
