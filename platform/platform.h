@@ -6,8 +6,8 @@
 // - raster/: the two 640x350 pages and every drawing primitive, saved images, bitmap fonts, code
 //   page 866 text and pictures of the screen (PNG);
 // - session/: the life of a program, its settings, the clock, the random generator, the real
-//   keyboard, the console, and the screen block that the programs of a session share with the
-//   window or headless backend and the GIF recording that show it;
+//   keyboard, the console, the bell, and the screen block that the programs of a session share with
+//   the window or headless backend and the GIF recording that show it;
 // - dos/: the DOS drives mapped onto host directories, files (opened beneath their drive's root,
 //   regular files only), and the command interpreter.
 //
@@ -27,6 +27,7 @@
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
+#include "platform/session/bell.h"
 #include "platform/session/clock.h"
 #include "platform/session/console.h"
 #include "platform/session/keyboard.h"

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/session/bell.h"
 #include "platform/session/clock.h"
 #include "platform/session/console.h"
 #include "platform/session/detail/display_backend.h"
@@ -51,6 +52,9 @@ struct screen_link {
     // adds to it, so the presenter sleeps until there is something to show.
     int wake_fd = -1;
     std::uint32_t woken_generation = 0; // the generation a started program last woke it for
+    std::uint32_t woken_bells = 0;      // the session's bells when it last woke it
+    std::uint32_t answered_bells = 0;   // the session's bells the window has answered
+    std::int32_t bells_sounded = 0;
 };
 
 // A window shows at most one frame in this long (its display's refresh), however often the
@@ -182,6 +186,7 @@ void open_backend(screen_link& l) {
         l.block->wake_fd = l.wake_fd;
     }
     store(l.block->window_open, l.backend->has_window() ? 1 : 0);
+    l.answered_bells = load(l.block->bells_rung);
     l.shown_title = program_name();
     l.presented_generation = l.block->generation - 1;
 }
@@ -219,18 +224,29 @@ void present(screen_link& l) {
     l.backend->show(b.pages[load(b.displayed_page) & 1]);
 }
 
+// One tone for the bells rung since the last look, by this program or a started one.
+void ring_bells(screen_link& l) {
+    std::uint32_t rung = load(l.block->bells_rung);
+    if (rung == l.answered_bells) return;
+    l.answered_bells = rung;
+    if (l.backend->ring_bell()) ++l.bells_sounded;
+}
+
 // When a window has a changed screen to show that the frame rate held back.
 std::int64_t next_present_ns(screen_link& l) {
     if (load(l.block->generation) == l.presented_generation) return no_deadline;
     return l.presented_ns + frame_ns;
 }
 
-// A started program that changed a screen shown in a window wakes the presenter.
+// A started program that changed a screen shown in a window, or rang the bell, wakes the
+// presenter.
 void wake_presenter(screen_link& l) {
     if (l.wake_fd < 0 || !load(l.block->window_open)) return;
     std::uint32_t generation = load(l.block->generation);
-    if (generation == l.woken_generation) return;
+    std::uint32_t bells = load(l.block->bells_rung);
+    if (generation == l.woken_generation && bells == l.woken_bells) return;
     l.woken_generation = generation;
+    l.woken_bells = bells;
     std::uint64_t one = 1;
     [[maybe_unused]] ssize_t written = write(l.wake_fd, &one, sizeof one);
 }
@@ -301,6 +317,7 @@ void pump_display() {
     if (!l.backend || !l.backend->has_window()) return;
     take_window_events(l);
     present(l);
+    ring_bells(l);
 }
 
 void sleep_until(std::int64_t deadline_ns) {
@@ -399,6 +416,10 @@ void end_session_part() {
 }
 
 } // namespace detail
+
+std::int32_t bells_sounded() {
+    return detail::link().bells_sounded;
+}
 
 bool session_closing() {
     detail::pump_display();

@@ -1,5 +1,6 @@
 #include "platform/session/detail/fresh_machine.h"
 
+#include "platform/session/bell.h"
 #include "platform/session/detail/screen_memory.h"
 
 namespace plat::detail {
@@ -10,6 +11,7 @@ void fresh_machine(const settings& s) {
     block.screenshot_count = 0;
     block.feed_keys_read = 0;
     block.session_closing = 0;
+    reset_bells();
 }
 
 } // namespace plat::detail

@@ -15,6 +15,7 @@ class headless_backend final : public display_backend {
         ppoll(also.data(), also.size(), time_left(deadline_ns, left), nullptr);
     }
     void set_title(std::string_view) override {}
+    bool ring_bell() override { return false; }
     bool read_back(std::vector<std::uint32_t>&, int&, int&) override { return false; }
 };
 

@@ -32,6 +32,9 @@ class display_backend {
     // a video driver whose events cannot be watched for, after a frame's time.
     virtual void wait(std::span<pollfd> also, std::int64_t deadline_ns) = 0;
     virtual void set_title(std::string_view title) = 0;
+    // Plays the bell's tone unless one is still playing; false when it plays nothing (no window,
+    // no audio device, or a tone playing).
+    virtual bool ring_bell() = 0;
     // What the window shows, as 0xRRGGBB pixels row by row in its own size; false without one.
     virtual bool read_back(std::vector<std::uint32_t>& pixels, int& width, int& height) = 0;
 };

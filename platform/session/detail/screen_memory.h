@@ -52,6 +52,8 @@ struct screen_memory {
     std::uint32_t saved_keys_begun;
     std::uint32_t session_closing; // 1 once the window was closed; sleepers wait on it (futex)
     std::uint32_t window_open;     // 1 while a program of the session shows a window
+    // Bells rung by the programs of the session; the presenting program sounds them.
+    std::uint32_t bells_rung;
     // The presenting program's wake-up descriptor, inherited at the same number by the programs it
     // starts; -1 without a window.
     std::int32_t wake_fd;

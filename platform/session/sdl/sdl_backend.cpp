@@ -10,6 +10,7 @@
 #include "platform/session/detail/display_connection.h"
 #include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/sharp_scaler.h"
+#include "platform/session/sdl/bell_tone.h"
 
 namespace plat::detail {
 
@@ -160,6 +161,7 @@ class sdl_backend final : public display_backend {
     }
 
     ~sdl_backend() override {
+        bell_.close();
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -168,6 +170,8 @@ class sdl_backend final : public display_backend {
     }
 
     bool has_window() const override { return true; }
+
+    bool ring_bell() override { return bell_.play(); }
 
     void show(const page_pixels& page) override {
         // Only the runs of page rows that changed since the last frame are scaled and sent again
@@ -448,6 +452,7 @@ class sdl_backend final : public display_backend {
     SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
+    bell_tone bell_;
 };
 
 } // namespace

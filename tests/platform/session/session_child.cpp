@@ -10,6 +10,7 @@
 //                                      FILE reads "waiting" during the wait, "done" after it
 //   session_child run MS FILE          sets the video mode, runs "session_child idle MS FILE",
 //                                      ends with its status
+//   session_child bell N               sets the video mode, rings the bell N times 200 ms apart
 //   session_child exit N               exits with status N
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
             text += action.sa_handler == SIG_IGN ? "ignored\n" : "default\n";
         }
         write_lines(argv[2], text);
+    } else if (mode == "bell") {
+        plat::set_video_mode();
+        for (int i = std::atoi(argv[2]); i > 0; --i) {
+            plat::beep();
+            plat::wait_until_ms(plat::clock_ms() + 200);
+        }
     } else if (mode == "exit") {
         plat::end_program(std::atoi(argv[2]));
     }

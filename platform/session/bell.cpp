@@ -1,0 +1,34 @@
+#include "platform/session/bell.h"
+
+#include <atomic>
+
+#include "platform/session/detail/screen_memory.h"
+
+namespace plat {
+
+namespace {
+
+std::int32_t& rung() {
+    static std::int32_t count = 0;
+    return count;
+}
+
+} // namespace
+
+void beep() {
+    ++rung();
+    std::atomic_ref<std::uint32_t>(detail::screen_block().bells_rung)
+        .fetch_add(1, std::memory_order_acq_rel);
+    // Now, not at the next key: the window sounds it, or the presenting program is woken to.
+    detail::pump_display();
+}
+
+std::int32_t bells_rung() {
+    return rung();
+}
+
+void detail::reset_bells() {
+    rung() = 0;
+}
+
+} // namespace plat
