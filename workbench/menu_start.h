@@ -34,7 +34,7 @@ struct menu_texts {
 class menu_start {
   public:
     // The common start: the legend's state emptied (what it shows stays), the fit windows laid out
-    // in bench.processing.fit, the data area saved and the bar drawn.
+    // in bench.processing.fit for the widest law, the data area saved and the bar drawn.
     menu_start(workbench& bench, menu_texts texts, screen_area data_area);
     menu_start(const menu_start&) = delete;
     menu_start& operator=(const menu_start&) = delete;
@@ -47,8 +47,6 @@ class menu_start {
     void restore_data_area();
     // Saves the data area as it stands now, with the points drawn since.
     void save_data_area();
-    // Takes away the formula and the coefficient windows a fit drew, with the screen under them.
-    void remove_fit_windows();
 
     // Leaving: the bar and its hint line erased, the fit windows removed, the data area put back
     // and let go; when a fit was made the legend is emptied and erased. A menu with windows of its

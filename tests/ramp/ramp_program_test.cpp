@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/cp866.h"
 #include "support/key_script.h"
 #include "support/screen_check.h"
 #include "support/without_privileges.h"
+#include "workbench/report_text.h"
 
 namespace {
 
@@ -31,6 +33,33 @@ std::string read_text(const fs::path& path) {
 void write_code(const fs::path& path, int code) {
     const char bytes[2] = {static_cast<char>(code & 0xFF), static_cast<char>(code >> 8 & 0xFF)};
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes, 2);
+}
+
+// The text as text mode puts it on disk.
+std::string on_disk(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// The lines of a text file with CR LF line ends, without them.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    return lines;
+}
+
+int pixels_of(const screen_check::picture& p, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += p.at(x, y) == colour;
+    return n;
 }
 
 bool column_holds(const screen_check::picture& p, int x, int y1, int y2, int colour) {
@@ -311,6 +340,69 @@ TEST_F(RampProgram, WorkbenchAnswersEveryChoiceOfItsBar) {
     EXPECT_TRUE(area_is(shots[14], 0, 21, 47, 37, 7));
     EXPECT_TRUE(area_has_other_than(shots[14], 48, 21, 591, 37, 7));
     EXPECT_TRUE(area_is(shots[14], 320, 67, 600, 262, 7));
+}
+
+// The default lesson, keys1.dat: two experiments, each fitted by the quadratic law with V0 and g
+// typed in, the results tables, and leaving with "Да". The report appended to test.dat is the block
+// of the two rows typed, and the screens show the fit and take it away again.
+TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
+    write_code(root / "WORK" / "test.dat", 0);
+    fs::create_directories(root / "shots");
+    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=4711 LAB_SCREENSHOTS=shots"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+
+    const std::string report = read_text(root / "WORK" / "test.dat");
+    const std::vector<std::string> lines = lines_of(report);
+    ASSERT_GE(lines.size(), 6u) << plat::cp866_to_utf8(report);
+    const std::string blank_cell(39, ' ');
+    const std::string expected_start[] = {
+        std::string(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА  "_cp),
+        std::string(" Объект - шар  ( m=0.0100 кг) "_cp),
+        std::string("                  Число проведенных экспериментов 2  "_cp),
+        std::string(
+            " N     Результаты обработки перемещения       Результаты обработки скорости       "_cp),
+        std::string(" 1     V0=-3.00e-02 м/с,g= 9.68e+00 м/с**2"_cp) + blank_cell + " ",
+        std::string(" 2     V0= 6.00e-02 м/с,g= 9.96e+00 м/с**2"_cp) + blank_cell + " ",
+    };
+    for (std::size_t i = 0; i < std::size(expected_start); ++i)
+        EXPECT_EQ(plat::cp866_to_utf8(lines[i]), plat::cp866_to_utf8(expected_start[i])) << i;
+    processing::results_tables typed;
+    typed.displacement_results[0] = {1, -0.03f, 9.68f};
+    typed.displacement_results[1] = {1, 0.06f, 9.96f};
+    const auto block =
+        processing::report_text(typed.view(), 2, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
+    EXPECT_EQ(report, on_disk(block.text));
+
+    // Shot k is the screen before ramp's key k. After the quadratic fit (key 10), the curve in
+    // light red over the measured data area 70..273 x 65..169 and the coefficient window
+    // 280..468 x 138..229 framed in white.
+    const auto shots = screenshots();
+    ASSERT_GE(shots.size(), 28u);
+    const auto& fitted = shots[11 - 1];
+    EXPECT_GT(pixels_of(fitted, 71, 66, 272, 168, 12), 150);
+    EXPECT_TRUE(area_is(fitted, 280, 138, 468, 138, 15));
+    EXPECT_TRUE(area_is(fitted, 280, 229, 468, 229, 15));
+    // The value entry 5 px under the coefficient window, while -9.68 is typed into g.
+    EXPECT_TRUE(area_is(shots[20 - 1], 300, 234, 600, 234, 9));
+    // Leaving the approximation menu (key 27) gives back the processing bar's screen as it was
+    // before the menu opened (key 6): curve, windows and legend gone, the measured points kept.
+    EXPECT_TRUE(screen_check::same_picture(shots[28 - 1], shots[6 - 1]));
+}
+
+// A fit without a value entered leaves no results: leaving asks nothing and writes no report.
+TEST_F(RampProgram, LeavingWithoutResultsWritesNoReport) {
+    const std::string script = test_support::write_key_script(R"(pause 0
+        Enter Enter Enter       # the introduction, an experiment and its start prompt
+        Right Enter Enter       # the processing bar, "Аппроксимация перемещения"
+        Enter Down Down Enter   # the quadratic law
+        Right Right Enter       # "ВыХод<Esc>"
+        Esc Esc                 # back to the workbench bar, and leaving
+    )");
+    fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
+    write_code(root / "WORK" / "test.dat", 0);
+    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=4711"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
 }
 
 } // namespace

@@ -21,16 +21,16 @@ using screen_check::area_is;
 using screen_check::live_page;
 using screen_check::picture;
 
-// The approximation menu on the free-fall workbench after one experiment, under a header box that
-// ends on row 20: its bar of 36 characters and three gaps of 10 px is centred across the screen,
-// 161..479, its label line 21..37 and its hint line 38..53.
+// The approximation menu's bar under a header box that ends on row 20: 36 characters and three
+// gaps of 10 px centred across the screen, 161..479, its label line 21..37 and its hint line
+// 38..53.
+constexpr int BAR_LEFT = 161;
+constexpr int BAR_WIDTH = 318;
+constexpr int HINT_BOTTOM = 53;
+
+// The approximation menu on the free-fall workbench after one experiment.
 class ApproximationMenu : public lab_test::lab_screen {
   protected:
-    static constexpr int BAR_LEFT = 161;
-    static constexpr int BAR_WIDTH = 318;
-    static constexpr int HINT_TOP = 38;
-    static constexpr int HINT_BOTTOM = 53;
-
     void SetUp() override {
         lab_screen::SetUp();
         setup.body_mass = 0.01f;
@@ -78,13 +78,13 @@ class ApproximationMenu : public lab_test::lab_screen {
 // either side: its two rows under the text are all hint fill, and it ends there.
 ::testing::AssertionResult hint_box_shown(const picture& p, int chars) {
     const int width = 8 * chars;
-    const int hint_x = 161 + (318 - width) / 2;
+    const int hint_x = BAR_LEFT + (BAR_WIDTH - width) / 2;
     const int left = hint_x - 5;
     const int right = hint_x + 5 + width;
-    auto fill = area_is(p, left, 52, right, 53, 2);
+    auto fill = area_is(p, left, HINT_BOTTOM - 1, right, HINT_BOTTOM, 2);
     if (!fill)
         return fill << " (hint of " << chars << " characters, " << left << ".." << right << ")";
-    if (p.at(left - 1, 52) == 2 || p.at(right + 1, 52) == 2)
+    if (p.at(left - 1, HINT_BOTTOM) == 2 || p.at(right + 1, HINT_BOTTOM) == 2)
         return ::testing::AssertionFailure() << "the hint box runs past " << left << ".." << right
                                              << " (hint of " << chars << " characters)";
     return ::testing::AssertionSuccess();
@@ -114,6 +114,9 @@ TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
         EXPECT_TRUE(hint_box_shown(shots[0], 49));
         EXPECT_TRUE(hint_box_shown(shots[1], s.entry_hint_chars));
         EXPECT_TRUE(hint_box_shown(shots[2], 36));
+        // The workbench's wider bar under it is gone on either side.
+        EXPECT_TRUE(area_is(shots[0], 0, 21, BAR_LEFT - 1, 37, 7));
+        EXPECT_TRUE(area_is(shots[0], BAR_LEFT + BAR_WIDTH + 1, 21, 639, 37, 7));
         // The current item's cell on light red: the first, then the second.
         EXPECT_TRUE(area_is(shots[0], BAR_LEFT, 21, BAR_LEFT + 8 * 13 + 9, 21, 12));
         EXPECT_TRUE(area_is(shots[1], BAR_LEFT + 8 * 13 + 10, 21, BAR_LEFT + 8 * 26 + 19, 21, 12));
@@ -170,3 +173,63 @@ TEST_F(ApproximationMenu, LeavingWithoutAFitPutsTheScreenBack) {
 }
 
 } // namespace
+
+// Fitting draws over the measured graph and beside it; leaving takes all of it away again, the
+// curves with the saved data area, the windows with their saved screens, the legend filled grey.
+TEST_F(ApproximationMenu, LeavingAfterFitsPutsTheScreenBack) {
+    const char* sessions[] = {
+        "pause 0 Enter Down Down Enter Right Right Enter", // the quadratic law, then "ВыХод<Esc>"
+        "pause 0 Enter Down Down Enter Enter Down Enter Esc", // and the linear law over it, Esc
+        "pause 0 Enter Down Enter Enter Esc Esc", // a law, then the law menu left at once
+    };
+    for (const char* keys : sessions) {
+        SCOPED_TRACE(keys);
+        const picture before = live_page(0);
+        script(keys);
+        processing::approximation_menu(bench);
+        EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
+        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
+        EXPECT_EQ(bench.results.result_rows, 0);
+    }
+}
+
+// After the quadratic fit the value entry opens under the coefficient window and stores V0 and
+// the absolute value of g as this experiment's displacement row.
+TEST_F(ApproximationMenu, ValueEntryUnderTheCoefficientWindow) {
+    take_screenshots();
+    script(R"(pause 0
+        Enter Down Down Enter   # the quadratic law
+        Right Enter             # "Ввод значений"
+        "1.5" Enter "-9.7" Enter
+        Enter                   # "Нет": the values stay
+        Right Enter             # "ВыХод<Esc>"
+    )");
+    processing::approximation_menu(bench);
+    const processing::result_row& row = bench.results.displacement_results[0];
+    EXPECT_EQ(bench.results.result_rows, 1);
+    EXPECT_EQ(row.used, 1);
+    EXPECT_FLOAT_EQ(row.first, 1.5f);
+    EXPECT_FLOAT_EQ(row.second, 9.7f);
+
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 18u);
+    // Before the value entry: the curve of the quadratic law in light red over the data area
+    // 70..273 x 65..169, the coefficient window of three coefficients 280..468 x 138..229 framed
+    // in white on blue.
+    const picture& fitted = shots[4];
+    int curve_pixels = 0;
+    for (int y = 66; y < 169; ++y)
+        for (int x = 71; x < 273; ++x)
+            curve_pixels += fitted.at(x, y) == 12;
+    EXPECT_GT(curve_pixels, 150);
+    EXPECT_TRUE(area_is(fitted, 280, 138, 468, 138, 15));
+    EXPECT_TRUE(area_is(fitted, 280, 229, 468, 229, 15));
+    EXPECT_TRUE(area_is(fitted, 281, 139, 285, 228, 1));
+    EXPECT_TRUE(area_is(fitted, 280, 230, 639, 240, 7));
+    // The value field's box stands 5 px under it, its top border light blue on white, the
+    // coefficient window untouched.
+    const picture& entry = shots[6];
+    EXPECT_TRUE(area_is(entry, 280, 229, 468, 229, 15));
+    EXPECT_TRUE(area_is(entry, 280, 230, 639, 233, 7));
+    EXPECT_TRUE(screen_check::pattern_is(entry, 300, 234, {"#####", "....."}, 9, 15));
+}
