@@ -294,7 +294,8 @@ TEST_F(RampProgram, InclinedPlaneOpensItsOwnScript) {
     EXPECT_EQ(run("'C:\\WORK' 'C:\\'"), 2);
     EXPECT_NE(error_text().find("keys2.dat"), std::string::npos) << error_text();
     write_code(root / "WORK" / "test.dat", 1);
-    std::ofstream(root / "keys2.dat", std::ios::binary).write("\0\0", 2);
+    // The pause word and Esc (scan 1, character 27), which leaves the choice of the work.
+    std::ofstream(root / "keys2.dat", std::ios::binary).write("\0\0\1\0\x1b\0", 6);
     EXPECT_EQ(run("'C:\\WORK' 'C:\\'"), 0) << error_text();
     EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
 }
