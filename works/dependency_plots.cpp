@@ -26,6 +26,9 @@ constexpr std::int16_t TITLE_BOTTOM = 60;
 constexpr int BACKGROUND = 7;
 constexpr int PANEL_FILL = 15;
 
+// The first pass draws the graphs with their points; each F5 starts a pass that adds the theory.
+enum class pass_kind { first, theory };
+
 struct panel {
     std::int16_t left = 0;
     std::int16_t right = 0;
@@ -168,9 +171,9 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
     const std::optional<plotter::plot_variables> force =
         sliding ? draw_friction_force_graph(series, setup.body_mass, frame) : std::nullopt;
 
-    bool theory_pass = false;
+    pass_kind pass = pass_kind::first;
     for (;;) {
-        if (theory_pass) {
+        if (pass == pass_kind::theory) {
             if (measured && sliding) draw_friction_coefficient_theory(*measured);
             if (measured && !sliding) draw_rolling_theory(*measured, setup.body_kind);
             if (force) draw_friction_force_theory(*force, setup.body_mass);
@@ -180,14 +183,14 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
         prompt_window.y1 = -1;
         prompt_window.area_left = 0;
         prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-        if (!theory_pass) {
+        if (pass == pass_kind::first) {
             const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
             kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
         }
         std::int16_t scan = 0, character = 0;
         kit::read_script_key(scan, character);
         if (scan != THEORY_KEY) break;
-        theory_pass = true;
+        pass = pass_kind::theory;
     }
     plat::set_displayed_page(0);
     plat::set_drawing_page(0);
