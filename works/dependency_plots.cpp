@@ -1,9 +1,199 @@
 #include "works/dependency_plots.h"
 
+#include <array>
+#include <optional>
+#include <span>
+
+#include "experiment/prompt_colours.h"
+#include "kit/input_script.h"
+#include "kit/message_box.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "plotter/graph_captions.h"
+#include "plotter/graph_frame.h"
+#include "works/dependency_ranges.h"
+#include "works/error_bars.h"
+#include "works/theory_curves.h"
+
 namespace lab {
 
-// Not built yet: returns at once.
-void plot_dependencies(const experiment_series&, std::int16_t, std::int16_t,
-                       const kit::window_record&, plotter::graph_frame_state&) {}
+namespace {
+
+constexpr std::int16_t THEORY_KEY = 63; // F5
+constexpr std::int16_t PANEL_TOP = 65;
+constexpr std::int16_t PANEL_BOTTOM = 250;
+constexpr std::int16_t TITLE_BOTTOM = 60;
+constexpr int BACKGROUND = 7;
+constexpr int PANEL_FILL = 15;
+
+// The first pass draws the graphs with their points; each F5 starts a pass that adds the theory.
+enum class pass_kind { first, theory };
+
+struct panel {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+};
+constexpr panel ROLLING_PANEL{100, 400};
+constexpr panel COEFFICIENT_PANEL{40, 300};
+constexpr panel FORCE_PANEL{340, 620};
+
+constexpr kit::box_colours TITLE_COLOURS{
+    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
+constexpr kit::box_colours LEGEND_COLOURS{
+    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+
+constexpr std::array<kit::marked_text, 1> ROLLING_TITLE = {
+    kit::make_row("Ускорение тела в зависимости от угла наклона"_cp)};
+constexpr std::array<kit::marked_text, 2> COEFFICIENT_TITLE = {
+    kit::make_row("Коэффициент трения"_cp), kit::make_row("в зависимости от угла наклона"_cp)};
+constexpr std::array<kit::marked_text, 2> FORCE_TITLE = {
+    kit::make_row("Сила трения"_cp), kit::make_row("в зависимости от угла наклона"_cp)};
+
+constexpr plotter::graph_caption_record ROLLING_CAPTIONS = {
+    kit::make_row("sin(#)"_cp, "f"_cp), kit::make_row(""), kit::make_row("a"_cp),
+    kit::make_row(",м/с%"_cp, "2"_cp)};
+constexpr plotter::graph_caption_record COEFFICIENT_CAPTIONS = {
+    kit::make_row("#"_cp, "f"_cp), kit::make_row(",град"_cp), kit::make_row("##"_cp, "mu"_cp),
+    kit::make_row("")};
+constexpr plotter::graph_caption_record FORCE_CAPTIONS = {
+    kit::make_row("#"_cp, "f"_cp), kit::make_row(""), kit::make_row("F$$"_cp, "тр"_cp),
+    kit::make_row(",Н"_cp)};
+
+void draw_title(std::span<const kit::marked_text> rows, panel p) {
+    kit::window_record w{.y1 = -1,
+                         .y2 = TITLE_BOTTOM,
+                         .centre_x = 1,
+                         .area_left = p.left,
+                         .area_right = p.right,
+                         .margin = 6,
+                         .gap = 4};
+    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
+                     TITLE_COLOURS, w);
+}
+
+// The legend under the panel, with the two markers in the blanks before its two phrases.
+void draw_legend(panel p) {
+    const kit::marked_text legend =
+        kit::make_row("   обработка перемещения    обработка скорости"_cp);
+    const auto top = static_cast<std::int16_t>(PANEL_BOTTOM + 5);
+    kit::window_record w = kit::window_record::centred_across(p.left, p.right, top, 6, 4);
+    kit::message_box({&legend, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, w);
+    // Centred under the narrow friction-coefficient panel the legend would start left of the
+    // screen and not be drawn at all: it starts at the screen's left edge instead.
+    if (w.x1 < 0) w = kit::window_record::at(0, top, 6, 4);
+    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
+    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
+    draw_point_marker(static_cast<std::int16_t>(w.x1 + w.margin + 2), y, DISPLACEMENT_COLOUR);
+    // The first phrase's box ends where the blanks before the second phrase begin.
+    const kit::marked_text first_phrase = kit::make_row("   обработка перемещения"_cp);
+    kit::window_record measure = w;
+    measure.centre_x = 0;
+    kit::message_box({&first_phrase, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
+    draw_point_marker(static_cast<std::int16_t>(measure.x2 + measure.margin - 2), y,
+                      VELOCITY_COLOUR);
+}
+
+// A white panel with the frame of the range laid out in it; the layout the frame was drawn with.
+plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
+                                   const plotter::plot_variables& range, panel p,
+                                   const plotter::graph_caption_record& captions) {
+    plat::set_colour(PANEL_FILL);
+    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
+    plotter::plot_variables plot = range;
+    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
+        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
+                                         captions, 1, 1, 0, 9, 15, mode, 0);
+    return plot;
+}
+
+// The acceleration (rolling) or the friction coefficient (sliding) with the points of both
+// processings and the legend; nothing when no entry has such a result.
+std::optional<plotter::plot_variables> draw_measured_graph(const experiment_series& series,
+                                                           const lab_setup& setup,
+                                                           plotter::graph_frame_state& frame) {
+    const bool sliding = setup.processing_variant == 1;
+    const std::optional<plotter::plot_variables> range =
+        measured_dependency_range(series, setup.body_kind, setup.processing_variant);
+    if (!range) return std::nullopt;
+    const panel p = sliding ? COEFFICIENT_PANEL : ROLLING_PANEL;
+    if (sliding)
+        draw_title(COEFFICIENT_TITLE, p);
+    else
+        draw_title(ROLLING_TITLE, p);
+    const plotter::plot_variables plot =
+        draw_frame(frame, *range, p, sliding ? COEFFICIENT_CAPTIONS : ROLLING_CAPTIONS);
+    for (int i = 0; i < series.series_count; ++i) {
+        const float x = dependency_abscissa(series.series_angle[i], setup.processing_variant);
+        if (series.series_has_disp[i] != 0)
+            draw_error_bar(plot, x, series.series_disp_mean[i], series.series_disp_rms[i],
+                           DISPLACEMENT_COLOUR);
+        if (series.series_has_vel[i] != 0)
+            draw_error_bar(plot, x, series.series_vel_mean[i], series.series_vel_rms[i],
+                           VELOCITY_COLOUR);
+    }
+    draw_legend(p);
+    return plot;
+}
+
+// The friction force against the angle; nothing when no entry has one.
+std::optional<plotter::plot_variables>
+draw_friction_force_graph(const experiment_series& series, float body_mass,
+                          plotter::graph_frame_state& frame) {
+    const std::optional<plotter::plot_variables> range = friction_force_range(series, body_mass);
+    if (!range) return std::nullopt;
+    draw_title(FORCE_TITLE, FORCE_PANEL);
+    const plotter::plot_variables plot = draw_frame(frame, *range, FORCE_PANEL, FORCE_CAPTIONS);
+    for (int i = 0; i < series.series_count; ++i)
+        if (series.series_has_fric[i] != 0)
+            draw_error_bar(plot, series.series_angle[i], series.series_fric_mean[i],
+                           series.series_fric_rms[i], DISPLACEMENT_COLOUR);
+    return plot;
+}
+
+} // namespace
+
+void plot_dependencies(const experiment_series& series, const lab_setup& setup,
+                       const kit::window_record& bottom_bar, kit::window_record& prompt_window,
+                       plotter::graph_frame_state& frame) {
+    const std::int16_t bar_top = bottom_bar.y1;
+    plat::set_drawing_page(0);
+    const plat::saved_image strip =
+        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
+    plat::set_drawing_page(1);
+    plat::set_colour(BACKGROUND);
+    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+
+    const bool sliding = setup.processing_variant == 1;
+    // The theory goes into the plot areas the frames were drawn with: laying a frame out again
+    // would start from the label width of the graph laid out before it and could move its axis.
+    const std::optional<plotter::plot_variables> measured =
+        draw_measured_graph(series, setup, frame);
+    const std::optional<plotter::plot_variables> force =
+        sliding ? draw_friction_force_graph(series, setup.body_mass, frame) : std::nullopt;
+
+    pass_kind pass = pass_kind::first;
+    for (;;) {
+        if (pass == pass_kind::theory) {
+            if (measured && sliding) draw_friction_coefficient_theory(*measured);
+            if (measured && !sliding) draw_rolling_theory(*measured, setup.body_kind);
+            if (force) draw_friction_force_theory(*force, setup.body_mass);
+        }
+        plat::put_image(0, bar_top, strip);
+        plat::set_displayed_page(1);
+        prompt_window.y1 = -1;
+        prompt_window.area_left = 0;
+        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
+        if (pass == pass_kind::first) {
+            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
+            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
+        }
+        std::int16_t scan = 0, character = 0;
+        kit::read_script_key(scan, character);
+        if (scan != THEORY_KEY) break;
+        pass = pass_kind::theory;
+    }
+    plat::set_displayed_page(0);
+    plat::set_drawing_page(0);
+}
 
 } // namespace lab
