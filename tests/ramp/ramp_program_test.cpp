@@ -378,7 +378,9 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     // light red over the measured data area 70..273 x 65..169 and the coefficient window
     // 280..468 x 138..229 framed in white.
     const auto shots = screenshots();
-    ASSERT_GE(shots.size(), 28u);
+    // One before each of the lesson's 62 keys and one at the end: every key taken where the
+    // script's comments say, the last one answering "Да".
+    ASSERT_EQ(shots.size(), 63u);
     const auto& fitted = shots[11 - 1];
     EXPECT_GT(pixels_of(fitted, 71, 66, 272, 168, 12), 150);
     EXPECT_TRUE(area_is(fitted, 280, 138, 468, 138, 15));
