@@ -296,8 +296,7 @@ inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
         if (bottom_choice == NEW_EXPERIMENT) return after_experiment::new_experiment;
         if (bottom_choice == DEPENDENCY) {
             if (series.series_count > 0)
-                plot_dependencies(series, setup.body_kind, setup.processing_variant, bottom_bar,
-                                  bench.graph.frame);
+                plot_dependencies(series, setup, bottom_bar, work.prompt_window, bench.graph.frame);
             else
                 show_no_plots();
         } else if (series.series_count == 0 || confirm_leaving()) {
