@@ -22,20 +22,9 @@ void PrintTo(const shipped& s, std::ostream* out) {
 
 class ShippedScript : public ::testing::TestWithParam<shipped> {};
 
-// The keys of its script that a whole run of the program takes: its screenshots are one before
-// every scripted key and one at its end.
-std::size_t keys_taken(const fs::path& shots, const std::string& program) {
-    std::size_t count = 0;
-    for (const auto& entry : fs::directory_iterator(shots))
-        if (entry.path().filename().string().ends_with("-" + program + ".png")) ++count;
-    return count == 0 ? 0 : count - 1;
-}
-
-// Every prefix of the script, cut anywhere (inside a record too), that lacks a key the whole run
-// takes ends the program with status 2 and exactly one line on standard error, saying where the
-// script ended; the session's GIF is written whenever the screen mode was set. The whole script
-// plays to its normal end, and so does a prefix that only lacks keys past the last it takes (a
-// script ahead of its program may hold some).
+// Every prefix of the script, cut anywhere (inside a record too), ends the program with status 2
+// and exactly one line on standard error, saying where the script ended; the session's GIF is
+// written whenever the screen mode was set. The whole script plays to its normal end.
 TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
     const shipped& s = GetParam();
     const std::string whole = read_bytes(lab_dir / s.script);
@@ -43,25 +32,18 @@ TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
     const fs::path dir = fresh_directory(s.script);
     lay_out_lab(dir);
     const std::string arguments = std::string(s.program) == "ramp" ? "'C:\\' 'C:\\'" : "";
-    auto prepare = [&](std::size_t length) {
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(std::string(s.script) + " cut to " + std::to_string(length) + " bytes");
         for (const char* script : {"keys.dat", "keys1.dat", "keys2.dat"})
             fs::copy_file(lab_dir / script, dir / script, fs::copy_options::overwrite_existing);
         write_bytes(dir / s.script, whole.substr(0, length));
         fs::remove(dir / "test.dat");
         if (s.code >= 0) write_bytes(dir / "test.dat", std::string{char(s.code), 0});
         fs::remove(dir / "session.gif");
-    };
-    prepare(whole.size());
-    outcome full = run(dir, "LAB_SEED=1 LAB_SCREENSHOTS=shots", s.program, arguments);
-    ASSERT_EQ(full.status, 0) << full.command << "\n" << full.err;
-    const std::size_t needed = 2 + 4 * keys_taken(dir / "shots", s.program);
-    ASSERT_LE(needed, whole.size());
-    for (std::size_t length = 0; length <= whole.size(); ++length) {
-        SCOPED_TRACE(std::string(s.script) + " cut to " + std::to_string(length) + " bytes");
-        prepare(length);
+
         outcome o = run(dir, "LAB_SEED=1 LAB_RECORD=session.gif", s.program, arguments);
         const auto lines = o.err_lines();
-        if (length >= needed) {
+        if (length == whole.size()) {
             EXPECT_EQ(o.status, 0) << o.command;
             EXPECT_EQ(o.err, "");
         } else {
