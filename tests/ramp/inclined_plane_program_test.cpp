@@ -178,3 +178,41 @@ TEST_F(InclinedPlaneProgram, ChoicesEntriesAndTheBottomMenu) {
 }
 
 } // namespace
+
+// The lesson's script keys2.dat: the block at 20 degrees, one experiment with the friction
+// coefficient 0.204 entered, the table of experiments, leaving the work with "Да" and the program
+// with Esc. The report holds the typed value alone, so its bytes do not depend on the noise.
+TEST_F(InclinedPlaneProgram, LessonSlidesOnceAndLeaves) {
+    ASSERT_EQ(run((lab_dir / "keys2.dat").string()), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    EXPECT_EQ(read_text(root / "WORK" / "test.dat"),
+              read_text(fs::path(TEST_DATA_DIR) / "report_sliding_lesson.dat"));
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 39u);
+    auto shot = [&](int n) -> const screen_check::picture& { return shots[std::size_t(n - 1)]; };
+
+    // The table under the header's place: its title, then one sliding row framed white, the
+    // friction coefficient of the displacement processing alone; the bottom menu on its first item.
+    const auto& table = shot(35);
+    EXPECT_TRUE(box_at(table, 82, 29, 558, 50, 1, 1));
+    EXPECT_TRUE(area_is(table, 5, 51, 525, 51, 15));
+    EXPECT_TRUE(area_is(table, 5, 83, 525, 83, 15));
+    EXPECT_TRUE(area_is(table, 5, 51, 5, 83, 15));
+    EXPECT_TRUE(area_is(table, 525, 51, 525, 83, 15));
+    EXPECT_TRUE(holds(table, 6, 52, 136, 82, 7));
+    EXPECT_TRUE(holds(table, 138, 52, 260, 82, 7));
+    EXPECT_TRUE(area_is(table, 262, 52, 524, 82, 1)) << "no velocity result, no friction force";
+    EXPECT_TRUE(area_is(table, 0, 84, 639, 316, 7));
+    EXPECT_TRUE(area_is(table, 153, 317, 155, 333, 12));
+
+    // Leaving asks first: the question centred, "Да" / "Нет" right of it with "Нет" lit.
+    const auto& question = shot(36);
+    EXPECT_TRUE(box_at(question, 133, 164, 505, 186, 9, 15));
+    EXPECT_TRUE(holds(question, 507, 168, 530, 188, 1));
+    EXPECT_TRUE(holds(question, 540, 168, 566, 188, 4));
+    // "Да": the choice of the work again, on the grey screen under the title.
+    const auto& again = shot(38);
+    EXPECT_TRUE(area_is(again, 0, 0, 639, 29, 7));
+    EXPECT_TRUE(area_is(again, 200, 168, 205, 184, 11));
+    EXPECT_TRUE(area_is(again, 0, 230, 639, 349, 7));
+}

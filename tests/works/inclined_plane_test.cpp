@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "support/lab_fixture.h"
 #include "works/inclined_plane.h"
 
 namespace {
-
 
 class InclinedPlane : public lab_test::lab_screen {};
 
@@ -87,6 +88,59 @@ TEST_F(InclinedPlane, ObjectHeader) {
     EXPECT_EQ(h.mark_view(),
               "          шар   m              #               a$$$$                "_cp);
     EXPECT_EQ(plane.work.workbench_top, 29);
+}
+
+// One experiment whose displacement is fitted by the quadratic law and whose acceleration (or
+// friction coefficient) is typed into the memory buffer; the workbench is left with "Да".
+std::string experiment_with_result(std::string_view angle, std::string_view theory,
+                                   std::string_view result) {
+    return entry(angle) + entry(theory) + "Enter Enter Right Enter Enter Enter Down Down Enter " +
+           "Right Enter " + entry(result) + "Esc Esc Esc Left Enter ";
+}
+
+// The series collects one entry per experiment that stored a result, in order; leaving a work
+// with a series asks first, "Нет" keeps the bottom menu, "Да" goes back to the choice of the work.
+// The report gets the lab title and the work's name once, then one block per experiment.
+TEST_F(InclinedPlane, SeriesOfExperimentsWithResults) {
+    lab::inclined_plane_work plane("plane_series_report.dat");
+    std::remove("plane_series_report.dat");
+    script("pause 0 Down Enter Enter " + experiment_with_result("10", "1.2", "1.1") + "Enter " +
+           experiment_with_result("20", "2.4", "2.3") + "Enter " + entry("30") + entry("3.6") +
+           "Esc " +            // an experiment without results
+           "Esc Enter " +      // leaving, "Нет"
+           "Esc Left Enter " + // leaving, "Да"
+           "Esc");
+    plane.run();
+    const lab::experiment_series& s = plane.series;
+    ASSERT_EQ(s.series_count, 2);
+    EXPECT_EQ(s.series_angle[0], 10.0f);
+    EXPECT_EQ(s.series_angle[1], 20.0f);
+    EXPECT_EQ(s.series_accel_theory[0], 1.2f);
+    EXPECT_EQ(s.series_accel_theory[1], 2.4f);
+    EXPECT_FLOAT_EQ(s.series_disp_mean[0], 1.1f);
+    EXPECT_FLOAT_EQ(s.series_disp_mean[1], 2.3f);
+    EXPECT_EQ(s.series_disp_rms[1], 0.0f);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(s.series_has_disp[i], 1);
+        EXPECT_EQ(s.series_has_vel[i], 0);
+        EXPECT_EQ(s.series_has_fric[i], 0);
+    }
+    EXPECT_EQ(plane.work.angle_entered, 30.0f);
+
+    std::string report;
+    ASSERT_TRUE(plat::read_whole_file("plane_series_report.dat", report));
+    auto count = [&](std::string_view text) {
+        int n = 0;
+        for (auto at = report.find(text); at != std::string::npos; at = report.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ  \r\n Скатывание \r\n \r\n"_cp), 1);
+    EXPECT_EQ(count(" Объект - шар  (m= 0.0100 кг), # = 10.00 град, a$$$$=  1.20e+00 м/с% \r\n"_cp),
+              1);
+    EXPECT_EQ(count(" Объект - шар  (m= 0.0100 кг), # = 20.00 град, a$$$$=  2.40e+00 м/с% \r\n"_cp),
+              1);
+    EXPECT_EQ(count("Число проведенных экспериментов 1"_cp), 2);
 }
 
 } // namespace
