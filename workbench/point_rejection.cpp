@@ -124,6 +124,7 @@ class rejection_dialogue {
 
     // The cross goes on or off while the cursor is away, so the strip it saves never holds it.
     void toggle() {
+        if (!cursor_shown_) return; // no point in view to toggle
         const std::int16_t x = px(), y = py();
         interval_column& c = column();
         std::int16_t& active = c.point_py_active[static_cast<std::size_t>(at_.point)];
