@@ -47,7 +47,7 @@ void report_handoff_failure(const kit::window_record& title_box, std::string_vie
         shown = "..." + shown.substr(shown.size() - longest_shown + 3);
     const std::array<kit::marked_text, 3> rows = {
         kit::make_row("Нет возможности записать файл"_cp),
-        kit::make_row(shown),
+        kit::make_plain_row(shown),
         kit::make_row(handoff_failure_reason(why)),
     };
     // The loading box said a program was coming: it goes first.
