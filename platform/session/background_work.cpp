@@ -20,10 +20,14 @@ namespace {
 constexpr std::size_t queue_bound = 16;
 
 // Enough workers for the encoders to keep up with a headless session, leaving the program's own
-// core alone; never more than the machine has besides it.
+// core alone; never more than the machine has besides it. Asked once: the count is read from a
+// file.
 std::size_t worker_limit() {
-    unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+    static const std::size_t limit = [] {
+        unsigned cores = std::thread::hardware_concurrency();
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+    }();
+    return limit;
 }
 
 class worker_pool {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -72,6 +73,30 @@ struct changed_box {
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
+// The first and last column where two rows that differ do, eight pixels at a time (the rows are
+// whole multiples of eight; the lowest byte of a word is its leftmost pixel on this machine).
+std::uint64_t word_at(const std::uint8_t* row, int x) {
+    std::uint64_t word;
+    std::memcpy(&word, row + x, sizeof word);
+    return word;
+}
+
+int first_difference(const std::uint8_t* now, const std::uint8_t* was) {
+    int x = 0;
+    while (word_at(now, x) == word_at(was, x))
+        x += 8;
+    return x + std::countr_zero(word_at(now, x) ^ word_at(was, x)) / 8;
+}
+
+int last_difference(const std::uint8_t* now, const std::uint8_t* was) {
+    int x = screen_width - 8;
+    while (word_at(now, x) == word_at(was, x))
+        x -= 8;
+    return x + 7 - std::countl_zero(word_at(now, x) ^ word_at(was, x)) / 8;
+}
+
+static_assert(screen_width % 8 == 0 && std::endian::native == std::endian::little);
+
 changed_box changes(const page_pixels& frame, const page_pixels& before) {
     changed_box box{screen_width, screen_height, -1, -1};
     for (int y = 0; y < screen_height; ++y) {
@@ -80,13 +105,8 @@ changed_box changes(const page_pixels& frame, const page_pixels& before) {
         if (std::memcmp(now, was, screen_width) == 0) continue;
         box.top = std::min(box.top, y);
         box.bottom = y;
-        int first = 0, last = screen_width - 1;
-        while (now[first] == was[first])
-            ++first;
-        while (now[last] == was[last])
-            --last;
-        box.left = std::min(box.left, first);
-        box.right = std::max(box.right, last);
+        box.left = std::min(box.left, first_difference(now, was));
+        box.right = std::max(box.right, last_difference(now, was));
     }
     if (box.right < 0) box = {0, 0, 0, 0};
     return box;
