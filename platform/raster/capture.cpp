@@ -69,10 +69,12 @@ bool encode(std::FILE* f, const packed_page& pixels) {
     return true;
 }
 
-// A screenshot made off the program's thread: the page as it was at the key, packed, encoded and
-// written by a worker. A file that cannot be written is told at the next screenshot or at the end.
+// A screenshot made off the program's thread: the file is made at once (a directory that cannot be
+// written is told at the key it fails on), and the page as it was at the key is packed, encoded
+// and written by a worker. A write that fails there is told at the next screenshot or at the end.
 struct screenshot_job {
     std::string path;
+    file_ptr file;
     detail::page_pixels page;
 };
 
@@ -106,15 +108,17 @@ void report_failed_writes() {
     if (!path.empty()) report_failure(path);
 }
 
-bool write_page(const detail::page_pixels& page, const std::string& path) {
+bool write_page(const detail::page_pixels& page, file_ptr file, const std::string& path) {
     auto pixels = std::make_unique_for_overwrite<packed_page>();
     pack(page, *pixels);
-    file_ptr f(std::fopen(path.c_str(), "wbe"));
-    if (!f) return false;
-    bool written = encode(f.get(), *pixels);
-    written = std::fclose(f.release()) == 0 && written;
+    bool written = encode(file.get(), *pixels);
+    written = std::fclose(file.release()) == 0 && written;
     if (!written) std::remove(path.c_str());
     return written;
+}
+
+file_ptr make_file(const std::string& path) {
+    return file_ptr(std::fopen(path.c_str(), "wbe"));
 }
 
 void screenshot() {
@@ -133,10 +137,15 @@ void screenshot() {
     std::snprintf(digits, sizeof digits, "%05u", unsigned(number));
     auto job = std::make_shared_for_overwrite<screenshot_job>();
     job->path = dir + "/" + digits + "-" + std::string(program_name()) + ".png";
+    job->file = make_file(job->path);
+    if (!job->file) {
+        report_failure(job->path);
+        return;
+    }
     auto& block = detail::screen_block();
     std::memcpy(job->page, block.pages[block.displayed_page & 1], sizeof job->page);
     detail::run_in_background([job, failed = failures()] {
-        if (write_page(job->page, job->path)) return;
+        if (write_page(job->page, std::move(job->file), job->path)) return;
         std::lock_guard lock(failed->mutex);
         if (failed->first.empty()) failed->first = job->path;
     });
@@ -146,11 +155,15 @@ void screenshot() {
 
 bool write_png(std::string_view host_path) {
     auto& block = detail::screen_block();
-    return write_page(block.pages[block.displayed_page & 1], std::string(host_path));
+    std::string path(host_path);
+    file_ptr file = make_file(path);
+    return file && write_page(block.pages[block.displayed_page & 1], std::move(file), path);
 }
 
 bool read_png(std::string_view host_path, std::vector<std::uint8_t>& indices, int& width,
               int& height) {
+    // A screenshot of this program being written is finished first.
+    detail::finish_background_work();
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     std::string path(host_path);
