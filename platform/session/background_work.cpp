@@ -25,7 +25,7 @@ constexpr std::size_t queue_bound = 16;
 std::size_t worker_limit() {
     static const std::size_t limit = [] {
         unsigned cores = std::thread::hardware_concurrency();
-        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 6);
     }();
     return limit;
 }
