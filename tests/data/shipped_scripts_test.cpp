@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "session_run.h"
 
@@ -20,19 +21,23 @@ void PrintTo(const shipped& s, std::ostream* out) {
     *out << s.script;
 }
 
-class ShippedScript : public ::testing::TestWithParam<shipped> {};
+// Every shards-th prefix length goes to one test, so that the thousands of runs a long lesson
+// needs spread over the test jobs and no single test comes near its time limit.
+constexpr int shards = 6;
+
+class ShippedScript : public ::testing::TestWithParam<std::tuple<shipped, int>> {};
 
 // Every prefix of the script, cut anywhere (inside a record too), ends the program with status 2
 // and exactly one line on standard error, saying where the script ended; the session's GIF is
 // written whenever the screen mode was set. The whole script plays to its normal end.
 TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
-    const shipped& s = GetParam();
+    const auto& [s, shard] = GetParam();
     const std::string whole = read_bytes(lab_dir / s.script);
     ASSERT_FALSE(whole.empty()) << s.script;
     const fs::path dir = fresh_directory(s.script);
     lay_out_lab(dir);
     const std::string arguments = std::string(s.program) == "ramp" ? "'C:\\' 'C:\\'" : "";
-    for (std::size_t length = 0; length <= whole.size(); ++length) {
+    for (std::size_t length = std::size_t(shard); length <= whole.size(); length += shards) {
         SCOPED_TRACE(std::string(s.script) + " cut to " + std::to_string(length) + " bytes");
         for (const char* script : {"keys.dat", "keys1.dat", "keys2.dat"})
             fs::copy_file(lab_dir / script, dir / script, fs::copy_options::overwrite_existing);
@@ -66,12 +71,15 @@ TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson, ShippedScript,
-                         ::testing::Values(shipped{"keys.dat", "launcher", -1},
-                                           shipped{"keys1.dat", "ramp", 0},
-                                           shipped{"keys2.dat", "ramp", 1}),
+                         ::testing::Combine(::testing::Values(shipped{"keys.dat", "launcher", -1},
+                                                              shipped{"keys1.dat", "ramp", 0},
+                                                              shipped{"keys2.dat", "ramp", 1}),
+                                            ::testing::Range(0, shards)),
                          [](const auto& info) {
-                             std::string name = info.param.script;
-                             return name.substr(0, name.find('.'));
+                             std::string name = std::get<0>(info.param).script;
+                             return name.substr(0, name.find('.')) + "_" +
+                                    std::to_string(std::get<1>(info.param) + 1) + "of" +
+                                    std::to_string(shards);
                          });
 
 } // namespace

@@ -399,11 +399,12 @@ TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsBothReports) {
     auto r = run_launcher(dir, "env LAB_SEED=4711 ");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    // The inclined plane's report is the one ramp's own test of keys2.dat expects.
+    // The inclined plane's report, rolling and then sliding, is the one ramp's own test of
+    // keys2.dat expects.
     const fs::path here = TEST_DATA_DIR;
     EXPECT_EQ(file_text(dir / "reports.dat"), file_text(here / "report_free_fall_lesson.dat"));
     EXPECT_EQ(file_text(dir / "test.dat"),
-              file_text(here.parent_path() / "ramp" / "report_sliding_lesson.dat"));
+              file_text(here.parent_path() / "ramp" / "report_inclined_plane_lesson.dat"));
 
     // The field, the question and the menu; the free fall; the menu's three keys; the inclined
     // plane; the menu's Esc and the end.

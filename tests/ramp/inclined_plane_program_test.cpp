@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/key_script.h"
@@ -42,12 +44,11 @@ class InclinedPlaneProgram : public ::testing::Test {
     }
 
     // Runs the session with its screenshots and returns ramp's exit status.
-    int run(const std::string& script_file) {
+    int run(const std::string& script_file, const std::string& seed = "5") {
         fs::copy_file(script_file, root / "keys2.dat", fs::copy_options::overwrite_existing);
         const std::string line = "cd '" + root.string() +
-                                 "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=5 "
-                                 "LAB_SCREENSHOTS=shots '" +
-                                 (lab_dir / "ramp").string() +
+                                 "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=" + seed +
+                                 " LAB_SCREENSHOTS=shots '" + (lab_dir / "ramp").string() +
                                  "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
         const int status = std::system(line.c_str());
         return status >> 8 & 0xFF;
@@ -201,46 +202,182 @@ TEST_F(InclinedPlaneProgram, AScriptEndingWithResultsLeavesTheReportOnce) {
         const std::string said = error_text();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(read_text(root / "WORK" / "test.dat"),
-                  read_text(fs::path(TEST_DATA_DIR) / "report_sliding_lesson.dat"));
+                  read_text(fs::path(TEST_DATA_DIR) / "report_sliding_20_degrees.dat"));
     }
 }
 
-} // namespace
+// The centre of each marker of `colour` in the area (pixels less than 6 apart are one marker, the
+// centre is the middle of their bounds), from left to right.
+struct centre {
+    double x, y;
+};
+std::vector<centre> marker_centres(const screen_check::picture& p, int x1, int y1, int x2, int y2,
+                                   int colour) {
+    struct bounds {
+        int x1, y1, x2, y2;
+    };
+    std::vector<bounds> found;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            if (p.at(x, y) != colour) continue;
+            auto near = std::find_if(found.begin(), found.end(), [&](const bounds& b) {
+                return std::abs(b.x1 - x) < 6 && std::abs(b.y1 - y) < 6;
+            });
+            if (near == found.end()) {
+                found.push_back({x, y, x, y});
+                continue;
+            }
+            near->x1 = std::min(near->x1, x), near->x2 = std::max(near->x2, x);
+            near->y2 = std::max(near->y2, y);
+        }
+    std::vector<centre> centres;
+    for (const auto& b : found)
+        centres.push_back({(b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0});
+    std::sort(centres.begin(), centres.end(),
+              [](const centre& a, const centre& b) { return a.x < b.x; });
+    return centres;
+}
 
-// The lesson's script keys2.dat: the block at 20 degrees, one experiment with the friction
-// coefficient 0.204 entered, the table of experiments, leaving the work with "Да" and the program
-// with Esc. The report holds the typed value alone, so its bytes do not depend on the noise.
-TEST_F(InclinedPlaneProgram, LessonSlidesOnceAndLeaves) {
-    ASSERT_EQ(run((lab_dir / "keys2.dat").string()), 0) << error_text();
+// The column and the row of the area that hold the most black pixels: the graph's axes.
+std::pair<int, int> axes_of(const screen_check::picture& p, int x1, int y1, int x2, int y2) {
+    auto black = [&](int ax, int ay, int bx, int by) {
+        int n = 0;
+        for (int y = ay; y <= by; ++y)
+            for (int x = ax; x <= bx; ++x)
+                n += p.at(x, y) == 0;
+        return n;
+    };
+    int column = x1, row = y1;
+    for (int x = x1; x <= x2; ++x)
+        if (black(x, y1, x, y2) > black(column, y1, column, y2)) column = x;
+    for (int y = y1; y <= y2; ++y)
+        if (black(x1, y, x2, y) > black(x1, row, x2, row)) row = y;
+    return {column, row};
+}
+
+// One graph of the dependency plots: its panel, the points the lesson's typed values put there
+// (abscissa, mean) in light red and in light green, and the theory at an abscissa.
+struct graph_case {
+    const char* name;
+    int shot;   // the first pass; the next shot is after F5, the one after that back at the table
+    int x1, x2; // the panel's columns; it spans rows 65..250
+    std::vector<std::pair<double, double>> red, green;
+    double (*theory)(double);
+};
+
+constexpr double radians = 0.017453292519943295;
+constexpr double g = 9.8; // m/s²
+
+// The rolling ball at 10, 20 and 30 degrees, then the sliding block at 20 and 30: one experiment
+// at each angle with both of its results entered, the tables, the plots with F5, and leaving. The
+// report holds the typed values alone, so its bytes do not depend on the noise.
+TEST_F(InclinedPlaneProgram, TheLessonRollsAtThreeAnglesSlidesAtTwoAndPlotsTheTheory) {
+    ASSERT_EQ(run((lab_dir / "keys2.dat").string(), "4711"), 0) << error_text();
     EXPECT_EQ(error_text(), "");
     EXPECT_EQ(read_text(root / "WORK" / "test.dat"),
-              read_text(fs::path(TEST_DATA_DIR) / "report_sliding_lesson.dat"));
+              read_text(fs::path(TEST_DATA_DIR) / "report_inclined_plane_lesson.dat"));
     const auto shots = screenshots();
-    ASSERT_EQ(shots.size(), 39u);
+    ASSERT_EQ(shots.size(), 344u) << "one before each of the 343 keys and one at the end";
     auto shot = [&](int n) -> const screen_check::picture& { return shots[std::size_t(n - 1)]; };
 
-    // The table under the header's place: its title, then one sliding row framed white, the
-    // friction coefficient of the displacement processing alone; the bottom menu on its first item.
-    const auto& table = shot(35);
-    EXPECT_TRUE(box_at(table, 82, 29, 558, 50, 1, 1));
-    EXPECT_TRUE(area_is(table, 5, 51, 525, 51, 15));
-    EXPECT_TRUE(area_is(table, 5, 83, 525, 83, 15));
-    EXPECT_TRUE(area_is(table, 5, 51, 5, 83, 15));
-    EXPECT_TRUE(area_is(table, 525, 51, 525, 83, 15));
-    EXPECT_TRUE(holds(table, 6, 52, 136, 82, 7));
-    EXPECT_TRUE(holds(table, 138, 52, 260, 82, 7));
-    EXPECT_TRUE(area_is(table, 262, 52, 524, 82, 1)) << "no velocity result, no friction force";
-    EXPECT_TRUE(area_is(table, 0, 84, 639, 316, 7));
-    EXPECT_TRUE(area_is(table, 153, 317, 155, 333, 12));
+    // The rolling table before "Зависимость": three rows framed white under the title, each with
+    // the theory and both accelerations, no empty cell.
+    const auto& rolling = shot(192);
+    EXPECT_TRUE(box_at(rolling, 82, 29, 558, 50, 1, 1));
+    for (int top : {51, 84, 117}) {
+        SCOPED_TRACE(top);
+        EXPECT_TRUE(box_at(rolling, 5, top, 617, top + 32, 15, 1));
+        for (auto [x1, x2] : {std::pair{6, 300}, {312, 449}, {468, 605}})
+            EXPECT_TRUE(holds(rolling, x1, top + 1, x2, top + 31, 7)) << x1;
+    }
+    EXPECT_TRUE(area_is(rolling, 0, 150, 639, 316, 7));
+    // The sliding table: two rows of four columns; the velocity column empty and blue, the
+    // friction force shown.
+    const auto& sliding = shot(336);
+    for (int top : {51, 84}) {
+        SCOPED_TRACE(top);
+        EXPECT_TRUE(box_at(sliding, 5, top, 525, top + 32, 15, 1));
+        EXPECT_TRUE(holds(sliding, 146, top + 1, 244, top + 31, 7));
+        EXPECT_TRUE(area_is(sliding, 262, top + 1, 385, top + 31, 1));
+        EXPECT_TRUE(holds(sliding, 392, top + 1, 508, top + 31, 7));
+    }
+    EXPECT_TRUE(area_is(sliding, 0, 117, 639, 316, 7));
 
-    // Leaving asks first: the question centred, "Да" / "Нет" right of it with "Нет" lit.
-    const auto& question = shot(36);
-    EXPECT_TRUE(box_at(question, 133, 164, 505, 186, 9, 15));
-    EXPECT_TRUE(holds(question, 507, 168, 530, 188, 1));
-    EXPECT_TRUE(holds(question, 540, 168, 566, 188, 4));
-    // "Да": the choice of the work again, on the grey screen under the title.
-    const auto& again = shot(38);
-    EXPECT_TRUE(area_is(again, 0, 0, 639, 29, 7));
-    EXPECT_TRUE(area_is(again, 200, 168, 205, 184, 11));
-    EXPECT_TRUE(area_is(again, 0, 230, 639, 349, 7));
+    const graph_case graphs[] = {
+        {"acceleration against sin φ",
+         194,
+         100,
+         400,
+         {{std::sin(10 * radians), 1.18},
+          {std::sin(20 * radians), 2.34},
+          {std::sin(30 * radians), 3.42}},
+         {{std::sin(10 * radians), 1.24},
+          {std::sin(20 * radians), 2.44},
+          {std::sin(30 * radians), 3.57}},
+         [](double x) { return g * 0.7143 * x; }},
+        {"friction coefficient",
+         338,
+         40,
+         300,
+         {{20, 0.204}, {30, 0.210}},
+         {},
+         [](double) { return 0.2; }},
+        {"friction force",
+         338,
+         340,
+         620,
+         {{20, 0.0228}, {30, 0.0197}},
+         {},
+         [](double phi) { return g * 0.013 * 0.2 * std::cos(phi * radians); }},
+    };
+    for (const auto& c : graphs) {
+        SCOPED_TRACE(c.name);
+        const auto& points = shot(c.shot);
+        const auto& theory = shot(c.shot + 1);
+        const auto [axis_x, axis_y] = axes_of(points, c.x1, 65, c.x2, 250);
+        // The scale comes from the last light-red point; every other point must sit where its
+        // abscissa and mean put it on the same scale.
+        const auto red = marker_centres(points, c.x1, 65, c.x2, 250, 12);
+        const auto green = marker_centres(points, c.x1, 65, c.x2, 250, 10);
+        ASSERT_EQ(red.size(), c.red.size());
+        ASSERT_EQ(green.size(), c.green.size());
+        const double per_x = (red.back().x - axis_x) / c.red.back().first;
+        const double per_y = (axis_y - red.back().y) / c.red.back().second;
+        auto expect_points = [&](const std::vector<centre>& found,
+                                 const std::vector<std::pair<double, double>>& typed) {
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                EXPECT_NEAR(found[i].x, axis_x + per_x * typed[i].first, 1.5) << i;
+                EXPECT_NEAR(found[i].y, axis_y - per_y * typed[i].second, 1.5) << i;
+            }
+        };
+        expect_points(red, c.red);
+        expect_points(green, c.green);
+        // F5 draws the theory in light blue over the picture and changes nothing else; at each
+        // point's column the curve passes where the theory puts it.
+        int changed = 0;
+        for (int y = 0; y < 350; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (theory.at(x, y) != points.at(x, y)) {
+                    ++changed;
+                    ASSERT_EQ(theory.at(x, y), 9) << screen_check::pixel_name(x, y);
+                }
+        EXPECT_GT(changed, 100);
+        for (const auto& [x, mean] : c.red) {
+            const int column = int(axis_x + per_x * x + 0.5);
+            const int row = int(axis_y - per_y * c.theory(x) + 0.5);
+            EXPECT_TRUE(holds(theory, column, row - 2, column, row + 2, 9))
+                << "no theory near " << screen_check::pixel_name(column, row);
+        }
+        // Any other key gives back the table and the bottom menu as they were.
+        const screen_check::picture& back = shot(c.shot + 2);
+        const screen_check::picture& table = shot(c.shot - 2);
+        for (int y = 0; y < 317; ++y)
+            for (int x = 0; x < 640; ++x)
+                ASSERT_EQ(back.at(x, y), table.at(x, y)) << screen_check::pixel_name(x, y);
+    }
+
+    // Leaving the work with "Да" brings back the choice of the work; Esc there ends the program.
+    EXPECT_TRUE(area_is(shot(343), 200, 168, 205, 184, 11));
 }
+
+} // namespace
