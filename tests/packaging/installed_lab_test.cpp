@@ -212,32 +212,33 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
     EXPECT_TRUE(fs::is_directory(lab / "sessions"));
+    // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
+    // report is the newest, in test.dat.
+    EXPECT_EQ(read_bytes(lab / "reports.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
     const std::string report = read_bytes(lab / "test.dat");
-    EXPECT_EQ(report.rfind(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА  \r\n"_cp.view(), 0), 0u)
+    EXPECT_EQ(report.rfind(" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ"_cp.view(), 0), 0u)
         << plat::cp866_to_utf8(report);
-    for (std::string_view line : {"Число проведенных экспериментов 2"_cp.view(),
-                                  " 1     V0=-3.00e-02 м/с,g= 9.68e+00"_cp.view(),
-                                  " 2     V0= 6.00e-02 м/с,g= 9.96e+00"_cp.view()})
-        EXPECT_NE(report.find(line), std::string::npos) << plat::cp866_to_utf8(report);
+    EXPECT_NE(report.find("Число проведенных экспериментов 1"_cp.view()), std::string::npos)
+        << plat::cp866_to_utf8(report);
 
     // What the user made or changed between the runs.
     const std::map<std::string, std::string> users = {
-        {"keys2.dat", "the user's own inclined-plane lesson"},
+        {"my_lesson.txt", "pause 0 Enter Enter Esc\n"},
         {"notes.txt", "measured by hand"},
         {"sessions/session-20250314-101500.txt", "pause 300\nEnter\n"},
     };
     for (const auto& [name, bytes] : users)
         write_bytes(lab / name, bytes);
-    const std::string earlier_reports = "the reports of earlier sessions\r\n";
-    write_bytes(lab / "reports.dat", earlier_reports);
+    const std::string earlier_reports = read_bytes(lab / "reports.dat");
     const std::set<std::string> before = tree(lab);
 
     const outcome second = user_runs({"--lesson"});
     ASSERT_EQ(second.status, 0) << second.err;
     for (const auto& [name, bytes] : users)
         EXPECT_EQ(read_bytes(lab / name), bytes) << name;
-    // The launcher may add the first run's report to reports.dat; it never loses what was there.
-    EXPECT_EQ(read_bytes(lab / "reports.dat").rfind(earlier_reports, 0), 0u);
+    // The reports of both runs are kept: the first run's newest went to reports.dat first.
+    EXPECT_EQ(read_bytes(lab / "reports.dat"), earlier_reports + report + earlier_reports);
     EXPECT_EQ(read_bytes(lab / "test.dat"), report);
     for (const std::string& path : before)
         EXPECT_TRUE(fs::exists(fs::symlink_status(lab / path))) << path;
@@ -254,6 +255,9 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     // A link to ramp that leads nowhere (an older installation's) is laid again.
     fs::create_directories(lab);
     fs::create_symlink(root / "gone" / "ramp", lab / "ramp");
+    // A lesson of the user's own is kept; the other scripts are added.
+    const std::string users_keys("\x2c\x01\x1c\0\x0d\0", 6);
+    write_bytes(lab / "keys.dat", users_keys);
 
     std::vector<fs::path> saved;
     for (int run_number = 0; run_number < 2; ++run_number) {
@@ -278,7 +282,9 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
             << keys;
     }
     EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
-    EXPECT_TRUE(fs::exists(lab / "russ.fon"));
+    EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
+        EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));
     EXPECT_FALSE(fs::exists(root / "data"));
