@@ -15,9 +15,10 @@
 namespace plat {
 
 enum class file_mode {
-    read,       // raw bytes, the file must exist
-    write,      // raw bytes, created or truncated
-    append_text // text appended at the end, created if missing; each '\n' goes to disk as CR LF
+    read,        // raw bytes, the file must exist
+    write,       // raw bytes, created or truncated
+    append_text, // text appended at the end, created if missing; each '\n' goes to disk as CR LF
+    append       // raw bytes appended at the end, created if missing
 };
 
 // Why a file operation failed.
