@@ -357,10 +357,10 @@ TEST_F(RampProgram, WorkbenchAnswersEveryChoiceOfItsBar) {
 }
 
 // The default lesson, keys1.dat: two experiments, each fitted by the quadratic law with V0 and g
-// typed in; after the first, the velocity graph from seven intervals fitted by the linear law with
-// V0 and g typed in again, and the energy graph fitted by a constant; the results tables, and
-// leaving with "Да". The report appended to test.dat is the block of the rows typed, and the
-// screens show each fit and take it away again.
+// typed in; after the first, the velocity graph from seven intervals, one velocity crossed out and
+// the zoom tried, fitted by the linear law with V0 and g typed in again, and the energy graph
+// fitted by a constant; the results tables, and leaving with "Да". The report appended to test.dat
+// is the block of the rows typed, and the screens show each fit and take it away again.
 TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     write_code(root / "WORK" / "test.dat", 0);
     fs::create_directories(root / "shots");
@@ -378,7 +378,7 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
         std::string(
             " N     Результаты обработки перемещения       Результаты обработки скорости       "_cp),
         std::string(
-            " 1     V0=-3.00e-02 м/с,g= 9.68e+00 м/с**2    V0=-8.00e-02 м/с,g= 9.49e+00 м/с**2 "_cp),
+            " 1     V0=-3.00e-02 м/с,g= 9.68e+00 м/с**2    V0=-3.30e-01 м/с,g= 8.69e+00 м/с**2 "_cp),
         std::string(" 2     V0= 6.00e-02 м/с,g= 9.96e+00 м/с**2"_cp) + blank_cell + " ",
     };
     for (std::size_t i = 0; i < std::size(expected_start); ++i)
@@ -386,7 +386,7 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     processing::results_tables typed;
     typed.displacement_results[0] = {1, -0.03f, 9.68f};
     typed.displacement_results[1] = {1, 0.06f, 9.96f};
-    typed.velocity_results[0] = {1, -0.08f, 9.49f};
+    typed.velocity_results[0] = {1, -0.33f, 8.69f};
     const auto block =
         processing::report_text(typed.view(), 2, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
     EXPECT_EQ(report, on_disk(block.text));
@@ -395,7 +395,7 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     const auto shots = screenshots();
     // One before each of the lesson's keys and one at the end: every key taken where the
     // script's comments say, the last one answering "Да".
-    ASSERT_EQ(shots.size(), 131u);
+    ASSERT_EQ(shots.size(), 137u);
     const auto before_key = [&](int k) -> const screen_check::picture& { return shots[k - 1]; };
     // After the quadratic fit (key 10), the curve in light red over the measured data area
     // 70..273 x 65..169 and the coefficient window 280..468 x 138..229 framed in white.
@@ -418,19 +418,24 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     // Seven intervals marked in light red; the eighth, (7, 6), refused: nothing more is drawn.
     EXPECT_GE(added(45, 31, 12), 7 * 5);
     EXPECT_TRUE(same_area(before_key(49), before_key(48), x0, y0, x1, y1));
-    // The linear law's curve in light blue over them, its legend slot and the coefficient window.
-    EXPECT_GT(added(55, 50, 9), 150);
-    // The value entry under the coefficient window (key 57, the first character of V0).
-    EXPECT_TRUE(area_has_other_than(before_key(57), 300, 205, 600, 205, 7));
-    // Leaving the velocity menu (key 71) clears the second panel with its frame.
-    EXPECT_TRUE(area_is(before_key(72), 3, 189, 282, 313, 7));
+    // "Анализ": Enter on the second velocity (key 53) crosses it out in black; F2 (key 54) zooms
+    // the graph to the points left, F3 (key 55) gives the full scale back.
+    EXPECT_GE(added(54, 53, 0), 20);
+    EXPECT_FALSE(same_area(before_key(55), before_key(54), x0, y0, x1, y1));
+    EXPECT_TRUE(same_area(before_key(56), before_key(54), 0, 188, 284, 314));
+    // The linear law's curve in light blue over them.
+    EXPECT_GT(added(61, 57, 9), 150);
+    // The value entry under the coefficient window (key 63, the first character of V0).
+    EXPECT_TRUE(area_has_other_than(before_key(63), 300, 205, 600, 205, 7));
+    // Leaving the velocity menu (key 77) clears the second panel with its frame.
+    EXPECT_TRUE(area_is(before_key(78), 3, 189, 282, 313, 7));
     // The energy graph: total (light red), kinetic (light green) and potential (light blue)
     // energies of the seven intervals, then the constant law in light magenta.
     for (int colour : {12, 10, 9})
-        EXPECT_GE(added(89, 75, colour), 7 * 3) << "colour " << colour;
-    EXPECT_GT(added(94, 92, 13), 150);
+        EXPECT_GE(added(95, 81, colour), 7 * 3) << "colour " << colour;
+    EXPECT_GT(added(100, 98, 13), 150);
     // Leaving the energy menu clears the panel and the legend; the processing bar is back.
-    EXPECT_TRUE(area_is(before_key(96), 3, 189, 282, 313, 7));
+    EXPECT_TRUE(area_is(before_key(102), 3, 189, 282, 313, 7));
 }
 
 // A fit without a value entered leaves no results: leaving asks nothing and writes no report.

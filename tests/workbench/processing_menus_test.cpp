@@ -143,7 +143,8 @@ class LowerMenus : public lab_test::lab_screen {
 };
 
 // A step with nothing to work on is answered by its message until a key, and the menu goes on:
-// "Анализ" and "Аппроксимация" before any interval, a value entry before any fit.
+// "Анализ" and "Аппроксимация" before any interval, "Аппроксимация" with every value crossed out,
+// a value entry before any fit.
 TEST_F(LowerMenus, StepsWithNothingToWorkOnAreRefused) {
     struct refusal {
         graph_kind kind;
@@ -160,6 +161,15 @@ TEST_F(LowerMenus, StepsWithNothingToWorkOnAreRefused) {
         {graph_kind::energy, 0, "Left Left Enter Enter Esc", 4, message::no_points_to_fit},
         {graph_kind::energy, 1, "Right Enter Enter Esc", 3, message::no_points_to_analyse},
         {graph_kind::energy, 1, "Left Left Enter Enter Esc", 4, message::no_fit},
+        // Three intervals, all three values crossed out under "Анализ", then "Аппроксимация".
+        {graph_kind::velocity, 0,
+         "Enter Enter Enter Enter Enter Enter Enter Esc Right Enter Enter Enter Enter Esc Right "
+         "Enter Enter Esc",
+         17, message::no_points_to_fit},
+        {graph_kind::energy, 0,
+         "Enter Enter Enter Enter Enter Enter Enter Esc Right Enter Enter Enter Enter Esc Right "
+         "Enter Enter Esc",
+         17, message::no_points_to_fit},
     };
     for (const refusal& c : cases) {
         SCOPED_TRACE(std::string(c.kind == graph_kind::velocity ? "velocity, " : "energy, ") +
