@@ -161,6 +161,11 @@ TEST_F(LowerMenus, StepsWithNothingToWorkOnAreRefused) {
         {graph_kind::energy, 0, "Left Left Enter Enter Esc", 4, message::no_points_to_fit},
         {graph_kind::energy, 1, "Right Enter Enter Esc", 3, message::no_points_to_analyse},
         {graph_kind::energy, 1, "Left Left Enter Enter Esc", 4, message::no_fit},
+        // Three intervals, the law menu left without a law, then "Ввод значений": no fit yet.
+        {graph_kind::velocity, 0,
+         "Enter Enter Enter Enter Enter Enter Enter Esc Right Right Enter Esc Right Enter Enter "
+         "Esc",
+         15, message::no_fit},
         // Three intervals, all three values crossed out under "Анализ", then "Аппроксимация".
         {graph_kind::velocity, 0,
          "Enter Enter Enter Enter Enter Enter Enter Esc Right Enter Enter Enter Enter Esc Right "
