@@ -46,7 +46,7 @@ std::vector<std::uint8_t> png_file(const std::uint8_t (&page)[screen_height][scr
             *r++ = std::uint8_t(line[x] << 4 | line[x + 1]);
     }
     std::vector<std::uint8_t> out;
-    out.reserve(rows.size() + rows.size() / 8 + 160);
+    out.reserve(rows.size() / 8);
     constexpr std::array<std::uint8_t, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.insert(out.end(), signature.begin(), signature.end());
     append_chunk(out, "IHDR", [&] {

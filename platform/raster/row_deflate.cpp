@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace plat::detail {
 
@@ -410,12 +411,13 @@ void append_zlib_of_rows(std::span<const std::uint8_t> data, std::size_t row_len
         header.bits + cost(p.literal_uses, dyn_lit) + cost(p.distance_uses, dyn_dist) <
         cost(p.literal_uses, fixed_lit) + cost(p.distance_uses, fixed_dist);
 
-    // A dynamic block costs at most its header more than the fixed one, which is never longer
+    // A dynamic block is only taken when it is shorter than the fixed one, which is never longer
     // than 9 bits a byte; the zlib header and check, the block's first bits and its end fit into
-    // the 16 bytes more.
-    const std::size_t start = out.size();
-    out.resize(start + data.size() + data.size() / 8 + 16 + (header.bits + 7) / 8);
-    std::uint8_t* o = out.data() + start;
+    // the 16 bytes more. The stream is made in a buffer left uncleared, as it is several times
+    // larger than what it receives.
+    const std::size_t room = data.size() + data.size() / 8 + 16;
+    auto stream = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    std::uint8_t* o = stream.get();
     // Deflate, a 32 KB window; the check bits make the pair a multiple of 31.
     *o++ = 0x78;
     *o++ = 0x01;
@@ -431,7 +433,7 @@ void append_zlib_of_rows(std::span<const std::uint8_t> data, std::size_t row_len
     o = bits.finish();
     put_be32(o, std::uint32_t(adler32_z(adler32_z(0, nullptr, 0), data.data(), data.size())));
     o += 4;
-    out.resize(std::size_t(o - out.data()));
+    out.insert(out.end(), stream.get(), o);
 }
 
 } // namespace plat::detail
