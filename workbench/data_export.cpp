@@ -25,7 +25,7 @@ constexpr std::string_view INTERVALS_HEADER =
     "session,experiment,fit,graph,column,abscissa,value,kinetic_J,potential_J,rejected\n";
 constexpr std::string_view FITS_HEADER = "session,experiment,fit,graph,degree,c0,c1,c2,c3,points\n";
 constexpr std::string_view RESULTS_HEADER =
-    "session,report,experiment,table,row,first,second,mean,error,count\n";
+    "session,experiment,report,table,row,first,second,mean,error,count\n";
 
 std::string_view work_name(const lab::lab_setup& setup) {
     switch (setup.motion_kind) {
@@ -201,7 +201,7 @@ void data_export::report_written(std::string_view block, const_results_view tabl
             const result_row& cell = tables[table][static_cast<std::size_t>(r)];
             if (cell.used != 1) continue;
             csv_row row;
-            row.text(session_).number(std::int64_t{report}).number(std::int64_t{cell.experiment});
+            row.text(session_).number(std::int64_t{cell.experiment}).number(std::int64_t{report});
             row.text(table_name(table)).number(std::int64_t{r + 1});
             row.number(cell.first).number(cell.second);
             if (s)
