@@ -38,15 +38,17 @@ std::string_view handoff_failure_reason(plat::file_error why) {
     }
 }
 
-void report_handoff_failure(const kit::window_record& title_box, std::string_view path,
-                            plat::file_error why) {
-    plat::print_error("launcher: cannot write " + std::string(path) + ": " +
-                      std::string(plat::file_error_text(why)) + "\n");
+void report_handoff_failure(const kit::window_record& title_box, file_access access,
+                            std::string_view path, plat::file_error why) {
+    const bool reading = access == file_access::read;
+    plat::print_error(std::string(reading ? "launcher: cannot read " : "launcher: cannot write ") +
+                      std::string(path) + ": " + std::string(plat::file_error_text(why)) + "\n");
     std::string shown(path);
     if (shown.size() > longest_shown)
         shown = "..." + shown.substr(shown.size() - longest_shown + 3);
     const std::array<kit::marked_text, 3> rows = {
-        kit::make_row("Нет возможности записать файл"_cp),
+        kit::make_row(reading ? "Нет возможности прочитать файл"_cp.view()
+                              : "Нет возможности записать файл"_cp.view()),
         kit::make_row(shown),
         kit::make_row(handoff_failure_reason(why)),
     };

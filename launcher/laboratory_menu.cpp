@@ -7,6 +7,7 @@
 #include "kit/list_menu.h"
 #include "kit/message_box.h"
 #include "launcher/handoff_failure.h"
+#include "launcher/kept_reports.h"
 #include "launcher/laboratory_works.h"
 #include "platform/dos/command.h"
 #include "platform/dos/files.h"
@@ -73,8 +74,16 @@ void run_laboratory_menu(launcher_state& state) {
         const std::int16_t code = handoff_code(state.last_choice);
         show_loading_box(state.title_box);
         const std::string handoff = handoff_path(state.working_directory);
+        if (auto failure = keep_last_report(handoff, reports_path(state.working_directory))) {
+            report_handoff_failure(state.title_box,
+                                   failure.failed == keeping_failure::step::read
+                                       ? file_access::read
+                                       : file_access::write,
+                                   failure.path, failure.why);
+            continue;
+        }
         if (auto written = write_handoff(handoff, code); !written) {
-            report_handoff_failure(state.title_box, handoff, written.error);
+            report_handoff_failure(state.title_box, file_access::write, handoff, written.error);
             continue;
         }
         plat::unregister_fonts();

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs the default lesson: bash tools/lesson.sh BUILD_DIR
 # The lab directory is copied to BUILD_DIR/lesson/lab and the launcher starts there, so that
-# directory is the session's C:\ and receives test.dat with the results report. With a display
-# the lesson plays in a window in real time; headless it plays at full speed and leaves its
-# screenshots and an animated GIF that shows it at its real pace.
+# directory is the session's C:\ and receives the results reports: the free fall's moves to
+# reports.dat when the launcher hands over to the inclined plane, whose report stays in test.dat.
+# With a display the lesson plays in a window in real time; headless it plays at full speed and
+# leaves its screenshots and an animated GIF that shows it at its real pace.
 set -euo pipefail
+# The values the lesson types were read off the coefficient windows of a run with this seed.
+export LAB_SEED="${LAB_SEED:-4711}"
 build=$(cd "${1:?usage: lesson.sh BUILD_DIR}" && pwd)
 out="$build/lesson"
 rm -rf "$out"
@@ -24,9 +27,16 @@ else
   echo "Screenshots, one before every scripted key: $out/screens"
   echo "The whole lesson as an animated GIF:        $out/lesson.gif"
 fi
-if [ -s "$out/lab/test.dat" ]; then
-  echo "The results report:                         $out/lab/test.dat"
+echo "The measured points were drawn with LAB_SEED=$LAB_SEED."
+if [ -s "$out/lab/reports.dat" ]; then
+  echo "The free fall's results report:             $out/lab/reports.dat"
 else
-  echo "No results were entered, so no report was written (it would be $out/lab/test.dat)."
+  echo "No free-fall report was kept (it would be $out/lab/reports.dat)."
+fi
+# A test.dat of two bytes is a hand-off that no report followed.
+if [ "$(stat -c %s "$out/lab/test.dat" 2>/dev/null || echo 0)" -gt 2 ]; then
+  echo "The inclined plane's results report:        $out/lab/test.dat"
+else
+  echo "No inclined-plane report was written (it would be $out/lab/test.dat)."
 fi
 exit "$status"

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "launcher_support.h"
+#include "platform/raster/cp866.h"
 #include "platform/session/key_script_text.h"
 #include "support/screen_check.h"
 #include "support/without_privileges.h"
@@ -197,8 +199,8 @@ TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartLeavesNoTestDat) {
 constexpr int error_x1 = 198, error_y1 = 196, error_x2 = 442, error_y2 = 250;
 
 // The screenshot before the key the error box takes shows it: border 9 on fill 15, as the
-// launcher's other error boxes; the next one shows the menu again.
-void expect_error_box(const run_result& r, std::size_t box_shot) {
+// launcher's other error boxes; the next one shows the menu again on the row that was chosen.
+void expect_error_box(const run_result& r, std::size_t box_shot, int row = 0) {
     ASSERT_GT(r.screenshots.size(), box_shot + 1);
     auto box = screen_check::screenshot(r.screenshots[box_shot].string());
     ASSERT_GT(box.width, 0);
@@ -215,7 +217,8 @@ void expect_error_box(const run_result& r, std::size_t box_shot) {
     EXPECT_TRUE(screen_check::area_is(box, 0, error_y2 + 1, 639, 349, 7));
     EXPECT_TRUE(screen_check::area_is(box, 0, error_y1, error_x1 - 1, error_y2, 7));
     auto menu = screen_check::screenshot(r.screenshots[box_shot + 1].string());
-    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the menu again, on the same row";
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row * row_pitch + 2), 11)
+        << "the menu again, on the same row";
 }
 
 TEST_F(LauncherProgram, ATestDatLinkedOutsideTheDriveIsNeitherCutNorWritten) {
@@ -298,21 +301,128 @@ TEST_F(LauncherProgram, AWholeSessionGoesToRampAndBackOnOneScreen) {
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2), 11) << "the free fall is current again";
 }
 
-TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEnd) {
-    for (const char* name : {"russ.fon", "keys.dat", "keys1.dat"})
+// A report that ramp left in test.dat goes to the end of reports.dat before the next hand-off
+// rewrites test.dat; a hand-off alone (or less) is not kept. The stand-in for level copies the
+// hand-off it finds, and the hook's work is chosen twice, so the second hand-off finds only the
+// first one in test.dat.
+TEST_F(LauncherProgram, AReportInTestDatGoesToReportsDatBeforeTheHandOff) {
+    // Code page 866 text with CR LF line ends, and bytes no text conversion may touch.
+    const std::string report = std::string(" СКОЛЬЖЕНИЕ\r\n 1  m= 2.04e-01\r\n"_cp.view()) +
+                               std::string("\x1a\0\xff\n", 4);
+    const std::string handoff("\x03\x00", 2);
+    struct case_ {
+        const char* name;
+        std::optional<std::string> test_dat; // before the launcher starts
+        std::optional<std::string> reports_dat;
+        std::optional<std::string> expected_reports; // after it ends
+    };
+    const case_ cases[] = {
+        {"a report alone", report, std::nullopt, report},
+        {"after earlier reports", report, "earlier\r\n", "earlier\r\n" + report},
+        // ramp could not delete the hand-off, so its report followed it.
+        {"a hand-off and its report", std::string("\1\0", 2) + report, std::nullopt,
+         std::string("\1\0", 2) + report},
+        {"three bytes", std::string("\0\0\n", 3), std::nullopt, std::string("\0\0\n", 3)},
+        {"a hand-off alone", std::string("\1\0", 2), "earlier", "earlier"},
+        {"one byte", std::string("\1", 1), std::nullopt, std::nullopt},
+        {"an empty file", std::string(), std::nullopt, std::nullopt},
+        {"no test.dat", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "level", work / "test.dat", work / "seen.dat");
+        if (c.test_dat) std::ofstream(work / "test.dat", std::ios::binary) << *c.test_dat;
+        if (c.reports_dat) std::ofstream(work / "reports.dat", std::ios::binary) << *c.reports_dat;
+        // Keep C:\, " ЗАКОН ГУКА " twice, Esc.
+        write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+        auto r = run_launcher(work);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(file_text(work / "seen.dat"), handoff);
+        EXPECT_EQ(file_text(work / "test.dat"), handoff);
+        EXPECT_EQ(fs::exists(work / "reports.dat"), c.expected_reports.has_value());
+        if (c.expected_reports) {
+            EXPECT_EQ(file_text(work / "reports.dat"), *c.expected_reports);
+        }
+    }
+}
+
+// A report that cannot be kept (reports.dat cannot be written, or test.dat cannot be read) leaves
+// test.dat as it was: the box and the line say which file and why, and ramp is not started.
+TEST_F(LauncherProgram, AReportThatCannotBeKeptStopsTheStartAndLosesNothing) {
+    auto prefix = test_support::without_privileges();
+    if (!prefix) GTEST_SKIP() << "the superuser without setpriv has no unwritable file";
+    const std::string report = "report\r\n";
+    struct case_ {
+        const char* name;
+        const char* locked; // the file made read-only (or unreadable)
+        fs::perms perms;
+        const char* message;
+    };
+    const case_ cases[] = {
+        {"reports.dat read-only", "reports.dat", fs::perms::owner_read,
+         "launcher: cannot write c:\\reports.dat: permission denied\n"},
+        {"test.dat unreadable", "test.dat", fs::perms::owner_write,
+         "launcher: cannot read c:\\test.dat: permission denied\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "ramp", work / "test.dat", work / "seen.dat");
+        std::ofstream(work / "test.dat", std::ios::binary) << report;
+        std::ofstream(work / "reports.dat", std::ios::binary) << "earlier";
+        fs::permissions(work / c.locked, c.perms);
+        // Keep C:\, the inclined plane: the error box takes a key, then the menu's Esc.
+        write_keys(work, "pause 0 Enter Enter Down Down Enter Enter Esc");
+        auto r = run_launcher(work, *prefix);
+        fs::permissions(work / c.locked, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_FALSE(fs::exists(work / "seen.dat")) << "ramp was started";
+        EXPECT_EQ(file_text(work / "test.dat"), report);
+        EXPECT_EQ(file_text(work / "reports.dat"), "earlier");
+        // The write failure's box has the hand-off's own title, and so its size.
+        if (std::string(c.locked) == "reports.dat") expect_error_box(r, 5, 2);
+    }
+}
+
+// The default lesson: the free fall, then the inclined plane, then leaving. The free fall's report
+// went to reports.dat when the inclined plane was handed over, and the inclined plane's stays in
+// test.dat; both hold only the values the scripts type, so their bytes do not depend on the seed.
+TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsBothReports) {
+    for (const char* name : {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"})
         fs::copy_file(fs::path(LAB_DIR) / name, dir / name);
     fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
-    auto r = run_launcher(dir);
+    auto r = run_launcher(dir, "env LAB_SEED=4711 ");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    // The field, the question and the menu; ramp; the menu, its exit row and the end.
+    // The inclined plane's report is the one ramp's own test of keys2.dat expects.
+    const fs::path here = TEST_DATA_DIR;
+    EXPECT_EQ(file_text(dir / "reports.dat"), file_text(here / "report_free_fall_lesson.dat"));
+    EXPECT_EQ(file_text(dir / "test.dat"),
+              file_text(here.parent_path() / "ramp" / "report_sliding_lesson.dat"));
+
+    // The field, the question and the menu; the free fall; the menu's three keys; the inclined
+    // plane; the menu's Esc and the end.
     auto programs = programs_of(r.screenshots);
-    auto ramp_first = std::find(programs.begin(), programs.end(), "ramp");
-    auto ramp_end = std::find(ramp_first, programs.end(), "launcher");
-    EXPECT_EQ(ramp_first - programs.begin(), 3);
-    EXPECT_EQ(std::count(ramp_first, ramp_end, "ramp"), ramp_end - ramp_first);
-    EXPECT_GT(ramp_end - ramp_first, 0);
-    EXPECT_EQ(programs.end() - ramp_end, 3);
+    auto first_ramp = std::find(programs.begin(), programs.end(), "ramp");
+    auto between = std::find(first_ramp, programs.end(), "launcher");
+    auto second_ramp = std::find(between, programs.end(), "ramp");
+    auto after = std::find(second_ramp, programs.end(), "launcher");
+    EXPECT_EQ(first_ramp - programs.begin(), 3);
+    EXPECT_EQ(second_ramp - between, 3);
+    EXPECT_GT(between - first_ramp, 0);
+    EXPECT_GT(after - second_ramp, 0);
+    EXPECT_EQ(std::count(after, programs.end(), "launcher"), programs.end() - after);
+    EXPECT_EQ(programs.end() - after, 2);
+    ASSERT_GT(r.screenshots.size(), 2u);
+    auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
+    ASSERT_GT(menu.width, 0);
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2 * row_pitch + 2), 11)
+        << "the inclined plane is current again";
 }
 
 } // namespace

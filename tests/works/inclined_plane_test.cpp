@@ -143,4 +143,21 @@ TEST_F(InclinedPlane, SeriesOfExperimentsWithResults) {
     EXPECT_EQ(count("Число проведенных экспериментов 1"_cp), 2);
 }
 
+// An angle below 0.01 degree is kept as entered, while the plane, its header and the series take
+// 0: the flat plane's experiment goes into the series at 0 degrees.
+TEST_F(InclinedPlane, AFlatPlaneGoesIntoTheSeriesAtZero) {
+    lab::inclined_plane_work plane("plane_flat_report.dat");
+    std::remove("plane_flat_report.dat");
+    script("pause 0 Enter " + experiment_with_result("0.005", "0", "0.2") + "Esc Left Enter Esc");
+    plane.run();
+    EXPECT_EQ(plane.work.angle_entered, 0.005f);
+    EXPECT_EQ(plane.setup.plane_angle_deg, 0.0f);
+    EXPECT_EQ(plane.work.object_header.text_view(),
+              " Объект - брусок  (m= 0.0130 кг), # =  0.00 град, a$$$$=  0.00e+00 м/с%"_cp);
+    ASSERT_EQ(plane.series.series_count, 1);
+    EXPECT_EQ(plane.series.series_angle[0], 0.0f);
+    EXPECT_EQ(plane.series.series_has_disp[0], 1);
+    EXPECT_FLOAT_EQ(plane.series.series_disp_mean[0], 0.2f);
+}
+
 } // namespace

@@ -26,11 +26,17 @@ TEST(Files, RawBytesAndDosTextAppend) {
         ASSERT_TRUE(f);
         EXPECT_TRUE(f.write_text("a\nb\n"));
     }
+    {
+        plat::file f = plat::open_file(path, plat::file_mode::append);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f.write_text("c\r\nd\n"));
+    }
     std::string bytes;
     ASSERT_TRUE(plat::read_whole_file(path, bytes));
     EXPECT_EQ(bytes, std::string("\x01\x00\x0A"
-                                 "a\r\nb\r\n",
-                                 9));
+                                 "a\r\nb\r\n"
+                                 "c\r\nd\n",
+                                 14));
     plat::file f = plat::open_file(path, plat::file_mode::read);
     std::uint8_t buffer[2];
     EXPECT_EQ(f.read(buffer), 2u);
