@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -83,13 +84,19 @@ std::string report_in_utf8(std::string_view block) {
     return plat::cp866_to_utf8(lf);
 }
 
+// To the millisecond, so that the runs of ramp in one lesson, each a session of its own, never
+// share a name even at the full speed of a headless lesson.
 std::string now_utc() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
+    if (const std::tm* t = std::gmtime(&seconds)) utc = *t;
     std::array<char, 32> text{};
-    if (const std::tm* t = std::gmtime(&now)) utc = *t;
-    const std::size_t n = std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return std::string(text.data(), n);
+    const std::size_t n = std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &utc);
+    std::array<char, 8> fraction{};
+    std::snprintf(fraction.data(), fraction.size(), ".%03dZ", int(ms.count() % 1000));
+    return std::string(text.data(), n) + fraction.data();
 }
 
 } // namespace
