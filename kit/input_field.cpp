@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/box_layout.h"
 #include "kit/leading_number.h"
 #include "kit/line_editor.h"
 #include "kit/metrics.h"
@@ -40,28 +41,46 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
     const std::string_view prompt_text = prompt.text_view();
     const auto percents =
         static_cast<std::int16_t>(std::count(prompt_text.begin(), prompt_text.end(), '%'));
-    const std::string tail = std::string(format) + "     ";
+    // Five blanks after the number, which give way when the box would leave the screen.
+    std::string tail = std::string(format) + "     ";
 
     if (mode == field_mode::layout || mode == field_mode::draw) {
+        const window_record asked = window;
         marked_text measure;
-        set_field(measure.text, format_number(std::string(prompt_text) + tail, 0.0));
         measure.specials = prompt.specials;
-        message_box({&measure, 1}, 1, box_mode::layout, colours, window);
+        auto lay_out = [&] {
+            window = asked;
+            set_field(measure.text, format_number(std::string(prompt_text) + tail, 0.0));
+            message_box({&measure, 1}, 1, box_mode::layout, colours, window);
+        };
+        lay_out();
+        if (!on_screen(window)) {
+            tail = format;
+            lay_out();
+        }
+        // Still too wide: the box is cut at the screen's edges rather than lost, its row centred
+        // in it as ever.
+        const bool clipped = !on_screen(window);
+        if (clipped) {
+            window.x1 = std::max<std::int16_t>(window.x1, 0);
+            window.x2 = std::min<std::int16_t>(window.x2, screen_max_x);
+        }
         if (mode == field_mode::layout) return 0;
 
-        window_record prompt_window = window_record::at(
-            static_cast<std::int16_t>(window.x1 + window.margin), window.y1, 0, window.gap);
-        message_box({&prompt, 1}, 1, box_mode::layout, colours, prompt_window);
+        const auto text_x = static_cast<std::int16_t>(
+            (window.x2 - text_width(measure.text_view()) - window.x1) / 2 + window.x1);
         // A %% pair of a prompt prints as one %.
-        field_x =
-            static_cast<std::int16_t>(prompt_window.x2 + 1 - (percents / 2) * text_width("%"));
+        field_x = static_cast<std::int16_t>(text_x + text_width(prompt_text) + 1 -
+                                            (percents / 2) * text_width("%"));
 
         // Only the placeholder number is marked, and drawn in the fill colour, so it does not show.
         const std::size_t shown = prompt_text.size() - std::size_t(percents / 2);
         set_field(measure.mark, format_number(std::string(shown, ' ') + tail, 0.0));
         box_colours unmarked = colours;
         unmarked.mark = colours.fill;
-        message_box({&measure, 1}, 1, box_mode::draw, unmarked, window);
+        window_record drawn = window;
+        if (clipped) drawn.centre_x = -2;
+        message_box({&measure, 1}, 1, box_mode::draw, unmarked, drawn);
     }
 
     const auto length = static_cast<std::int16_t>(std::clamp<int>(edit_length(format), 0, 99));
@@ -73,8 +92,10 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
                                        (percents > 0 ? line_height / 2 : 0)),
         .accepts = accepted,
         .max_length = length,
-        .clear_right = static_cast<std::int16_t>(area_right - 2),
-        .escape_clear_right = area_right,
+        // A box without the blanks after the number is narrower than the edit area: its right
+        // border stays.
+        .clear_right = static_cast<std::int16_t>(std::min<int>(area_right - 2, window.x2 - 1)),
+        .escape_clear_right = static_cast<std::int16_t>(std::min<int>(area_right, window.x2 - 1)),
         .underline_width = symbol_width + 1,
         .fill = colours.fill,
         .mark = colours.mark,

@@ -140,7 +140,16 @@ void wait_ms(std::int32_t ms) {
 }
 
 void add_stop_action(std::function<void()> action) {
-    state().stop_actions.push_back(std::move(action));
+    state().stop_actions.emplace_back(0, std::move(action));
+}
+
+scoped_stop_action::scoped_stop_action(std::function<void()> action)
+    : number_(++state().last_stop_action) {
+    state().stop_actions.emplace_back(number_, std::move(action));
+}
+
+scoped_stop_action::~scoped_stop_action() {
+    std::erase_if(state().stop_actions, [&](const auto& a) { return a.first == number_; });
 }
 
 void stop_program(std::string_view message) {
@@ -148,7 +157,7 @@ void stop_program(std::string_view message) {
     auto actions = std::move(state().stop_actions);
     state().stop_actions.clear();
     for (auto it = actions.rbegin(); it != actions.rend(); ++it)
-        (*it)();
+        it->second();
     plat::print_error(std::string(message) + "\n");
     plat::end_program(2);
 }

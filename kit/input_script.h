@@ -50,6 +50,17 @@ void path_join(std::string& path, std::string_view name);
 // Actions that run, latest first, before every clean stop: a program that has results to save
 // (its report) registers one. An action must not read keys.
 void add_stop_action(std::function<void()> action);
+// A stop action for as long as the object lives: a work registers one that reads its records.
+class scoped_stop_action {
+  public:
+    explicit scoped_stop_action(std::function<void()> action);
+    ~scoped_stop_action();
+    scoped_stop_action(const scoped_stop_action&) = delete;
+    scoped_stop_action& operator=(const scoped_stop_action&) = delete;
+
+  private:
+    std::uint64_t number_;
+};
 // The one way out when keys are spent: runs the stop actions, restores the screen mode, writes
 // "<message>" on standard error and exits with status 2.
 [[noreturn]] void stop_program(std::string_view message);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/files.h"
@@ -16,7 +17,9 @@ struct kit_state {
     std::string script_name;
     std::int32_t key_pause_ms = 0;
     std::int32_t keys_read = 0;
-    std::vector<std::function<void()>> stop_actions;
+    // Each with the number that takes it away again (0: for the whole run).
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> stop_actions;
+    std::uint64_t last_stop_action = 0;
 };
 
 kit_state& state();

@@ -55,6 +55,10 @@ constexpr marked_text make_row(std::string_view text, std::string_view specials 
     return row;
 }
 
+// A row of outside text (a path, a reason from the system) that shows as it is: its $ % # ^ and |
+// are kept as bytes that draw as those characters rather than as markers.
+marked_text make_plain_row(std::string_view text);
+
 // Draws the row at the current position (its top-left), plain runs in `colour` and marked runs in
 // `mark_colour`. The position afterwards is undefined: move before drawing again.
 void draw_marked_text(marked_text row, std::int16_t colour, std::int16_t mark_colour);

@@ -63,8 +63,10 @@ struct menu_bar_call {
         if (hint(i).empty()) return true;
         int left = 0, right = 0;
         if (!hint_box(i, left, right)) return false;
-        if (s.saves_screen_)
+        if (s.saves_screen_) {
             s.hint_background_ = plat::save_image(left, s.bar_bottom_ + 1, right, s.hint_bottom_);
+            s.hint_left_ = static_cast<std::int16_t>(left);
+        }
         plat::set_colour(c.hint_fill);
         plat::bar(left, s.bar_bottom_ + 1, right, s.hint_bottom_);
         plat::set_colour(c.hint_text);
@@ -141,6 +143,9 @@ std::int16_t menu_bar(menu_bar_state& state, std::int16_t n,
     }
     if (phase == bar_phase::remove) {
         if (state.saves_screen_) {
+            // The hint left after Enter or Esc may reach past the bar's own rectangle.
+            if (!state.hint_background_.empty())
+                plat::put_image(state.hint_left_, state.bar_bottom_ + 1, state.hint_background_);
             plat::put_image(window.x1, window.y1, state.background_);
             state.background_ = {};
             state.hint_background_ = {};

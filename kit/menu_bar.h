@@ -53,6 +53,7 @@ class menu_bar_state {
     std::int16_t bar_bottom_ = 0;  // bottom of the bar line
     std::int16_t hint_top_ = 0;    // top of the hint line
     std::int16_t hint_bottom_ = 0; // bottom of the hint box
+    std::int16_t hint_left_ = 0;   // left edge of the hint box saved last
     std::array<std::int16_t, 16> item_x_{};
     std::array<std::int16_t, 15> key_x_{};
     plat::saved_image background_;

@@ -41,10 +41,10 @@ missing_directory_boxes lay_out_missing_directory(std::string_view directory) {
     missing_directory_boxes boxes{};
     for (std::size_t length = 30; length >= 2; --length) {
         std::string_view shown = directory.substr(0, length);
-        boxes.question = kit::make_row(std::string("Нет директории с именем  "_cp.view())
-                                           .append(shown)
-                                           .append("  Создать?"_cp.view()));
-        boxes.error = kit::make_row(
+        boxes.question = kit::make_plain_row(std::string("Нет директории с именем  "_cp.view())
+                                                 .append(shown)
+                                                 .append("  Создать?"_cp.view()));
+        boxes.error = kit::make_plain_row(
             std::string("Нет возможности создать директорию   "_cp.view()).append(shown));
         boxes.window = kit::window_record{.x2 = 639,
                                           .centre_x = 1,

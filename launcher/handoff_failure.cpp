@@ -49,7 +49,7 @@ void report_handoff_failure(const kit::window_record& title_box, file_access acc
     const std::array<kit::marked_text, 3> rows = {
         kit::make_row(reading ? "Нет возможности прочитать файл"_cp.view()
                               : "Нет возможности записать файл"_cp.view()),
-        kit::make_row(shown),
+        kit::make_plain_row(shown),
         kit::make_row(handoff_failure_reason(why)),
     };
     // The loading box said a program was coming: it goes first.

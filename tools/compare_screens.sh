@@ -6,7 +6,8 @@
 # whose keys.txt, keys1.txt and keys2.txt replace the lesson's scripts of the same name. Each runs
 # headless with a fixed seed from a copy of the build's lab directory. With --tests the test suites
 # of both builds are run as well and every screenshot they leave is compared with its namesake
-# (a test that moved to another folder keeps its name). Exit status 0 when everything is equal.
+# (a test that moved to another folder keeps its name); the old build's tests run in a scratch copy
+# of it, so the old build is not written. Exit status 0 when everything is equal.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 with_tests=0
@@ -78,8 +79,17 @@ for name in "${sessions[@]}"; do
 done
 
 if [ "$with_tests" = 1 ]; then
+  # The old build's tests run in a scratch copy of it, so that the old build is left as it was:
+  # the copy keeps the programs and test files (not the objects), with the test files' paths
+  # turned to it. The programs still read the old build's lab directory, which no test writes.
+  old_copy="$work/old-build"
+  mkdir -p "$old_copy"
+  tar -C "$old" --exclude='*.o' --exclude='./lesson' --exclude='./build-*' -cf - . |
+    tar -C "$old_copy" -xf -
+  find "$old_copy" -name '*.cmake' -type f -exec sed -i "s#$old/#$old_copy/#g; s#$old\"#$old_copy\"#g" {} +
   for side in old new; do
     build=${!side}
+    [ "$side" = old ] && build=$old_copy
     # The seed fixes the measured points of the sessions that would take them from the time of day.
     LAB_SEED=4711 ctest --test-dir "$build" -j "$(nproc)" >"$work/ctest-$side.txt" 2>&1 ||
       echo "the $side build's tests failed (see its ctest output)"
@@ -96,7 +106,7 @@ if [ "$with_tests" = 1 ]; then
       compared=$((compared + 1))
       continue
     fi
-    compare_file "$old/tests/$path" "$new/tests/$other" "tests/$key"
+    compare_file "$old_copy/tests/$path" "$new/tests/$other" "tests/$key"
   done <"$work/tests-old"
 fi
 

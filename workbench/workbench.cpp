@@ -178,10 +178,17 @@ void workbench::make_cursor_image() {
     plat::set_drawing_page(0);
 }
 
+void workbench::report_pending_results() {
+    if (!report_pending_ || results.result_rows == 0) return;
+    report_pending_ = false;
+    write_report(work, results, setup.motion_kind);
+}
+
 void workbench::run_workbench() {
     make_cursor_image();
     plat::seed_random_from_time();
     results.result_rows = 0;
+    report_pending_ = true;
     for (auto* table :
          {&results.displacement_results, &results.velocity_results, &results.friction_results})
         for (result_row& row : *table)
@@ -225,7 +232,8 @@ void workbench::run_workbench() {
                 break;
             default:
                 if (results.result_rows == 0 || confirm_leaving()) {
-                    if (results.result_rows > 0) write_report(work, results, setup.motion_kind);
+                    report_pending_results();
+                    report_pending_ = false;
                     return;
                 }
                 break;

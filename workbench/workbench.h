@@ -26,6 +26,9 @@ class workbench {
     // Starts with empty results tables; returns when the student leaves (confirmed once results
     // exist), after writing the report if there are results.
     void run_workbench();
+    // Appends the report of the results not reported yet, once: a clean stop inside the
+    // workbench (the input script ends) calls it through the work's stop action.
+    void report_pending_results();
 
     const lab::lab_setup& setup;
     work_records& work;
@@ -39,6 +42,8 @@ class workbench {
     processing_state processing;
 
   private:
+    bool report_pending_ = false;
+
     std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,
                      kit::bar_phase phase);
     void make_cursor_image();

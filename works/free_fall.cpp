@@ -70,6 +70,8 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
 
     processing::workbench bench(setup, work);
+    // A script that ends inside the workbench still leaves its results in the report.
+    const kit::scoped_stop_action report_on_stop([&bench] { bench.report_pending_results(); });
     bench.run_workbench();
 }
 

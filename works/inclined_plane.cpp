@@ -306,6 +306,8 @@ inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
 }
 
 void inclined_plane_work::run() {
+    // A script that ends inside a workbench still leaves its results in the report.
+    const kit::scoped_stop_action report_on_stop([this] { bench.report_pending_results(); });
     chosen_work chosen;
     while (choose_work(chosen)) {
         do {

@@ -123,4 +123,45 @@ TEST_F(input_fields, EditingAgainKeepsTheOldNumberUntilTheFirstCharacter) {
     EXPECT_TRUE(screen_check::area_has_other_than(live_page(0), 139, 54, 146, 67, 1));
 }
 
+// A box that leaves the screen first gives up the five blanks after the number, then, if it still
+// does not fit, is cut at the screen's edges; it is drawn either way.
+TEST_F(input_fields, AWideBoxDropsItsTrailingBlanksAndThenIsClippedToTheScreen) {
+    struct row {
+        const char* name;
+        std::int16_t x1;
+        const char* prompt;
+        int left, right; // the box's edges, its border drawn there
+    };
+    const std::string long_prompt(76, 'x');
+    const row rows[] = {
+        // 4 + 12 + 5 characters fit from x 100.
+        {"fits", 100, "g = ", 100, 100 + 12 + 8 * 21},
+        // From x 460 only without the blanks: 460 + 12 + 8 * 16 = 600.
+        {"without the blanks", 460, "g = ", 460, 600},
+        // 76 + 12 characters are 716 pixels even without them.
+        {"clipped", 0, long_prompt.c_str(), 0, 639},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        fill_screen(7);
+        script("pause 0 \"5\" Enter");
+        window_ = kit::window_record::at(r.x1, 50, 6, 4);
+        ASSERT_EQ(kit::input_field(kit::make_row(r.prompt), window_, "%12.2e", result_, colours,
+                                   kit::field_mode::draw, field_x_),
+                  0);
+        EXPECT_FLOAT_EQ(result_, 5.0f);
+        EXPECT_EQ(std::vector<int>({window_.x1, window_.x2}), std::vector<int>({r.left, r.right}));
+        const picture p = live_page(0);
+        for (int x : {r.left, r.right})
+            EXPECT_TRUE(area_is(p, x, 50, x, 72, 15)) << "the border at x " << x;
+        EXPECT_TRUE(area_is(p, r.left + 1, 51, r.right - 1, 53, 1)) << "the fill above the text";
+        if (r.right < 639) {
+            EXPECT_TRUE(area_is(p, r.right + 1, 50, 639, 72, 7)) << "right of it";
+        }
+        // The typed 5 stands at the edit area's start, inside the box.
+        EXPECT_LT(field_x_ + 8, r.right);
+        EXPECT_TRUE(screen_check::area_has_other_than(p, field_x_, 54, field_x_ + 7, 67, 1));
+    }
+}
+
 } // namespace

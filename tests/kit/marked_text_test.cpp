@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kit_fixture.h"
 
@@ -220,6 +221,34 @@ TEST_F(kit_screen, MarkedRowsPlaceTheirSpecials) {
         fill_screen(1);
         r.expected();
         EXPECT_TRUE(same_picture(drawn, live_page(0))) << r.name;
+    }
+}
+
+// Outside text in a plain row shows every character as it is, markers included, in a box one line
+// high: the same pixels as the font's own text drawn into the same box.
+TEST_F(kit_screen, PlainRowsShowMarkersAsThemselves) {
+    constexpr kit::box_colours colours{
+        .fill = 1, .text = 14, .mark = 12, .border = 15, .restore = 7};
+    for (std::string_view text : {"C:\\LAB$1\\A#B", "C:\\50%\\X^2|Y", "$%#^|", "C:\\WORK"}) {
+        SCOPED_TRACE(text);
+        fill_screen(7);
+        kit::window_record box = kit::window_record::at(20, 30, 6, 4);
+        const kit::marked_text row = kit::make_plain_row(text);
+        kit::message_box({&row, 1}, 1, kit::box_mode::draw, colours, box);
+        const picture shown = live_page(0);
+        const int width = kit::text_width(text);
+        EXPECT_EQ(std::vector<int>({box.x1, box.y1, box.x2, box.y2}),
+                  std::vector<int>({20, 30, 20 + 12 + width, 30 + 8 + 14}));
+
+        fill_screen(7);
+        plat::set_colour(colours.fill);
+        plat::bar(box.x1, box.y1, box.x2, box.y2);
+        plat::set_colour(colours.border);
+        plat::rectangle(box.x1, box.y1, box.x2, box.y2);
+        plat::set_colour(colours.text);
+        plat::move_to(box.x1 + 6, box.y1 + 4);
+        kit::draw_plain_text(text);
+        EXPECT_TRUE(same_picture(shown, live_page(0)));
     }
 }
 

@@ -174,4 +174,36 @@ TEST_F(kit_screen, MenuBarsEachKeepTheirOwnLayout) {
     EXPECT_EQ(changed, 0) << "pixels of the other bar changed";
 }
 
+// The hint stays after Enter until the bar goes; a hint wider than the bar reaches past the bar's
+// own rectangle, and removing the bar puts back what lay under both.
+TEST_F(kit_screen, RemovingABarPutsBackTheScreenUnderItsHint) {
+    constexpr auto one = "Один"_cp;
+    constexpr auto two = "Два"_cp;
+    constexpr auto long_hint = "Подсказка шире, чем сама строка"_cp;
+    const std::array<std::string_view, 2> labels = {one, two};
+    const std::array<std::string_view, 2> hints = {long_hint, ""};
+    const std::array<std::int16_t, 2> keys = {-1, 0};
+    for (const char* keys_typed : {"pause 0 Enter", "pause 0 Esc"}) {
+        SCOPED_TRACE(keys_typed);
+        script(keys_typed);
+        for (int x = 0; x < 640; ++x) {
+            plat::set_colour(x % 16);
+            plat::line(x, 0, x, 349);
+        }
+        const picture before = live_page(0);
+        std::int16_t selection = 0;
+        kit::window_record w = kit::window_record::at(250, 100, 10, 4);
+        kit::menu_bar_state state(true);
+        ASSERT_EQ(run_bar(state, labels, hints, keys, 1, selection, w), 0);
+        // "Один", "Два" and a margin each: 32 + 24 + 20; the hint's 248 pixels are centred on
+        // that, its box from x 250 + (76 - 248) / 2 - 5 = 159 to 417 under the bar line (y 118).
+        ASSERT_EQ(std::vector<int>({w.x1, w.x2}), std::vector<int>({250, 326}));
+        EXPECT_TRUE(area_is(live_page(0), 159, 119, 163, 136, 2)) << "the hint box's left end";
+        EXPECT_TRUE(area_is(live_page(0), 413, 119, 417, 136, 2)) << "the hint box's right end";
+        kit::menu_bar(state, 2, labels, hints, keys, 1, selection, kit::bar_phase::remove,
+                      bar_colours, w);
+        EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
+    }
+}
+
 } // namespace

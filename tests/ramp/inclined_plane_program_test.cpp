@@ -177,6 +177,34 @@ TEST_F(InclinedPlaneProgram, ChoicesEntriesAndTheBottomMenu) {
     EXPECT_TRUE(area_is(shot(33), 610, 334, 639, 349, 7));
 }
 
+// A script that ends while the results of an experiment are not yet reported still leaves them in
+// the report, once: whether it ends in the approximation menu after the value entry, or in the
+// bottom menu after the workbench was left with "Да" and the report written.
+TEST_F(InclinedPlaneProgram, AScriptEndingWithResultsLeavesTheReportOnce) {
+    const std::string to_the_entry = R"(pause 0
+        Enter "20" Enter Enter "3.35" Enter   # sliding block, 20 degrees, the theory
+        Enter Enter Enter                     # the experiment and its start prompt
+        Right Enter Enter Enter Down Down Enter   # the quadratic fit of the displacement
+        Right Enter "0.204" Enter Enter       # the friction coefficient, "Нет"
+    )";
+    const struct {
+        const char* name;
+        std::string keys;
+    } cases[] = {
+        {"after the value entry", to_the_entry},
+        {"after leaving with Да", to_the_entry + " Esc Esc Esc Left Enter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_EQ(run(test_support::write_key_script(c.keys)), 2);
+        const std::string said = error_text();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(read_text(root / "WORK" / "test.dat"),
+                  read_text(fs::path(TEST_DATA_DIR) / "report_sliding_lesson.dat"));
+    }
+}
+
 } // namespace
 
 // The lesson's script keys2.dat: the block at 20 degrees, one experiment with the friction

@@ -408,4 +408,25 @@ TEST_F(RampProgram, LeavingWithoutResultsWritesNoReport) {
     EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
 }
 
+// The script ends in the approximation menu right after V0 and g were entered: the clean stop
+// appends the report of that row.
+TEST_F(RampProgram, AScriptEndingAfterAValueEntryLeavesTheReport) {
+    const std::string script = test_support::write_key_script(R"(pause 0
+        Enter Enter Enter       # the introduction, an experiment and its start prompt
+        Right Enter Enter       # the processing bar, "Аппроксимация перемещения"
+        Enter Down Down Enter   # the quadratic law
+        Right Enter "-0.03" Enter "-9.68" Enter Enter   # V0 and g, "Нет"
+    )");
+    fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
+    write_code(root / "WORK" / "test.dat", 0);
+    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=4711"), 2);
+    const std::string said = error_text();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    processing::results_tables typed;
+    typed.displacement_results[0] = {1, -0.03f, 9.68f};
+    const auto block =
+        processing::report_text(typed.view(), 1, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
+    EXPECT_EQ(read_text(root / "WORK" / "test.dat"), on_disk(block.text));
+}
+
 } // namespace

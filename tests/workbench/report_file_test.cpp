@@ -7,6 +7,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
+#include "support/own_directory.h"
 #include "support/without_room.h"
 #include "workbench/report_file.h"
 #include "workbench/report_text.h"
@@ -14,7 +15,7 @@
 namespace {
 
 std::string temp_name(const char* name) {
-    return std::string(::testing::TempDir()) + name;
+    return test_support::program_directory().file(name);
 }
 
 std::string read_bytes(const std::string& path) {

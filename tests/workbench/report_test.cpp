@@ -6,6 +6,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "support/lab_fixture.h"
+#include "support/own_directory.h"
 #include "support/without_room.h"
 #include "workbench/report.h"
 
@@ -47,7 +48,7 @@ class WriteReport : public lab_test::lab_screen {
 
 // The first block of a run carries the lab title; the next of the same kind does not.
 TEST_F(WriteReport, AppendsTheBlocksOfARunToTheHandoffFile) {
-    work.handoff_path = std::string(::testing::TempDir()) + "write_report_test.dat";
+    work.handoff_path = test_support::program_directory().file("write_report_test.dat");
     fs::remove(work.handoff_path);
     work.fric_mean = 0.5f; // not the free fall's to compute
     processing::write_report(work, results, 0);
@@ -65,14 +66,14 @@ TEST_F(WriteReport, AppendsTheBlocksOfARunToTheHandoffFile) {
 // A report that cannot be written says so in one line on standard error with the path and the
 // reason; the statistics are still this experiment's, and the next block will carry the title.
 TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
-    const std::string directory = std::string(::testing::TempDir()) + "write_report_directory";
+    const std::string directory = test_support::program_directory().file("write_report_directory");
     fs::create_directories(directory);
     struct failure {
         std::string path;
         const char* reason;
     };
     const failure cases[] = {
-        {std::string(::testing::TempDir()) + "no_such_directory/test.dat",
+        {test_support::program_directory().file("no_such_directory/test.dat"),
          "No such file or directory"},
         {directory, "Is a directory"},
     };
@@ -94,7 +95,7 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
 
 // The same for a disk that is full.
 TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
-    work.handoff_path = std::string(::testing::TempDir()) + "write_report_full.dat";
+    work.handoff_path = test_support::program_directory().file("write_report_full.dat");
     fs::remove(work.handoff_path);
     auto outcome = test_support::without_room([&] {
         processing::write_report(work, results, 0);
@@ -110,7 +111,7 @@ TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
 
 // The sliding block's friction forces have statistics of their own.
 TEST_F(WriteReport, TheSlidingBlockKeepsItsFrictionStatistics) {
-    work.handoff_path = std::string(::testing::TempDir()) + "write_report_sliding.dat";
+    work.handoff_path = test_support::program_directory().file("write_report_sliding.dat");
     fs::remove(work.handoff_path);
     results = {};
     results.displacement_results[0] = {1, 0.21f, 0};

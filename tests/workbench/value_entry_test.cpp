@@ -365,6 +365,19 @@ TEST_F(ValueEntry, FieldsHintAndQuestionWhereTheLayoutPutsThem) {
          box{262, 106, 406, 124},
          {48, 106, 284, 128},
          {289, 107, 349, 127}},
+        // Without friction the prompt is 668 pixels with the blanks after the number, more than
+        // the screen: without them 628, hanging left of x 638.
+        {"theoretical acceleration without friction",
+         6,
+         60,
+         30,
+         R"("1.5" Enter Enter)",
+         5,
+         {10, 65, 638, 101},
+         {537, 76, 637, 90},
+         box{252, 106, 396, 124},
+         {10, 106, 246, 128},
+         {251, 107, 311, 127}},
         // 524 pixels centred; no hint, the question right under the field.
         {"angle",
          4,
@@ -406,6 +419,7 @@ TEST_F(ValueEntry, FieldsHintAndQuestionWhereTheLayoutPutsThem) {
                          c.value_edit.y2 - 1};
         EXPECT_EQ(colours_in(typed, digits), "CF");
         EXPECT_EQ(colours_in(typed, {digits.x2 + 1, digits.y1, c.value_edit.x2, digits.y2}), "F");
+        EXPECT_TRUE(framed(typed, c.value, 9)) << "typing keeps the frame";
         if (c.hint) {
             // "F10" in light red, the rest in blue.
             EXPECT_TRUE(framed(start, *c.hint, 9));
@@ -423,11 +437,14 @@ TEST_F(ValueEntry, FieldsHintAndQuestionWhereTheLayoutPutsThem) {
         EXPECT_EQ(colours_in(asked, no), "4F");
         // Between the question and the choice, and right of the choice: the hint's white fill
         // where it lies under them, the background otherwise.
-        const int under = c.hint ? 15 : 7;
+        auto under = [&](int x1, int x2) {
+            return c.hint && c.hint->x1 <= x1 && x2 <= c.hint->x2 ? 15 : 7;
+        };
+        const int gap_x1 = c.question.x2 + 1, gap_x2 = c.choice.x1 - 1;
         EXPECT_TRUE(
-            area_is(asked, c.question.x2 + 1, c.choice.y1, c.choice.x1 - 1, c.choice.y1, under));
-        EXPECT_TRUE(
-            area_is(asked, c.choice.x2 + 1, c.choice.y1, c.choice.x2 + 3, c.choice.y1, under));
+            area_is(asked, gap_x1, c.choice.y1, gap_x2, c.choice.y1, under(gap_x1, gap_x2)));
+        EXPECT_TRUE(area_is(asked, c.choice.x2 + 1, c.choice.y1, c.choice.x2 + 3, c.choice.y1,
+                            under(c.choice.x2 + 1, c.choice.x2 + 3)));
         EXPECT_TRUE(screen_check::same_picture(live_page(0), background));
     }
 }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/dos/files.h"
+#include "support/own_directory.h"
 
 namespace {
 
 std::string temp_name(const char* name) {
-    return std::string(::testing::TempDir()) + name;
+    return test_support::program_directory().file(name);
 }
 
 TEST(Files, RawBytesAndDosTextAppend) {

@@ -12,6 +12,7 @@
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
 #include "platform/session/settings.h"
+#include "support/own_directory.h"
 #include "support/screen_check.h"
 
 namespace fs = std::filesystem;
@@ -21,19 +22,12 @@ namespace {
 class Capture : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("capture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = own_.path();
         plat::set_video_mode();
     }
-    void TearDown() override {
-        plat::restore_video_mode();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { plat::restore_video_mode(); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    test_support::own_directory own_;
     fs::path dir_;
 };
 
