@@ -19,7 +19,9 @@
 // frames a second), takes the window's events, and hands the picture to the recording. A program
 // started by another shares the block and wakes the starting one (an eventfd) when it changed the
 // screen; the starting program sleeps on that, its child's pidfd and the window's events. The
-// window itself is the module lab_window.so, loaded only when a window is asked for.
+// window itself is the module lab_window.so, loaded only when a window is asked for. Screenshots
+// and the recording's frames are encoded by a few worker threads (session/detail/background_work.h)
+// while the program draws on; the program waits for them before it ends or starts another.
 #include "platform/dos/command.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"

@@ -6,6 +6,8 @@
 #   bash tools/lab.sh play     install what is missing, build, play the lab by hand in a window;
 #                              the keys are saved under build/sessions/ (see tools/play.sh)
 #   bash tools/lab.sh replay FILE  the same, then replay a saved session headless, compare screens
+#   bash tools/lab.sh package  install what is missing, build, and make the Debian package
+#                              build/package/mechlab_VERSION_ARCH.deb (see packaging/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -13,7 +15,7 @@ what=${1:-lesson}
 
 packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
           libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev libxtst-dev
-          console-setup-linux xvfb xauth)
+          console-setup-linux xvfb xauth dpkg-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -66,8 +68,16 @@ case "$what" in
     build build lesson
     exec bash "$root/tools/play.sh" "$root/build" replay "$file"
     ;;
+  package)
+    build build mechlab_installed
+    (cd "$root/build" && cpack -G DEB)
+    for deb in "$root"/build/package/*.deb; do
+      echo "The package: $deb"
+      echo "Install it: sudo apt install $deb"
+    done
+    ;;
   *)
-    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE]" >&2
+    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE|package]" >&2
     exit 2
     ;;
 esac

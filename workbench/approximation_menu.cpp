@@ -3,6 +3,8 @@
 
 #include "platform/raster/cp866.h"
 #include "workbench/approximation.h"
+#include "workbench/memory_entry.h"
+#include "workbench/menu_messages.h"
 #include "workbench/menu_start.h"
 #include "workbench/processing_menus.h"
 #include "workbench/value_entry.h"
@@ -19,31 +21,21 @@ constexpr std::int16_t EXIT_ITEM = 2;
 constexpr std::array<std::string_view, 3> labels = {"Аппроксимация"_cp, "Ввод значений"_cp,
                                                     "ВыХод<Esc>"_cp};
 
-// By motion_kind; only the value entry's hint differs. The Latin c in "cтроку" is this menu's
-// own spelling, kept.
+constexpr auto fit_hint = "Выбрать тип аппроксимации экспериментальных точек"_cp;
+// The Latin c in "cтроку" is this menu's own spelling, kept.
+constexpr auto back_hint = "Переход в верхнюю управляющую cтроку"_cp;
+
+// By motion_kind; only the value entry's hint differs.
 constexpr std::array<std::array<std::string_view, 3>, 3> hints_by_kind = {{
-    {"Выбрать тип аппроксимации экспериментальных точек"_cp,
-     "Ввести в буфер памяти значения начальной скорости и ускорения"_cp,
-     "Переход в верхнюю управляющую cтроку"_cp},
-    {"Выбрать тип аппроксимации экспериментальных точек"_cp,
-     "Ввести в буфер памяти значение ускорения"_cp, "Переход в верхнюю управляющую cтроку"_cp},
-    {"Выбрать тип аппроксимации экспериментальных точек"_cp,
-     "Ввести в буфер памяти значение коэффициента трения"_cp,
-     "Переход в верхнюю управляющую cтроку"_cp},
+    {fit_hint, MEMORY_ENTRY_HINTS[0], back_hint},
+    {fit_hint, MEMORY_ENTRY_HINTS[1], back_hint},
+    {fit_hint, MEMORY_ENTRY_HINTS[2], back_hint},
 }};
-
-// How far left of the panel's right edge the value entry's centring area starts, by motion_kind:
-// the wider the prompt, the further.
-constexpr std::array<std::int16_t, 3> entry_offsets = {50, 0, 40};
-
-int kind_index(std::int16_t motion_kind) {
-    return motion_kind >= 0 && motion_kind < 3 ? motion_kind : 0;
-}
 
 } // namespace
 
 void approximation_menu(workbench& bench) {
-    const int kind = kind_index(bench.setup.motion_kind);
+    const int kind = motion_index(bench.setup.motion_kind);
     const plotter::plot_variables& measured = bench.graph.measured_plot;
     menu_start menu(bench, {labels, hints_by_kind[kind], EXIT_ITEM},
                     {measured.plot_x0, measured.plot_y0, measured.plot_x1, measured.plot_y1});
@@ -57,7 +49,7 @@ void approximation_menu(workbench& bench) {
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && fit_made) {
             const auto left = static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() -
-                                                        entry_offsets[kind]);
+                                                        MEMORY_ENTRY_OFFSETS[kind]);
             enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
                         results_table::displacement, bench.setup.motion_kind);
         } else if (choice == ENTRY_ITEM) {

@@ -42,11 +42,16 @@ menu_start::menu_start(workbench& bench, menu_texts texts, screen_area data_area
     under_bar_ = plat::save_image(0, bar_window_.y1, kit::screen_max_x, bar_window_.y2);
     // The workbench's bar under this one is wider: its ends would show beside this bar's labels.
     kit::clear_window(bench.screen.workbench_bar, BAR_COLOURS.restore);
+    // The bar's label line is one line and a gap high; its hint line runs from there to the bottom.
+    hint_top_ = static_cast<std::int16_t>(bar_window_.y1 + bar_window_.gap + kit::line_height + 1);
+    under_hint_ = plat::save_image(0, hint_top_, kit::screen_max_x, bar_window_.y2);
     kit::menu_bar(bar_state_, n, texts_.labels, texts_.hints, NO_KEY_LETTERS, texts_.exit_item,
                   selection_, kit::bar_phase::draw, BAR_COLOURS, bar_window_);
 }
 
 std::int16_t menu_start::choose() {
+    if (chosen_before_) plat::put_image(0, hint_top_, under_hint_);
+    chosen_before_ = true;
     kit::menu_bar(bar_state_, static_cast<std::int16_t>(texts_.labels.size()), texts_.labels,
                   texts_.hints, NO_KEY_LETTERS, texts_.exit_item, selection_, kit::bar_phase::run,
                   BAR_COLOURS, bar_window_);
@@ -61,6 +66,11 @@ void menu_start::save_data_area() {
     data_image_ = plat::save_image(area_.x0, area_.y0, area_.x1, area_.y1);
 }
 
+void menu_start::save_data_area(screen_area data_area) {
+    area_ = data_area;
+    save_data_area();
+}
+
 void menu_start::leave(bool fit_made) {
     kit::menu_bar(bar_state_, static_cast<std::int16_t>(texts_.labels.size()), texts_.labels,
                   texts_.hints, NO_KEY_LETTERS, texts_.exit_item, selection_,
@@ -71,15 +81,6 @@ void menu_start::leave(bool fit_made) {
     restore_data_area();
     data_image_ = {};
     if (fit_made) clear_law_legend(bench_);
-}
-
-void show_no_fit_message() {
-    static constexpr std::array<kit::marked_text, 4> rows = {
-        kit::make_row("Вы не получили"_cp), kit::make_row("результаты для определения"_cp),
-        kit::make_row("Нажмите любую клавишу..."_cp), kit::make_row("")};
-    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, 4, kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
 }
 
 } // namespace processing

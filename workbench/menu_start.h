@@ -47,6 +47,8 @@ class menu_start {
     void restore_data_area();
     // Saves the data area as it stands now, with the points drawn since.
     void save_data_area();
+    // The same for a data area that moved since (a graph laid out anew).
+    void save_data_area(screen_area data_area);
 
     // Leaving: the bar and its hint line erased, the fit windows removed, the data area put back
     // and let go; when a fit was made the legend is emptied and erased. A menu with windows of its
@@ -62,11 +64,13 @@ class menu_start {
     // The bar's two lines across the whole screen: a hint is centred on the bar but may be wider
     // than it, and the bar puts back only its own width when it is removed.
     plat::saved_image under_bar_;
+    // The hint line as it was before the bar was drawn: a choice leaves its hint shown, and the
+    // bar, highlighting again, would keep that hint as the screen under the next one.
+    plat::saved_image under_hint_;
+    std::int16_t hint_top_ = 0;
+    bool chosen_before_ = false;
     plat::saved_image data_image_;
     std::int16_t selection_ = 0;
 };
-
-// The message for a value entry asked for before any fit; waits for a key.
-void show_no_fit_message();
 
 } // namespace processing

@@ -395,6 +395,7 @@ bool presenting() {
 void child_starting() {
     screen_link& l = link();
     record_frame(*l.block, session_now());
+    settle_recording();
     l.block->session_ms = session_now();
     l.child_running = true;
 }

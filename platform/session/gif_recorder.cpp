@@ -5,42 +5,63 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+#include "platform/session/detail/background_work.h"
 #include "platform/session/detail/gif_stream.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The GIF stream of this program, kept in a buffer that goes to the file after every frame, so
-// nothing is left unwritten when another program takes over.
+// The GIF stream of this program. The recording's frames are coded off the program's thread and
+// written in their order, each as soon as it is coded; the program waits for all of them before
+// another program of the session takes over the file, and at its end. The jobs share it.
 struct gif_output {
     int fd = -1;
     bool open = false;
-    std::vector<std::uint8_t> buffer;
     bool failed = false;
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::uint64_t frames_handed = 0; // frames handed to the coders
+    std::uint64_t frames_done = 0;   // frames written, in order
 };
 
-gif_output& output() {
-    static gif_output o;
+std::shared_ptr<gif_output>& output() {
+    static auto o = std::make_shared<gif_output>();
     return o;
 }
 
-void flush() {
-    gif_output& o = output();
+// Called with the output's lock held, or while no frame is being coded.
+void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
-    while (done < o.buffer.size() && !o.failed) {
-        ssize_t n = write(o.fd, o.buffer.data() + done, o.buffer.size() - done);
+    while (done < bytes.size() && !o.failed) {
+        ssize_t n = write(o.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             o.failed = true;
         else
             done += std::size_t(n);
     }
-    o.buffer.clear();
+}
+
+// Waits until every frame handed to the coders is in the file.
+void wait_for_frames(gif_output& o) {
+    std::unique_lock lock(o.mutex);
+    o.turn.wait(lock, [&] { return o.frames_done == o.frames_handed; });
+}
+
+// A new stream or a program joining one: nothing is being coded.
+void start_output(int fd) {
+    output() = std::make_shared<gif_output>();
+    output()->fd = fd;
+    output()->open = true;
 }
 
 // The largest delay a frame can hold, in hundredths of a second.
@@ -52,6 +73,30 @@ struct changed_box {
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
+// The first and last column where two rows that differ do, eight pixels at a time (the rows are
+// whole multiples of eight; the lowest byte of a word is its leftmost pixel on this machine).
+std::uint64_t word_at(const std::uint8_t* row, int x) {
+    std::uint64_t word;
+    std::memcpy(&word, row + x, sizeof word);
+    return word;
+}
+
+int first_difference(const std::uint8_t* now, const std::uint8_t* was) {
+    int x = 0;
+    while (word_at(now, x) == word_at(was, x))
+        x += 8;
+    return x + std::countr_zero(word_at(now, x) ^ word_at(was, x)) / 8;
+}
+
+int last_difference(const std::uint8_t* now, const std::uint8_t* was) {
+    int x = screen_width - 8;
+    while (word_at(now, x) == word_at(was, x))
+        x -= 8;
+    return x + 7 - std::countl_zero(word_at(now, x) ^ word_at(was, x)) / 8;
+}
+
+static_assert(screen_width % 8 == 0 && std::endian::native == std::endian::little);
+
 changed_box changes(const page_pixels& frame, const page_pixels& before) {
     changed_box box{screen_width, screen_height, -1, -1};
     for (int y = 0; y < screen_height; ++y) {
@@ -60,30 +105,42 @@ changed_box changes(const page_pixels& frame, const page_pixels& before) {
         if (std::memcmp(now, was, screen_width) == 0) continue;
         box.top = std::min(box.top, y);
         box.bottom = y;
-        int first = 0, last = screen_width - 1;
-        while (now[first] == was[first])
-            ++first;
-        while (now[last] == was[last])
-            --last;
-        box.left = std::min(box.left, first);
-        box.right = std::max(box.right, last);
+        box.left = std::min(box.left, first_difference(now, was));
+        box.right = std::max(box.right, last_difference(now, was));
     }
     if (box.right < 0) box = {0, 0, 0, 0};
     return box;
 }
 
-// Writes the part of `frame` that differs from `before` (all of it for the first frame) as one
-// image shown for `delay` hundredths; the image stays on when the next one is drawn over it.
-// Returns the rows written.
-changed_box put_image(const page_pixels& frame, const page_pixels& before, bool first, int delay) {
-    changed_box box =
-        first ? changed_box{0, 0, screen_width - 1, screen_height - 1} : changes(frame, before);
-    std::vector<std::uint8_t>& out = output().buffer;
-    put_frame_control(out, delay);
-    put_image_data(out, &frame[0][0], screen_width, box.left, box.top, box.right - box.left + 1,
-                   box.bottom - box.top + 1);
-    flush();
-    return box;
+// One write of the pending frame: the part that differs from the frame before (all of it for the
+// first frame) shown for the first delay, then single pixels that carry the rest of a delay too
+// long for one image. The box's pixels are copied, so the job can be coded while the program
+// draws on.
+struct frame_job {
+    changed_box box;
+    std::vector<std::uint8_t> pixels; // the box's rows, box width bytes each
+    std::uint8_t origin = 0;          // the pixel at the origin, for the extra images
+    std::vector<int> delays;
+    std::uint64_t number = 0;
+};
+
+void code_and_write(const frame_job& job, gif_output& o) {
+    std::vector<std::uint8_t> bytes;
+    int width = job.box.right - job.box.left + 1;
+    int height = job.box.bottom - job.box.top + 1;
+    for (std::size_t i = 0; i < job.delays.size(); ++i) {
+        put_frame_control(bytes, job.delays[i]);
+        if (i == 0)
+            put_image_data(bytes, job.pixels.data(), width, job.box.left, job.box.top, width,
+                           height);
+        else
+            put_image_data(bytes, &job.origin, 1, 0, 0, 1, 1);
+    }
+    std::unique_lock lock(o.mutex);
+    o.turn.wait(lock, [&] { return o.frames_done == job.number; });
+    write_all(o, bytes);
+    ++o.frames_done;
+    o.turn.notify_all();
 }
 
 // Writes the pending frame if it has lasted long enough (always when `last`).
@@ -94,16 +151,24 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
         delay = 2;
     }
     bool first = r.frames_written == 0;
-    changed_box box{};
-    for (bool whole = true; delay > 0; whole = false) {
-        int part = int(std::min(delay, longest_delay));
-        changed_box written =
-            put_image(r.pending, whole ? r.written : r.pending, first && whole, part);
-        if (whole) box = written;
-        delay -= part;
-        r.written_cs += part;
+    changed_box box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
+                            : changes(r.pending, r.written);
+    auto job = std::make_shared<frame_job>();
+    job->box = box;
+    int width = box.right - box.left + 1;
+    job->pixels.resize(std::size_t(width) * (box.bottom - box.top + 1));
+    for (int y = box.top; y <= box.bottom; ++y)
+        std::memcpy(&job->pixels[std::size_t(y - box.top) * width], &r.pending[y][box.left],
+                    std::size_t(width));
+    job->origin = r.pending[0][0];
+    for (; delay > 0; delay -= job->delays.back()) {
+        job->delays.push_back(int(std::min(delay, longest_delay)));
+        r.written_cs += job->delays.back();
         ++r.frames_written;
     }
+    std::shared_ptr<gif_output> o = output();
+    job->number = o->frames_handed++;
+    run_in_background([job, o] { code_and_write(*job, *o); });
     // Only the rows that changed need copying.
     std::memcpy(r.written[box.top], r.pending[box.top],
                 std::size_t(box.bottom - box.top + 1) * screen_width);
@@ -115,19 +180,18 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
                      std::string& error) {
     // Appending: the programs of the session take turns at the end of the file.
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
-    gif_output& o = output();
     if (fd >= 0) {
-        o.fd = fd;
-        put_stream_start(o.buffer, screen_width, screen_height);
-        flush();
+        start_output(fd);
+        std::vector<std::uint8_t> start;
+        put_stream_start(start, screen_width, screen_height);
+        write_all(*output(), start);
     }
-    if (fd < 0 || o.failed) {
+    if (fd < 0 || output()->failed) {
         error = "cannot write the recording " + path;
         if (fd >= 0) close(fd);
-        o = gif_output{};
+        output() = std::make_shared<gif_output>();
         return false;
     }
-    o.open = true;
     recording_state& r = block.recording;
     r.active = 1;
     r.frames_written = 0;
@@ -139,18 +203,16 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
 }
 
 bool join_recording(screen_memory& block, const std::string& path) {
-    gif_output& o = output();
-    if (!block.recording.active || o.open) return o.open;
+    if (!block.recording.active || output()->open) return output()->open;
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return false;
-    o.fd = fd;
-    o.open = true;
+    start_output(fd);
     return true;
 }
 
 void record_frame(screen_memory& block, std::int64_t now) {
     recording_state& r = block.recording;
-    if (!r.active || !output().open || r.seen_generation == block.generation) return;
+    if (!r.active || !output()->open || r.seen_generation == block.generation) return;
     r.seen_generation = block.generation;
     const page_pixels& shown = block.pages[block.displayed_page & 1];
     int y = 0;
@@ -162,19 +224,25 @@ void record_frame(screen_memory& block, std::int64_t now) {
     std::memcpy(r.pending[y], shown[y], std::size_t(screen_height - y) * screen_width);
 }
 
+void settle_recording() {
+    wait_for_frames(*output());
+}
+
 bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
-    gif_output& o = output();
-    if (!o.open) return true;
+    if (!output()->open) return true;
     record_frame(block, now);
     // A started program leaves the pending frame and the trailer to the program that started it.
+    if (last_part) write_pending(block.recording, now, true);
+    gif_output& o = *output();
+    wait_for_frames(o);
     if (last_part) {
-        write_pending(block.recording, now, true);
         block.recording.active = 0;
-        put_stream_end(o.buffer);
-        flush();
+        std::vector<std::uint8_t> end;
+        put_stream_end(end);
+        write_all(o, end);
     }
     bool written = close(o.fd) == 0 && !o.failed;
-    o = gif_output{};
+    output() = std::make_shared<gif_output>();
     return written;
 }
 

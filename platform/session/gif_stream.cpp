@@ -1,7 +1,6 @@
 #include "platform/session/detail/gif_stream.h"
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 #include "platform/raster/screen.h"
@@ -21,23 +20,37 @@ constexpr int end_code = clear_code + 1;
 constexpr int first_free_code = clear_code + 2;
 constexpr int last_code = 4095;
 
+// The code for (prefix code, pixel), 0 while there is none: codes of strings start at 18. Each
+// thread that codes images keeps one, empty between images, with the entries it filled.
+struct code_table {
+    std::array<std::uint16_t, (last_code + 1) * colour_count> entries{};
+    std::vector<std::uint16_t> filled;
+};
+
+code_table& thread_table() {
+    thread_local auto table = std::make_unique<code_table>();
+    return *table;
+}
+
 // The LZW coder. Codes go out least significant bit first in 255-byte sub-blocks; the code size
 // grows when the next free code no longer fits, checked after every code written, and the table
 // starts again with a clear code once code 4095 is reached, as giflib does it.
 class lzw_coder {
   public:
-    explicit lzw_coder(std::vector<std::uint8_t>& out) : out_(out) {
+    explicit lzw_coder(std::vector<std::uint8_t>& out) : out_(out), table_(thread_table()) {
         out_.push_back(pixel_bits);
-        reset_table();
         put_code(clear_code);
     }
+
+    // The table is left empty for the next image.
+    ~lzw_coder() { reset_table(); }
 
     void code(const std::uint8_t* run, int count) {
         int i = 0;
         if (current_ < 0) current_ = run[i++] & (colour_count - 1);
         for (; i < count; ++i) {
             int pixel = run[i] & (colour_count - 1);
-            std::uint16_t& next = (*table_)[std::size_t(current_) * colour_count + pixel];
+            std::uint16_t& next = table_.entries[std::size_t(current_) * colour_count + pixel];
             if (next != 0) {
                 current_ = next;
                 continue;
@@ -49,6 +62,7 @@ class lzw_coder {
                 reset_table();
             } else {
                 next = std::uint16_t(next_code_++);
+                filled_.push_back(std::uint16_t(&next - table_.entries.data()));
             }
         }
     }
@@ -69,8 +83,12 @@ class lzw_coder {
     }
 
   private:
+    // Only the entries filled since the last reset are cleared: zeroing all 128 KB for every image
+    // and every clear code cost more than coding most images.
     void reset_table() {
-        std::memset(table_->data(), 0, sizeof(std::uint16_t) * table_->size());
+        for (std::uint16_t entry : filled_)
+            table_.entries[entry] = 0;
+        filled_.clear();
         next_code_ = first_free_code;
         code_bits_ = pixel_bits + 1;
         code_limit_ = 1 << code_bits_;
@@ -97,9 +115,8 @@ class lzw_coder {
     }
 
     std::vector<std::uint8_t>& out_;
-    // The code for (prefix code, pixel), 0 while there is none: codes of strings start at 18.
-    std::unique_ptr<std::array<std::uint16_t, (last_code + 1)* colour_count>> table_ =
-        std::make_unique<std::array<std::uint16_t, (last_code + 1) * colour_count>>();
+    code_table& table_;
+    std::vector<std::uint16_t>& filled_ = table_.filled;
     int current_ = -1;
     int next_code_ = first_free_code;
     int code_bits_ = pixel_bits + 1;
@@ -149,8 +166,8 @@ void put_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, 
     put16(out, height);
     out.push_back(0); // no local colour table, not interlaced
     lzw_coder coder(out);
-    for (int y = top; y < top + height; ++y)
-        coder.code(pixels + std::ptrdiff_t(y) * stride + left, width);
+    for (int y = 0; y < height; ++y)
+        coder.code(pixels + std::ptrdiff_t(y) * stride, width);
     coder.finish();
 }
 

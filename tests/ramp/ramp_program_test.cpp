@@ -54,6 +54,19 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// Every pixel of x1..x2 x y1..y2 alike in both pictures; the first one that differs is named.
+::testing::AssertionResult same_area(const screen_check::picture& found,
+                                     const screen_check::picture& expected, int x1, int y1, int x2,
+                                     int y2) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (found.at(x, y) != expected.at(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel " << screen_check::pixel_name(x, y) << " is colour "
+                       << found.at(x, y) << ", expected " << expected.at(x, y);
+    return ::testing::AssertionSuccess();
+}
+
 int pixels_of(const screen_check::picture& p, int x1, int y1, int x2, int y2, int colour) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
@@ -344,8 +357,10 @@ TEST_F(RampProgram, WorkbenchAnswersEveryChoiceOfItsBar) {
 }
 
 // The default lesson, keys1.dat: two experiments, each fitted by the quadratic law with V0 and g
-// typed in, the results tables, and leaving with "Да". The report appended to test.dat is the block
-// of the two rows typed, and the screens show the fit and take it away again.
+// typed in; after the first, the velocity graph from seven intervals, one velocity crossed out and
+// the zoom tried, fitted by the linear law with V0 and g typed in again, and the energy graph
+// fitted by a constant; the results tables, and leaving with "Да". The report appended to test.dat
+// is the block of the rows typed, and the screens show each fit and take it away again.
 TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     write_code(root / "WORK" / "test.dat", 0);
     fs::create_directories(root / "shots");
@@ -362,7 +377,8 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
         std::string("                  Число проведенных экспериментов 2  "_cp),
         std::string(
             " N     Результаты обработки перемещения       Результаты обработки скорости       "_cp),
-        std::string(" 1     V0=-3.00e-02 м/с,g= 9.68e+00 м/с**2"_cp) + blank_cell + " ",
+        std::string(
+            " 1     V0=-3.00e-02 м/с,g= 9.68e+00 м/с**2    V0=-3.30e-01 м/с,g= 8.69e+00 м/с**2 "_cp),
         std::string(" 2     V0= 6.00e-02 м/с,g= 9.96e+00 м/с**2"_cp) + blank_cell + " ",
     };
     for (std::size_t i = 0; i < std::size(expected_start); ++i)
@@ -370,26 +386,56 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     processing::results_tables typed;
     typed.displacement_results[0] = {1, -0.03f, 9.68f};
     typed.displacement_results[1] = {1, 0.06f, 9.96f};
+    typed.velocity_results[0] = {1, -0.33f, 8.69f};
     const auto block =
         processing::report_text(typed.view(), 2, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
     EXPECT_EQ(report, on_disk(block.text));
 
-    // Shot k is the screen before ramp's key k. After the quadratic fit (key 10), the curve in
-    // light red over the measured data area 70..273 x 65..169 and the coefficient window
-    // 280..468 x 138..229 framed in white.
+    // Shot k - 1 is the screen before ramp's key k.
     const auto shots = screenshots();
-    // One before each of the lesson's 62 keys and one at the end: every key taken where the
+    // One before each of the lesson's keys and one at the end: every key taken where the
     // script's comments say, the last one answering "Да".
-    ASSERT_EQ(shots.size(), 63u);
-    const auto& fitted = shots[11 - 1];
+    ASSERT_EQ(shots.size(), 137u);
+    const auto before_key = [&](int k) -> const screen_check::picture& { return shots[k - 1]; };
+    // After the quadratic fit (key 10), the curve in light red over the measured data area
+    // 70..273 x 65..169 and the coefficient window 280..468 x 138..229 framed in white.
+    const auto& fitted = before_key(11);
     EXPECT_GT(pixels_of(fitted, 71, 66, 272, 168, 12), 150);
     EXPECT_TRUE(area_is(fitted, 280, 138, 468, 138, 15));
     EXPECT_TRUE(area_is(fitted, 280, 229, 468, 229, 15));
     // The value entry 5 px under the coefficient window, while -9.68 is typed into g.
-    EXPECT_TRUE(area_is(shots[20 - 1], 300, 234, 600, 234, 9));
+    EXPECT_TRUE(area_is(before_key(20), 300, 234, 600, 234, 9));
     // Leaving the approximation menu (key 27) gives back the processing bar's screen as it was
     // before the menu opened (key 6): curve, windows and legend gone, the measured points kept.
-    EXPECT_TRUE(screen_check::same_picture(shots[28 - 1], shots[6 - 1]));
+    EXPECT_TRUE(screen_check::same_picture(before_key(28), before_key(6)));
+
+    // The velocity graph in the second panel, inside its frame 70..273 x 191..311.
+    const int x0 = 71, x1 = 272, y0 = 192, y1 = 310;
+    const auto added = [&](int key, int since, int colour) {
+        return pixels_of(before_key(key), x0, y0, x1, y1, colour) -
+               pixels_of(before_key(since), x0, y0, x1, y1, colour);
+    };
+    // Seven intervals marked in light red; the eighth, (7, 6), refused: nothing more is drawn.
+    EXPECT_GE(added(45, 31, 12), 7 * 5);
+    EXPECT_TRUE(same_area(before_key(49), before_key(48), x0, y0, x1, y1));
+    // "Анализ": Enter on the second velocity (key 53) crosses it out in black; F2 (key 54) zooms
+    // the graph to the points left, F3 (key 55) gives the full scale back.
+    EXPECT_GE(added(54, 53, 0), 20);
+    EXPECT_FALSE(same_area(before_key(55), before_key(54), x0, y0, x1, y1));
+    EXPECT_TRUE(same_area(before_key(56), before_key(54), 0, 188, 284, 314));
+    // The linear law's curve in light blue over them.
+    EXPECT_GT(added(61, 57, 9), 150);
+    // The value entry under the coefficient window (key 63, the first character of V0).
+    EXPECT_TRUE(area_has_other_than(before_key(63), 300, 205, 600, 205, 7));
+    // Leaving the velocity menu (key 77) clears the second panel with its frame.
+    EXPECT_TRUE(area_is(before_key(78), 3, 189, 282, 313, 7));
+    // The energy graph: total (light red), kinetic (light green) and potential (light blue)
+    // energies of the seven intervals, then the constant law in light magenta.
+    for (int colour : {12, 10, 9})
+        EXPECT_GE(added(95, 81, colour), 7 * 3) << "colour " << colour;
+    EXPECT_GT(added(100, 98, 13), 150);
+    // Leaving the energy menu clears the panel and the legend; the processing bar is back.
+    EXPECT_TRUE(area_is(before_key(102), 3, 189, 282, 313, 7));
 }
 
 // A fit without a value entered leaves no results: leaving asks nothing and writes no report.

@@ -3,6 +3,7 @@
 #include "experiment/lab_setup.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/screenshot_dir.h"
 #include "workbench/work_records.h"
 #include "workbench/workbench.h"
 
@@ -87,16 +88,18 @@ TEST_F(Workbench, VelocityPanelUnderTheMeasuredGraph) {
         Enter         # an experiment
         Enter         # its start prompt
         Right Enter   # the processing bar
-        Right Enter   # the velocity graph
-        Esc Esc       # back to the main bar, and leaving
+        Right Enter   # the velocity graph and its menu
+        Esc Esc Esc   # out of the menu, back to the main bar, and leaving
     )");
+    const test_support::screenshot_dir shots;
     bench.run_workbench();
     const processing::derived_ranges& r = bench.ranges;
     ASSERT_LT(r.velocity_min, 0);
     ASSERT_GT(r.velocity_max, 0);
     const plotter::graph_state& g = bench.graph;
     const plotter::plot_variables& p = g.plot;
-    const auto screen = live_page(0);
+    // As the velocity menu opens over it.
+    const auto screen = shots.before_key(7);
     // White over 5..280 x 191..311 (to the panel's true right edge), framed in blue 1 and 2 px
     // outside.
     EXPECT_TRUE(area_is(screen, 3, 189, 282, 189, 1));

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-5}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench -j "$(nproc)" >/dev/null
+cmake --build "$build" --target bench -j 4 >/dev/null
 bench=(
   "$build/src/tools/bench/lab_bench" "$build/lab" "$build/src/tools/bench" "$runs"
 )

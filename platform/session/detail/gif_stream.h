@@ -14,8 +14,8 @@ void put_stream_start(std::vector<std::uint8_t>& out, int width, int height);
 // The graphic control block of the next image: shown for `delay` hundredths of a second, then
 // left in place.
 void put_frame_control(std::vector<std::uint8_t>& out, int delay);
-// The image of the box (left, top, width, height) of `pixels` (colour indices 0..15, `stride`
-// bytes a row), LZW coded with 4-bit codes.
+// The image of the box (left, top, width, height) of the screen, LZW coded with 4-bit codes;
+// `pixels` points at the box's top left pixel (colour indices 0..15, `stride` bytes a row).
 void put_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, int stride,
                     int left, int top, int width, int height);
 // The trailer.

@@ -1,0 +1,84 @@
+#include "packaging/lab_directory.h"
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+namespace mechlab {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed lab's files that every lab directory holds a copy of.
+constexpr std::array copied_files = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"};
+
+std::string failure(const std::string& what, const fs::path& path, const std::error_code& error) {
+    return "cannot " + what + " " + path.string() + ": " + error.message();
+}
+
+// The launcher starts ramp from the directory where it found the font, that is from the lab
+// directory, so ramp is linked there from the installation; a copy would outlive an upgrade.
+std::string link_ramp(const fs::path& lab, const installation& from) {
+    const fs::path link = lab / "ramp";
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(link, error);
+    if (fs::exists(status)) {
+        if (!fs::is_symlink(status) || fs::exists(link, error)) return {};
+        fs::remove(link, error);
+        if (error) return failure("replace the broken link", link, error);
+    }
+    fs::create_symlink(from.programs / "ramp", link, error);
+    return error ? failure("link ramp as", link, error) : std::string();
+}
+
+} // namespace
+
+installation installation_of_running_command() {
+    std::error_code error;
+    // The bin/ directory of the installation, whatever link the command was started through.
+    fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
+    fs::path prefix = bin.parent_path();
+    return {prefix / MECHLAB_PROGRAM_DIR, prefix / MECHLAB_DATA_DIR};
+}
+
+fs::path default_lab_directory() {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && fs::path(data_home).is_absolute()) return fs::path(data_home) / "mechlab";
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute())
+        return fs::path(home) / ".local" / "share" / "mechlab";
+    return {};
+}
+
+std::string lay_out_lab_directory(const fs::path& lab, const installation& from) {
+    std::error_code error;
+    fs::create_directories(lab, error);
+    if (error) return failure("make the lab directory", lab, error);
+    if (!fs::is_directory(lab, error)) return lab.string() + " is not a directory";
+    for (const char* name : copied_files) {
+        const fs::path copy = lab / name;
+        // Whatever stands there, even a link that leads nowhere, is the user's.
+        if (fs::exists(fs::symlink_status(copy, error))) continue;
+        fs::copy_file(from.data / name, copy, fs::copy_options::none, error);
+        if (error) return failure("copy " + (from.data / name).string() + " to", copy, error);
+    }
+    if (std::string linked = link_ramp(lab, from); !linked.empty()) return linked;
+    fs::create_directories(lab / "sessions", error);
+    if (error) return failure("make the sessions directory", lab / "sessions", error);
+    return {};
+}
+
+fs::path new_session_file(const fs::path& lab) {
+    const std::time_t now = std::time(nullptr);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "session-%Y%m%d-%H%M%S", std::localtime(&now));
+    fs::path file = lab / "sessions" / (std::string(stamp.data()) + ".txt");
+    // Two sessions started within one second keep both their files.
+    for (int n = 2; fs::exists(fs::symlink_status(file)); ++n)
+        file = lab / "sessions" / (std::string(stamp.data()) + "-" + std::to_string(n) + ".txt");
+    return file;
+}
+
+} // namespace mechlab

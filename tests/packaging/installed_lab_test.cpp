@@ -1,0 +1,369 @@
+// The installed lab as a user meets it: `cmake --install` into a prefix of the test's own, the
+// user's command run headless with a lab directory of its own, and the Debian package.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/raster/capture.h"
+#include "platform/raster/cp866.h"
+#include "support/child_wait.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+struct outcome {
+    int status = -1; // -1 when it did not end by itself within the bound
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with these arguments, never through a shell, its environment this test's with
+// `settings` set (an empty value unsets the variable), its output kept.
+outcome run(const fs::path& dir, const std::vector<std::string>& words,
+            const std::map<std::string, std::string>& settings = {}) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : settings)
+        if (value.empty())
+            env.erase(name);
+        else
+            env[name] = value;
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : env)
+        entries.push_back(name + "=" + value);
+    std::vector<char*> envp, argv;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = words;
+    for (std::string& word : args)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const fs::path out = dir / "run.out", err = dir / "run.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    outcome o;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        o.err = "cannot start " + words[0];
+        return o;
+    }
+    const std::optional<int> status = test_support::wait_for_child(pid, std::chrono::minutes(4));
+    if (status && WIFEXITED(*status)) o.status = WEXITSTATUS(*status);
+    o.out = read_bytes(out);
+    o.err = read_bytes(err);
+    return o;
+}
+
+// Every file and link under the directory, as paths relative to it.
+std::set<std::string> tree(const fs::path& dir) {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (!entry.is_directory() || entry.is_symlink())
+            paths.insert(fs::relative(entry.path(), dir).string());
+    return paths;
+}
+
+const std::set<std::string> installed_files = {
+    "bin/mechlab",
+    "bin/mechlab-keyscript",
+    "lib/mechlab/launcher",
+    "lib/mechlab/ramp",
+    "lib/mechlab/lab_window.so",
+    "share/mechlab/russ.fon",
+    "share/mechlab/keys.dat",
+    "share/mechlab/keys1.dat",
+    "share/mechlab/keys2.dat",
+    "share/mechlab/lesson/keys.txt",
+    "share/mechlab/lesson/keys1.txt",
+    "share/mechlab/lesson/keys2.txt",
+    "share/applications/mechlab.desktop",
+    "share/icons/hicolor/32x32/apps/mechlab.png",
+    "share/icons/hicolor/64x64/apps/mechlab.png",
+    "share/icons/hicolor/128x128/apps/mechlab.png",
+    "share/icons/hicolor/256x256/apps/mechlab.png",
+    "share/man/man1/mechlab.1.gz",
+    "share/doc/mechlab/README.md",
+    "share/doc/mechlab/copyright",
+};
+
+// The files copied into every new lab directory.
+const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"};
+
+class InstalledLab : public ::testing::Test {
+  protected:
+    // A directory of the running test's own, emptied, with the build installed in prefix/.
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::absolute(fs::path("installed") / info->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        prefix = root / "prefix";
+        const outcome installed =
+            run(root, {CMAKE_PROGRAM, "--install", BUILD_DIR, "--prefix", prefix.string()});
+        ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
+        mechlab = (prefix / "bin" / "mechlab").string();
+    }
+
+    // The user's command, headless, with a home and data directory of the test's own.
+    outcome user_runs(const std::vector<std::string>& arguments,
+                      std::map<std::string, std::string> settings = {}) {
+        settings.emplace("HOME", (root / "home").string());
+        settings.emplace("XDG_DATA_HOME", (root / "data").string());
+        settings.emplace("LAB_VIDEO", "headless");
+        settings.emplace("LAB_SEED", "4711");
+        std::vector<std::string> words = {mechlab};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return run(root, words, settings);
+    }
+
+    fs::path root, prefix;
+    std::string mechlab;
+};
+
+TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
+    EXPECT_EQ(tree(prefix), installed_files);
+    for (const char* name : lab_copies)
+        EXPECT_EQ(read_bytes(prefix / "share/mechlab" / name), read_bytes(fs::path(LAB_DIR) / name))
+            << name;
+
+    const outcome valid = run(
+        root, {"desktop-file-validate", (prefix / "share/applications/mechlab.desktop").string()});
+    EXPECT_EQ(valid.status, 0) << "desktop-file-validate (desktop-file-utils): " << valid.out
+                               << valid.err;
+    EXPECT_NE(read_bytes(prefix / "share/applications/mechlab.desktop")
+                  .find("\nName=Механическая лаборатория\n"),
+              std::string::npos);
+
+    // The icons are square at their sizes; the largest is the drawn screen itself, pixel for
+    // pixel: the blue menu bar, the white panel, the red ball on the brown plane.
+    for (int size : {32, 64, 128, 256}) {
+        const std::string png =
+            read_bytes(prefix / "share/icons/hicolor" /
+                       (std::to_string(size) + "x" + std::to_string(size)) / "apps/mechlab.png");
+        ASSERT_GE(png.size(), 24u) << size;
+        auto word = [&](std::size_t at) {
+            return std::uint32_t(std::uint8_t(png[at])) << 24 |
+                   std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+                   std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
+        };
+        EXPECT_EQ(word(16), std::uint32_t(size)) << "width of the " << size << " icon";
+        EXPECT_EQ(word(20), std::uint32_t(size)) << "height of the " << size << " icon";
+    }
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(plat::read_png((prefix / "share/icons/hicolor/256x256/apps/mechlab.png").string(),
+                               pixels, width, height));
+    ASSERT_EQ(width, 256);
+    const struct {
+        int x, y, colour;
+    } expected[] = {{4, 4, 1},     {20, 20, 15}, {200, 70, 15}, {112, 158, 12},
+                    {200, 220, 6}, {8, 100, 9},  {28, 64, 4},   {2, 120, 7}};
+    for (const auto& pixel : expected)
+        EXPECT_EQ(int(pixels[std::size_t(pixel.y) * 256 + pixel.x]), pixel.colour)
+            << "at " << pixel.x << "," << pixel.y;
+}
+
+// The default lesson in the default lab directory: the first run lays the directory out and leaves
+// the report; a second run replaces nothing the user has there.
+TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles) {
+    const fs::path lab = root / "data" / "mechlab";
+    const outcome first = user_runs({"--lesson"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.out, "The lab directory: " + lab.string() + "\n");
+
+    for (const char* name : lab_copies)
+        EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
+    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    EXPECT_TRUE(fs::is_directory(lab / "sessions"));
+    // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
+    // report is the newest, in test.dat.
+    EXPECT_EQ(read_bytes(lab / "reports.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
+    const std::string report = read_bytes(lab / "test.dat");
+    EXPECT_EQ(report.rfind(" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ"_cp.view(), 0), 0u)
+        << plat::cp866_to_utf8(report);
+    EXPECT_NE(report.find("Число проведенных экспериментов 1"_cp.view()), std::string::npos)
+        << plat::cp866_to_utf8(report);
+
+    // What the user made or changed between the runs.
+    const std::map<std::string, std::string> users = {
+        {"my_lesson.txt", "pause 0 Enter Enter Esc\n"},
+        {"notes.txt", "measured by hand"},
+        {"sessions/session-20250314-101500.txt", "pause 300\nEnter\n"},
+    };
+    for (const auto& [name, bytes] : users)
+        write_bytes(lab / name, bytes);
+    const std::string earlier_reports = read_bytes(lab / "reports.dat");
+    const std::set<std::string> before = tree(lab);
+
+    const outcome second = user_runs({"--lesson"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    for (const auto& [name, bytes] : users)
+        EXPECT_EQ(read_bytes(lab / name), bytes) << name;
+    // The reports of both runs are kept: the first run's newest went to reports.dat first.
+    EXPECT_EQ(read_bytes(lab / "reports.dat"), earlier_reports + report + earlier_reports);
+    EXPECT_EQ(read_bytes(lab / "test.dat"), report);
+    for (const std::string& path : before)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lab / path))) << path;
+}
+
+// By hand, in a lab directory named on the command line whose name a shell would take apart: the
+// keys come from the keyboard (headless, a key feed) and each session is saved under the lab
+// directory, a second one beside the first.
+TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
+    const fs::path lab = root / "my lab 'one' $(touch pwned) ; touch pwned2";
+    // Enter keeps C:\ as the working directory, Enter takes "Нет", Esc leaves the menu.
+    const fs::path feed = root / "feed.dat";
+    write_bytes(feed, std::string("\x1c\0\x0d\0\x1c\0\x0d\0\x01\0\x1b\0", 12));
+    // A link to ramp that leads nowhere (an older installation's) is laid again.
+    fs::create_directories(lab);
+    fs::create_symlink(root / "gone" / "ramp", lab / "ramp");
+    // A lesson of the user's own is kept; the other scripts are added.
+    const std::string users_keys("\x2c\x01\x1c\0\x0d\0", 6);
+    write_bytes(lab / "keys.dat", users_keys);
+
+    std::vector<fs::path> saved;
+    for (int run_number = 0; run_number < 2; ++run_number) {
+        const outcome o = user_runs({lab.string()}, {{"LAB_KEYBOARD", feed.string()}});
+        ASSERT_EQ(o.status, 0) << o.err;
+        std::vector<fs::path> now;
+        for (const auto& entry : fs::directory_iterator(lab / "sessions"))
+            now.push_back(entry.path());
+        ASSERT_EQ(now.size(), saved.size() + 1) << o.out;
+        for (const fs::path& file : now)
+            if (std::find(saved.begin(), saved.end(), file) == saved.end()) saved.push_back(file);
+        EXPECT_NE(o.out.find("This session's keys are saved as " + saved.back().string() + "\n"),
+                  std::string::npos)
+            << o.out;
+    }
+    EXPECT_NE(saved[0], saved[1]);
+    for (const fs::path& file : saved) {
+        const std::string keys = read_bytes(file);
+        // Esc is the feed's: the lab directory's keys.dat would have gone on to the free fall.
+        EXPECT_NE(keys.find("# launcher, keys.dat\nEnter\nEnter\nEsc\n"), std::string::npos)
+            << file << ":\n"
+            << keys;
+    }
+    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
+        EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
+    EXPECT_FALSE(fs::exists(root / "pwned"));
+    EXPECT_FALSE(fs::exists(root / "pwned2"));
+    EXPECT_FALSE(fs::exists(root / "data"));
+}
+
+// Every way the command refuses to start: the status, one line on standard error, and no lab
+// directory made.
+TEST_F(InstalledLab, RefusesBadCommandLinesAndSessionsByHandWithoutADisplay) {
+    write_bytes(root / "a file", "not a directory");
+    const struct {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> settings;
+        int status;
+        std::string error_start;
+    } cases[] = {
+        {{"--bogus"}, {}, 2, "mechlab: unknown option --bogus"},
+        {{"one", "two"}, {}, 2, "mechlab: more than one lab directory"},
+        {{""}, {}, 2, "mechlab: the lab directory is an empty name"},
+        {{"--lesson"},
+         {{"XDG_DATA_HOME", "relative"}, {"HOME", "also-relative"}},
+         2,
+         "mechlab: neither XDG_DATA_HOME nor HOME"},
+        {{},
+         {{"LAB_VIDEO", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+         2,
+         "mechlab: no display for the lab's window"},
+        {{"--lesson", (root / "a file" / "lab").string()},
+         {},
+         1,
+         "mechlab: cannot make the lab directory"},
+    };
+    for (const auto& c : cases) {
+        const outcome o = user_runs(c.arguments, c.settings);
+        EXPECT_EQ(o.status, c.status) << c.error_start;
+        EXPECT_EQ(o.err.rfind(c.error_start, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    }
+    EXPECT_FALSE(fs::exists(root / "data"));
+    EXPECT_FALSE(fs::exists(root / "home"));
+
+    const outcome help = user_runs({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: mechlab [--lesson] [LAB-DIRECTORY]\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+}
+
+// The Debian package holds the installed tree under /usr and names the libraries it needs.
+TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
+    const outcome packed = run(root, {CPACK_PROGRAM, "--config", BUILD_DIR "/CPackConfig.cmake",
+                                      "-G", "DEB", "-B", (root / "deb").string(),
+                                      // The fastest compression: the contents are the same.
+                                      "-D", "CPACK_DEBIAN_COMPRESSION_TYPE=gzip"});
+    ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
+    std::vector<fs::path> debs;
+    for (const auto& entry : fs::directory_iterator(root / "deb"))
+        if (entry.path().extension() == ".deb") debs.push_back(entry.path());
+    ASSERT_EQ(debs.size(), 1u) << packed.out;
+    EXPECT_EQ(debs[0].filename().string().rfind("mechlab_1.0.0_", 0), 0u) << debs[0];
+
+    const outcome listed = run(root, {"dpkg-deb", "-c", debs[0].string()});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::set<std::string> files;
+    std::size_t start = 0;
+    while (start < listed.out.size()) {
+        std::size_t end = listed.out.find('\n', start);
+        if (end == std::string::npos) end = listed.out.size();
+        const std::string line = listed.out.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == 'd') continue;
+        files.insert(line.substr(line.find("./usr/") + 6));
+    }
+    std::set<std::string> expected;
+    for (const std::string& file : installed_files)
+        expected.insert(file);
+    EXPECT_EQ(files, expected) << listed.out;
+
+    const outcome depends = run(root, {"dpkg-deb", "-f", debs[0].string(), "Depends"});
+    EXPECT_NE(depends.out.find("libc6"), std::string::npos) << depends.out;
+    EXPECT_NE(depends.out.find("libsdl2-2.0-0"), std::string::npos) << depends.out;
+}
+
+} // namespace
