@@ -159,6 +159,50 @@ TEST_F(DataExport, ASecondSessionAppendsWithoutASecondHeader) {
     EXPECT_EQ(points[16][1], "2");
 }
 
+// The velocity graph: seven intervals, the second velocity crossed out, a linear fit; then the
+// third crossed out too and the graph left without another fit. The fit's points go out with it,
+// the second marked rejected, and leaving writes the changed set without a fit.
+TEST_F(DataExport, IntervalPointsGoOutWithTheirFitAndWhenLeftChanged) {
+    processing::data_export exporter((root / "export").string(), "s");
+    work.exporter = &exporter;
+    script(R"(pause 0
+        Enter Enter                 # an experiment
+        Right Enter Right Enter     # "Построение скорости"
+        Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter
+        Esc
+        Right Enter Right Enter Esc # "Анализ": the second velocity crossed out
+        Right Enter Down Enter      # the linear fit
+        Left Enter Right Right Enter Esc  # "Анализ" again: the third crossed out
+        Esc Esc Esc                 # out of the menus and the workbench
+    )");
+    bench.run_workbench();
+    const auto fits = read_csv(read_text(root / "export" / "fits.csv"));
+    ASSERT_EQ(fits.size(), 2u);
+    EXPECT_EQ(fits[1][3], "velocity");
+    EXPECT_EQ(fits[1][4], "1");
+    EXPECT_EQ(fits[1][9], "6");
+
+    const auto rows = read_csv(read_text(root / "export" / "intervals.csv"));
+    ASSERT_EQ(rows.size(), 15u);
+    const processing::interval_column_table& t = bench.columns;
+    ASSERT_EQ(t.interval_column_count, 7);
+    for (int k = 0; k < 14; ++k) {
+        SCOPED_TRACE(k);
+        const auto& row = rows[std::size_t(k + 1)];
+        const int c = k % 7;
+        const bool with_fit = k < 7;
+        ASSERT_EQ(row.size(), 10u);
+        EXPECT_EQ(row[2], with_fit ? "1" : "");
+        EXPECT_EQ(row[3], "velocity");
+        EXPECT_EQ(row[4], std::to_string(c + 1));
+        EXPECT_TRUE(same_float(row[5], t.interval_column_x[std::size_t(c)]));
+        EXPECT_TRUE(same_float(row[6], t.interval_columns[std::size_t(c)].value[0]));
+        EXPECT_EQ(row[7], "");
+        const bool rejected = c == 1 || (!with_fit && c == 2);
+        EXPECT_EQ(row[9], rejected ? "1" : "0");
+    }
+}
+
 // An export directory that cannot be made is said once, on standard error and in a box that
 // takes no key and goes again; the lab goes on and its report is written as ever.
 TEST_F(DataExport, AnUnwritableDirectoryIsSaidOnceAndTheLabGoesOn) {
