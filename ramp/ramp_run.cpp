@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "ramp/handoff.h"
+#include "workbench/data_export.h"
 #include "works/free_fall.h"
 #include "works/inclined_plane.h"
 
@@ -46,12 +47,13 @@ int run(int argc, char** argv) {
     if (*code == 0 || *code == 1) plat::set_video_mode();
     if (plat::register_fonts(*font_path) < 1 || !plat::select_font("n1"))
         kit::stop_program("ramp: cannot load the font " + *font_path);
+    processing::data_export exporter = processing::data_export::from_settings();
     if (*code == 0) {
         kit::open_input_script("keys1.dat");
-        lab::run_free_fall(*handoff_path);
+        lab::run_free_fall(*handoff_path, &exporter);
     } else if (*code == 1) {
         kit::open_input_script("keys2.dat");
-        lab::run_inclined_plane(*handoff_path);
+        lab::run_inclined_plane(*handoff_path, &exporter);
     }
     plat::unregister_fonts();
     plat::end_program(0);

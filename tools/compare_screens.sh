@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shows that a change left the screens alone: runs the same scripted sessions on two builds and
-# compares their screenshots and recordings byte for byte.
+# compares what they leave: screenshots (PNG) by their decoded pixels, each a colour of the
+# palette, with the new build's tool same_picture (the compressed bytes of a PNG may change while
+# its picture does not); the recordings (GIF) and every other file byte for byte.
 #   bash tools/compare_screens.sh [--tests] OLD_BUILD NEW_BUILD
 # The sessions are the default lesson (data/keys*.txt) and every folder of tools/screen_sessions/,
 # whose keys.txt, keys1.txt and keys2.txt replace the lesson's scripts of the same name. Each runs
@@ -17,6 +19,11 @@ if [ "${1:-}" = --tests ]; then
 fi
 old=$(cd "${1:?usage: compare_screens.sh [--tests] OLD_BUILD NEW_BUILD}" && pwd)
 new=$(cd "${2:?usage: compare_screens.sh [--tests] OLD_BUILD NEW_BUILD}" && pwd)
+same_picture="$new/src/tools/same_picture/same_picture"
+if [ ! -x "$same_picture" ]; then
+  echo "the new build has no $same_picture: build it first" >&2
+  exit 2
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -58,6 +65,11 @@ compare_file() { # compare_file OLD_FILE NEW_FILE LABEL
   if [ ! -e "$2" ]; then
     echo "missing in the new build: $3"
     different=$((different + 1))
+  elif [ "${1##*.}" = png ]; then
+    if ! "$same_picture" "$1" "$2" >"$work/picture" 2>&1; then
+      echo "differs: $3 ($(cat "$work/picture"))"
+      different=$((different + 1))
+    fi
   elif ! cmp -s "$1" "$2"; then
     echo "differs: $3"
     different=$((different + 1))
@@ -110,5 +122,5 @@ if [ "$with_tests" = 1 ]; then
   done <"$work/tests-old"
 fi
 
-echo "$compared files compared, $different different"
+echo "$compared files compared (PNGs by their pixels), $different different"
 [ "$different" = 0 ]

@@ -12,6 +12,8 @@ build=$(cd "${1:?usage: lesson.sh BUILD_DIR}" && pwd)
 out="$build/lesson"
 rm -rf "$out"
 mkdir -p "$out"
+# The lesson's points, fits and results as CSV for a spreadsheet, and its reports in UTF-8.
+export LAB_EXPORT="${LAB_EXPORT:-$out/export}"
 cp -r "$build/lab" "$out/lab"
 cd "$out/lab"
 
@@ -38,5 +40,8 @@ if [ "$(stat -c %s "$out/lab/test.dat" 2>/dev/null || echo 0)" -gt 2 ]; then
   echo "The inclined plane's results report:        $out/lab/test.dat"
 else
   echo "No inclined-plane report was written (it would be $out/lab/test.dat)."
+fi
+if [ -d "$LAB_EXPORT" ]; then
+  echo "The lesson's data as CSV, its reports in UTF-8: $LAB_EXPORT"
 fi
 exit "$status"

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "plotter/line_in_colour.h"
 #include "plotter/plot_variables.h"
+#include "workbench/data_export.h"
 #include "workbench/fit_windows.h"
 #include "workbench/law_curve.h"
 #include "workbench/law_legend.h"
@@ -157,6 +158,9 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
                        law_colour(degree));
         coefficients = fit.c;
         coefficient_count = static_cast<std::int16_t>(degree + 1);
+        if (data_export* out = bench.work.exporter)
+            out->fit_shown(bench.work.experiments_run, bench.setup, kind, degree, fit.c,
+                           static_cast<int>(points.n), bench.columns);
         return;
     }
 }

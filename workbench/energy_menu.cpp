@@ -3,6 +3,7 @@
 
 #include "platform/raster/cp866.h"
 #include "workbench/approximation.h"
+#include "workbench/data_export.h"
 #include "workbench/energy_legend.h"
 #include "workbench/fit_windows.h"
 #include "workbench/interval_selection.h"
@@ -118,6 +119,10 @@ std::int16_t energy_menu(workbench& bench) {
                         results_table::friction, FRICTION_FORCE_CODE);
         }
     }
+    // Interval points that no fit took, or that changed since the last one, still go out.
+    if (data_export* out = bench.work.exporter)
+        out->intervals_left(bench.work.experiments_run, bench.setup, fit_kind::energy,
+                            bench.columns);
     menu.leave(fit_made);
     clear_second_panel(bench.graph.second_panel);
     clear_energy_legend(bench);

@@ -14,6 +14,7 @@ struct interval_column {
     std::array<float, COLUMN_CAPACITY> value{}; // m/s, or the total energy in J
     std::array<std::int16_t, COLUMN_CAPACITY> point_py{};
     std::array<std::int16_t, COLUMN_CAPACITY> point_py_active{}; // -1 once the point is rejected
+    bool operator==(const interval_column&) const = default;
 };
 
 struct interval_column_table {
@@ -27,6 +28,7 @@ struct interval_column_table {
     std::array<std::int16_t, INTERVAL_CAPACITY> column_kinetic_py{};
     std::array<std::int16_t, INTERVAL_CAPACITY> column_potential_py{};
     std::int16_t energy_legend_drawn = 0;
+    bool operator==(const interval_column_table&) const = default;
 };
 
 } // namespace processing

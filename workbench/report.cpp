@@ -4,6 +4,7 @@
 
 #include "platform/session/console.h"
 #include "platform/session/program.h"
+#include "workbench/data_export.h"
 #include "workbench/report_file.h"
 #include "workbench/report_text.h"
 
@@ -27,6 +28,8 @@ void write_report(work_records& work, const results_tables& results, std::int16_
     const report_write_result written = append_report(work.handoff_path, block.text);
     if (written.ok()) {
         work.last_written_kind = kind;
+        if (work.exporter)
+            work.exporter->report_written(block.text, results.view(), results.result_rows, kind);
         return;
     }
     // The work goes on, but the student must learn that the results did not reach the file.

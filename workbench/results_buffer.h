@@ -15,6 +15,9 @@ struct result_row {
     std::int16_t used = 0;
     float first = 0;
     float second = 0;
+    // The number, over the program's session, of the experiment that gave the row (for the data
+    // export); 0 when not known.
+    std::int32_t experiment = 0;
 };
 
 // Also the slot of the value entry: 0 displacement, 1 velocity, 2 friction.

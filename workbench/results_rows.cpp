@@ -32,8 +32,8 @@ int allocate_result_row(results_view tables, std::int16_t& result_rows,
     return result_rows - 1;
 }
 
-void store_result(results_view tables, std::int16_t& result_rows, std::int16_t& result_recorded,
-                  results_table slot, float value, float g) {
+int store_result(results_view tables, std::int16_t& result_rows, std::int16_t& result_recorded,
+                 results_table slot, float value, float g) {
     int r = allocate_result_row(tables, result_rows, result_recorded);
     result_row& row = tables[slot][r];
     row.used = 1;
@@ -44,6 +44,7 @@ void store_result(results_view tables, std::int16_t& result_rows, std::int16_t& 
         row.first = value;
         row.second = std::fabs(g);
     }
+    return r;
 }
 
 bool delete_result_row(results_view tables, std::int16_t& result_rows,

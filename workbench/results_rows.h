@@ -15,9 +15,9 @@ int allocate_result_row(results_view tables, std::int16_t& result_rows,
 
 // Stores an entered value (and the g value, 0 unless it was asked for) in the current
 // experiment's row of the slot's table. The velocity and displacement rows keep the value as
-// typed and |g|; the friction row keeps |value| and g.
-void store_result(results_view tables, std::int16_t& result_rows, std::int16_t& result_recorded,
-                  results_table slot, float value, float g);
+// typed and |g|; the friction row keeps |value| and g. Returns the row's index.
+int store_result(results_view tables, std::int16_t& result_rows, std::int16_t& result_recorded,
+                 results_table slot, float value, float g);
 
 // Deletes row r (0-based) of all three tables, the rows below moving up. False, with nothing
 // changed, when r is not a used row.

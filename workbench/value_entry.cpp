@@ -178,8 +178,10 @@ void store(const value_prompt& p, results_tables& results, work_records& work, r
         case results_table::displacement:
         case results_table::velocity:
         case results_table::friction:
-            store_result(results.view(), results.result_rows, results.result_recorded, slot, value,
-                         g);
+            results
+                .view()[slot][static_cast<std::size_t>(store_result(
+                    results.view(), results.result_rows, results.result_recorded, slot, value, g))]
+                .experiment = work.experiments_run;
             return;
         }
         // A table that is none of the three gets its row opened but nothing written into it.

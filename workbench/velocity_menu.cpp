@@ -4,6 +4,7 @@
 #include "platform/raster/cp866.h"
 #include "workbench/approximation.h"
 #include "workbench/average_velocity_window.h"
+#include "workbench/data_export.h"
 #include "workbench/fit_windows.h"
 #include "workbench/interval_selection.h"
 #include "workbench/lower_graph_menu.h"
@@ -112,6 +113,10 @@ std::int16_t velocity_menu(workbench& bench) {
     }
     // The average window stands apart from the bar and the lower area: it may go first.
     average.remove();
+    // Interval points that no fit took, or that changed since the last one, still go out.
+    if (data_export* out = bench.work.exporter)
+        out->intervals_left(bench.work.experiments_run, bench.setup, fit_kind::velocity,
+                            bench.columns);
     menu.leave(fit_made);
     clear_second_panel(bench.graph.second_panel);
     return 0;

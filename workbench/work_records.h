@@ -10,6 +10,8 @@
 
 namespace processing {
 
+class data_export;
+
 struct work_records {
     std::string handoff_path; // test.dat in the working directory; also the report's path
     kit::marked_text object_header;
@@ -26,6 +28,10 @@ struct work_records {
     float fric_rms = 0;
     // The kind of the last block written to the report by this run; -1 before the first.
     std::int16_t last_written_kind = -1;
+    // Experiments run over the work, the current one's number; the export numbers them so.
+    std::int32_t experiments_run = 0;
+    // The program's data export, lent by it; null when there is none.
+    data_export* exporter = nullptr;
 };
 
 } // namespace processing

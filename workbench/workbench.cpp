@@ -11,6 +11,7 @@
 #include "platform/session/random.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_panel.h"
+#include "workbench/data_export.h"
 #include "workbench/processing_menus.h"
 #include "workbench/report.h"
 
@@ -125,6 +126,8 @@ void workbench::run_one_experiment(bool first_run) {
         lab::run_experiment(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
                             graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
+    ++work.experiments_run;
+    if (work.exporter) work.exporter->experiment_measured(work.experiments_run, setup, experiment);
     graph.experiment_panel = run.graph.panels.experiment_panel;
     graph.second_panel = run.graph.panels.second_panel;
     graph.plot = graph.measured_plot = run.graph.plot;

@@ -34,7 +34,7 @@ int centred_box(const kit::marked_text& row, int y, std::int16_t gap,
 
 } // namespace
 
-void run_free_fall(const std::string& handoff_path) {
+void run_free_fall(const std::string& handoff_path, processing::data_export* exporter) {
     lab_setup setup;
     setup.body_mass = BALL_MASS;
     setup.measured_caption_index = 0;
@@ -43,6 +43,7 @@ void run_free_fall(const std::string& handoff_path) {
     setup.motion_kind = 0;
     processing::work_records work;
     work.handoff_path = handoff_path;
+    work.exporter = exporter;
 
     clear_screen();
     constexpr kit::box_colours title_colours{

@@ -316,8 +316,9 @@ void inclined_plane_work::run() {
     }
 }
 
-void run_inclined_plane(const std::string& handoff_path) {
+void run_inclined_plane(const std::string& handoff_path, processing::data_export* exporter) {
     inclined_plane_work plane(handoff_path);
+    plane.work.exporter = exporter;
     plane.run();
 }
 

@@ -44,7 +44,8 @@ class inclined_plane_work {
     bool confirm_leaving();
 };
 
-// handoff_path is the report's file.
-void run_inclined_plane(const std::string& handoff_path);
+// handoff_path is the report's file; the export, when given, receives the session's data.
+void run_inclined_plane(const std::string& handoff_path,
+                        processing::data_export* exporter = nullptr);
 
 } // namespace lab

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
@@ -134,6 +135,14 @@ bool file::write_text(std::string_view text) {
     return write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
+std::uint64_t file::size() const {
+    if (!handle_) return 0;
+    std::fflush(handle_->stream);
+    struct stat info {};
+    if (fstat(fileno(handle_->stream), &info) != 0) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 bool file::close() {
     if (!handle_) return true;
     bool ok = std::fclose(handle_->stream) == 0;
@@ -199,6 +208,13 @@ file_result read_whole_file(std::string_view path, std::string& out) {
         return {file_error::too_large};
     }
     return {};
+}
+
+bool make_host_directories(std::string_view host_dir) {
+    std::error_code error;
+    std::filesystem::path dir(host_dir);
+    std::filesystem::create_directories(dir, error);
+    return std::filesystem::is_directory(dir, error);
 }
 
 } // namespace plat

@@ -63,6 +63,8 @@ class file {
     // when not all were written.
     bool write(std::span<const std::uint8_t> bytes);
     bool write_text(std::string_view text);
+    // The file's size in bytes now (0 when it cannot be told).
+    std::uint64_t size() const;
     // Closes; false if the close failed (data not written). Closing a closed file is true.
     bool close();
 
@@ -83,6 +85,9 @@ file open_file(std::string_view path, file_mode mode);
 file_result delete_file(std::string_view path);
 // Reads a whole file (for data files such as fonts), at most max_read_size bytes.
 file_result read_whole_file(std::string_view path, std::string& out);
+// Makes the directory at a host path with the directories above it that are missing; true when
+// it exists as a directory afterwards.
+bool make_host_directories(std::string_view host_dir);
 // The host path that a program path stands for. A DOS path is resolved against its drive (the
 // current drive when it names none) and, unless it starts with a backslash, that drive's current
 // directory; each name is matched without regard to case against the names on disk (a name not

@@ -1,16 +1,16 @@
 #include "platform/raster/capture.h"
 
 #include <png.h>
-#include <zlib.h>
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "platform/raster/detail/png_file.h"
 #include "platform/session/console.h"
 #include "platform/session/detail/background_work.h"
 #include "platform/session/detail/screen_memory.h"
@@ -26,52 +26,9 @@ struct file_closer {
 };
 using file_ptr = std::unique_ptr<std::FILE, file_closer>;
 
-using packed_page = std::array<std::uint8_t, screen_height * screen_width / 2>;
-
-// Two pixels a byte, the left one in the high nibble, as a 4-bit PNG row wants them.
-void pack(const std::uint8_t (&page)[screen_height][screen_width], packed_page& out) {
-    std::uint8_t* o = out.data();
-    for (int y = 0; y < screen_height; ++y) {
-        const std::uint8_t* row = page[y];
-        for (int x = 0; x < screen_width; x += 2)
-            *o++ = std::uint8_t(row[x] << 4 | row[x + 1]);
-    }
-}
-
-// libpng reports errors by longjmp, so nothing with a destructor lives in this frame. Run-length
-// matching with filters off compresses a screen of flat areas nearly as well as the default
-// strategy at a fraction of its time.
-bool encode(std::FILE* f, const packed_page& pixels) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, screen_width, screen_height, 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[colour_count];
-    for (int i = 0; i < colour_count; ++i) {
-        palette[i].red = png_byte(ega_palette[i] >> 16);
-        palette[i].green = png_byte(ega_palette[i] >> 8);
-        palette[i].blue = png_byte(ega_palette[i]);
-    }
-    png_set_PLTE(png, info, palette, colour_count);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    for (int y = 0; y < screen_height; ++y)
-        png_write_row(png, pixels.data() + std::size_t(y) * (screen_width / 2));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 // A screenshot made off the program's thread: the file is made at once (a directory that cannot be
-// written is told at the key it fails on), and the page as it was at the key is packed, encoded
-// and written by a worker. A write that fails there is told at the next screenshot or at the end.
+// written is told at the key it fails on), and the page as it was at the key is encoded and
+// written by a worker. A write that fails there is told at the next screenshot or at the end.
 struct screenshot_job {
     std::string path;
     file_ptr file;
@@ -109,9 +66,8 @@ void report_failed_writes() {
 }
 
 bool write_page(const detail::page_pixels& page, file_ptr file, const std::string& path) {
-    auto pixels = std::make_unique_for_overwrite<packed_page>();
-    pack(page, *pixels);
-    bool written = encode(file.get(), *pixels);
+    const std::vector<std::uint8_t> bytes = detail::png_file(page);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     written = std::fclose(file.release()) == 0 && written;
     if (!written) std::remove(path.c_str());
     return written;

@@ -157,6 +157,9 @@ std::string settings_help() {
            "  LAB_REPLAY=FILE             replay a session saved by LAB_SAVE_KEYS: every key and\n"
            "                              seed of every program comes from FILE\n"
            "  LAB_RENDERER=software|accelerated  the window's renderer (default: software)\n"
+           "  LAB_EXPORT=DIR              append the measured points, fits and results as CSV\n"
+           "                              and the reports in UTF-8 to files in DIR (made when\n"
+           "                              missing; default: no export)\n"
            "  LAB_DRIVE_A .. LAB_DRIVE_Z=DIR     map a DOS drive to a host directory (default: C:\n"
            "                              is the directory the first program started in)\n";
 }
@@ -242,6 +245,17 @@ std::optional<settings> read_settings(std::string& message) {
             return std::nullopt;
         }
         s.renderer = value;
+    }
+    if (const char* v = env("LAB_EXPORT")) {
+        // Whether the directory can be written is found when the first row is; the lab goes on
+        // without the export then, so only an empty name is refused here.
+        std::error_code error;
+        std::filesystem::path absolute = std::filesystem::absolute(v, error);
+        if (!*v || error) {
+            message = "LAB_EXPORT must name a directory, not " + quoted(v);
+            return std::nullopt;
+        }
+        s.export_dir = absolute.lexically_normal().string();
     }
     for (int d = 0; d < 26; ++d) {
         std::string name = std::string("LAB_DRIVE_") + char('A' + d);

@@ -26,6 +26,7 @@ struct settings {
     std::string save_keys_path; // LAB_SAVE_KEYS, empty: the keys are not saved
     std::string replay_path;    // LAB_REPLAY, set exactly when input is replay
     std::string renderer;       // LAB_RENDERER for the window: software (default) or accelerated
+    std::string export_dir;     // LAB_EXPORT, an absolute host path; empty: no data export
     std::string drive_dirs[26]; // LAB_DRIVE_A .. LAB_DRIVE_Z, empty: not mapped
 };
 

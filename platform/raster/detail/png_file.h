@@ -1,0 +1,14 @@
+#pragma once
+// The bytes of a screenshot's PNG file, made without libpng: only its inflater is in the readers.
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/screen.h"
+
+namespace plat::detail {
+
+// A 640x350 4-bit palette PNG of `page` (one palette index a pixel), the 16 colours of the palette
+// in order, no filters.
+std::vector<std::uint8_t> png_file(const std::uint8_t (&page)[screen_height][screen_width]);
+
+} // namespace plat::detail
