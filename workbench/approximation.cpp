@@ -159,7 +159,7 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
         coefficients = fit.c;
         coefficient_count = static_cast<std::int16_t>(degree + 1);
         if (data_export* out = bench.work.exporter)
-            out->fit_shown(bench.work.experiments_run, bench.setup, kind, degree, fit.c,
+            out->fit_shown(bench.work.experiments_run, kind, degree, fit.c,
                            static_cast<int>(points.n), bench.columns);
         return;
     }

@@ -75,15 +75,6 @@ std::string_view table_name(results_table table) {
     return "friction";
 }
 
-// The report as a text editor of today reads it: UTF-8, one '\n' per line.
-std::string report_in_utf8(std::string_view block) {
-    std::string lf;
-    lf.reserve(block.size());
-    for (std::size_t i = 0; i < block.size(); ++i)
-        if (!(block[i] == '\r' && i + 1 < block.size() && block[i + 1] == '\n')) lf += block[i];
-    return plat::cp866_to_utf8(lf);
-}
-
 // To the millisecond, so that the runs of ramp in one lesson, each a session of its own, never
 // share a name even at the full speed of a headless lesson.
 std::string now_utc() {
@@ -130,7 +121,7 @@ void data_export::experiment_measured(std::int32_t experiment, const lab::lab_se
     append("points.csv", POINTS_HEADER, rows);
 }
 
-void data_export::intervals(std::int32_t experiment, const lab::lab_setup& setup, fit_kind kind,
+void data_export::intervals(std::int32_t experiment, fit_kind kind,
                             const interval_column_table& columns, std::int32_t fit) {
     const bool energy = kind == fit_kind::energy;
     std::string rows;
@@ -157,19 +148,18 @@ void data_export::intervals(std::int32_t experiment, const lab::lab_setup& setup
             rows += row.line();
         }
     }
-    (void)setup;
     written_columns_ = columns;
     written_kind_ = kind;
     columns_written_ = true;
     if (!rows.empty()) append("intervals.csv", INTERVALS_HEADER, rows);
 }
 
-void data_export::fit_shown(std::int32_t experiment, const lab::lab_setup& setup, fit_kind kind,
-                            int degree, std::span<const float> coefficients, int points_used,
+void data_export::fit_shown(std::int32_t experiment, fit_kind kind, int degree,
+                            std::span<const float> coefficients, int points_used,
                             const interval_column_table& columns) {
     if (!on()) return;
     const std::int32_t fit = ++fits_;
-    if (kind != fit_kind::displacement) intervals(experiment, setup, kind, columns, fit);
+    if (kind != fit_kind::displacement) intervals(experiment, kind, columns, fit);
     csv_row row;
     row.text(session_).number(std::int64_t{experiment}).number(std::int64_t{fit});
     row.text(graph_name(kind)).number(std::int64_t{degree});
@@ -183,11 +173,11 @@ void data_export::fit_shown(std::int32_t experiment, const lab::lab_setup& setup
     append("fits.csv", FITS_HEADER, row.line());
 }
 
-void data_export::intervals_left(std::int32_t experiment, const lab::lab_setup& setup,
-                                 fit_kind kind, const interval_column_table& columns) {
+void data_export::intervals_left(std::int32_t experiment, fit_kind kind,
+                                 const interval_column_table& columns) {
     if (!on() || columns.interval_column_count <= 0) return;
     if (columns_written_ && written_kind_ == kind && written_columns_ == columns) return;
-    intervals(experiment, setup, kind, columns, 0);
+    intervals(experiment, kind, columns, 0);
 }
 
 void data_export::report_written(std::string_view block, const_results_view tables,
@@ -219,15 +209,17 @@ void data_export::report_written(std::string_view block, const_results_view tabl
         }
     }
     if (!rows.empty()) append("results.csv", RESULTS_HEADER, rows);
-    append("report.txt", "", report_in_utf8(block));
+    // The block has its '\n' line ends still: only the report file's text mode adds the CRs.
+    append("report.txt", "", plat::cp866_to_utf8(block));
 }
 
 void data_export::append(std::string_view file, std::string_view header, const std::string& rows) {
     if (!on()) return;
-    if (!plat::make_host_directories(dir_)) {
+    if (!dir_made_ && !plat::make_host_directories(dir_)) {
         fail(dir_, "the directory cannot be made");
         return;
     }
+    dir_made_ = true;
     const std::string path = dir_ + "/" + std::string(file);
     plat::file f = plat::open_file(path, plat::file_mode::append);
     if (!f) {

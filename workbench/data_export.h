@@ -32,11 +32,11 @@ class data_export {
                              const lab::experiment& measured);
     // A fit was shown; for the velocity and energy graphs the interval points it was made from go
     // out with it, each marked whether it was rejected.
-    void fit_shown(std::int32_t experiment, const lab::lab_setup& setup, fit_kind kind, int degree,
+    void fit_shown(std::int32_t experiment, fit_kind kind, int degree,
                    std::span<const float> coefficients, int points_used,
                    const interval_column_table& columns);
     // The interval points of a graph that no fit has taken since they last changed.
-    void intervals_left(std::int32_t experiment, const lab::lab_setup& setup, fit_kind kind,
+    void intervals_left(std::int32_t experiment, fit_kind kind,
                         const interval_column_table& columns);
     // A report block reached the report file: its text (code page 866, '\n' line ends as given
     // to the file) and the results rows it was made from.
@@ -44,8 +44,8 @@ class data_export {
                         std::int16_t motion_kind);
 
   private:
-    void intervals(std::int32_t experiment, const lab::lab_setup& setup, fit_kind kind,
-                   const interval_column_table& columns, std::int32_t fit);
+    void intervals(std::int32_t experiment, fit_kind kind, const interval_column_table& columns,
+                   std::int32_t fit);
     // Appends rows to a file, its header first when the file is new or empty; on the first
     // failure the student is told once and the export stops.
     void append(std::string_view file, std::string_view header, const std::string& rows);
@@ -53,6 +53,7 @@ class data_export {
 
     std::string dir_;
     std::string session_;
+    bool dir_made_ = false;
     std::int32_t fits_ = 0;
     std::int32_t reports_ = 0;
     // The interval points as last written, so that leaving a graph does not write them again.

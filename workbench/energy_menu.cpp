@@ -121,8 +121,7 @@ std::int16_t energy_menu(workbench& bench) {
     }
     // Interval points that no fit took, or that changed since the last one, still go out.
     if (data_export* out = bench.work.exporter)
-        out->intervals_left(bench.work.experiments_run, bench.setup, fit_kind::energy,
-                            bench.columns);
+        out->intervals_left(bench.work.experiments_run, fit_kind::energy, bench.columns);
     menu.leave(fit_made);
     clear_second_panel(bench.graph.second_panel);
     clear_energy_legend(bench);
