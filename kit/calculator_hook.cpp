@@ -1,5 +1,6 @@
 #include "kit/calculator_hook.h"
 
+#include "platform/session/program_local.h"
 #include <utility>
 
 namespace kit {
@@ -7,8 +8,8 @@ namespace kit {
 namespace {
 
 calculator_hook& hook() {
-    static calculator_hook h;
-    return h;
+    static plat::program_local<calculator_hook> h;
+    return h.get();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
 namespace plat::detail {
@@ -72,12 +73,12 @@ void fill(drive_state& state, const std::string (&roots)[drive_count], bool inhe
 } // namespace
 
 drive_state& drives() {
-    static drive_state state = [] {
+    static program_local<drive_state> state([] {
         drive_state s;
         fill(s, current_settings().drive_dirs, true);
         return s;
-    }();
-    return state;
+    });
+    return state.get();
 }
 
 bool drive_mapped(int drive) {

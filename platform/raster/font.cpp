@@ -7,6 +7,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/screen.h"
 #include "platform/session/detail/screen_memory.h"
+#include "platform/session/program_local.h"
 
 namespace plat {
 
@@ -22,8 +23,8 @@ struct font_store {
 };
 
 font_store& store() {
-    static font_store fonts;
-    return fonts;
+    static program_local<font_store> fonts;
+    return fonts.get();
 }
 
 std::uint32_t read_le32(const std::string& bytes, std::size_t at) {

@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "platform/raster/detail/drawing.h"
+#include "platform/session/program_local.h"
 
 namespace plat {
 
 namespace detail {
 
 drawing_state& drawing() {
-    static drawing_state state;
-    return state;
+    static program_local<drawing_state> state;
+    return state.get();
 }
 
 } // namespace detail

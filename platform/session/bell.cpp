@@ -3,14 +3,15 @@
 #include <atomic>
 
 #include "platform/session/detail/screen_memory.h"
+#include "platform/session/program_local.h"
 
 namespace plat {
 
 namespace {
 
 std::int32_t& rung() {
-    static std::int32_t count = 0;
-    return count;
+    static program_local<std::int32_t> count;
+    return count.get();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -17,8 +18,8 @@ struct clock_state {
 };
 
 clock_state& state() {
-    static clock_state s;
-    return s;
+    static program_local<clock_state> s;
+    return s.get();
 }
 
 bool is_virtual() {

@@ -10,6 +10,7 @@
 
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -25,10 +26,17 @@ std::uint32_t load(std::uint32_t& shared) {
 struct key_feed {
     int fd = -1;
     std::string path;
+    key_feed() = default;
+    key_feed(const key_feed&) = delete;
+    key_feed& operator=(const key_feed&) = delete;
+    ~key_feed() {
+        if (fd >= 0) close(fd);
+    }
 };
 
 key_feed& feed() {
-    static key_feed f;
+    static program_local<key_feed> programs;
+    key_feed& f = programs.get();
     const std::string& path = current_settings().keyboard_feed;
     if (path != f.path) {
         if (f.fd >= 0) close(f.fd);

@@ -10,6 +10,7 @@
 #include "platform/raster/capture.h"
 #include "platform/raster/screen.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/program_local.h"
 #include "platform/session/saved_keys.h"
 #include "platform/session/settings.h"
 
@@ -21,8 +22,8 @@ void start_clock();
 
 namespace {
 std::string& name_storage() {
-    static std::string name;
-    return name;
+    static program_local<std::string> name;
+    return name.get();
 }
 
 void end_session_on_signal(int) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/session/program_local.h"
 #include "platform/session/replay.h"
 #include "platform/session/saved_keys.h"
 #include "platform/session/settings.h"
@@ -9,11 +10,15 @@
 namespace plat {
 
 namespace {
-std::uint32_t state = 1;
+// A program that never seeds draws from 1.
+std::uint32_t& state() {
+    static program_local<std::uint32_t> programs([] { return std::uint32_t{1}; });
+    return programs.get();
 }
+} // namespace
 
 void seed_random(std::uint32_t seed) {
-    state = seed;
+    state() = seed;
 }
 
 void seed_random_from_time() {
@@ -25,8 +30,8 @@ void seed_random_from_time() {
 }
 
 int next_random() {
-    state = state * 214013u + 2531011u;
-    return static_cast<int>((state >> 16) & 0x7FFF);
+    state() = state() * 214013u + 2531011u;
+    return static_cast<int>((state() >> 16) & 0x7FFF);
 }
 
 } // namespace plat

@@ -11,6 +11,7 @@
 #include "platform/session/detail/session.h"
 #include "platform/session/detail/small_file.h"
 #include "platform/session/program.h"
+#include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
 namespace plat {
@@ -83,7 +84,8 @@ bool load(const std::string& path, replayed_file& out, std::string& message) {
 // The file named by the settings in force, read once; a file that has become unreadable since
 // the settings were checked replays as no keys, after a message.
 const replayed_file& replayed() {
-    static replayed_file file;
+    static program_local<replayed_file> programs;
+    replayed_file& file = programs.get();
     const std::string& path = current_settings().replay_path;
     if (path != file.path) {
         std::string message;

@@ -10,6 +10,7 @@
 #include "platform/session/console.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
+#include "platform/session/program_local.h"
 #include "platform/session/replay.h"
 #include "platform/session/settings.h"
 
@@ -89,7 +90,8 @@ bool write_at(saved_file& f, off_t at, const std::string& text) {
 // first key or seed, so a program that takes no keys (a tool run with the setting left in the
 // environment) never loses a saved session.
 saved_file& file() {
-    static saved_file f;
+    static program_local<saved_file> programs;
+    saved_file& f = programs.get();
     const std::string& path = current_settings().save_keys_path;
     if (path == f.path) return f;
     if (f.fd >= 0) close(f.fd);

@@ -11,13 +11,17 @@
 #include <string>
 
 #include "platform/session/detail/small_file.h"
+#include "platform/session/program_local.h"
 #include "platform/session/replay.h"
 
 namespace plat {
 
 namespace {
 
-settings in_force;
+settings& in_force() {
+    static program_local<settings> programs;
+    return programs.get();
+}
 
 const char* env(const char* name) {
     const char* value = std::getenv(name);
@@ -133,7 +137,7 @@ bool read_input(settings& s, std::string& message) {
 } // namespace
 
 const settings& current_settings() {
-    return in_force;
+    return in_force();
 }
 
 std::string settings_help() {
@@ -273,7 +277,7 @@ std::optional<settings> read_settings(std::string& message) {
 
 namespace detail {
 void install_settings(const settings& s) {
-    in_force = s;
+    in_force() = s;
 }
 } // namespace detail
 
