@@ -416,6 +416,11 @@ void end_session_part() {
                          current_settings().record_path + " is incomplete\n");
 }
 
+void nap(std::int64_t ns) {
+    timespec pause = as_timespec(ns);
+    nanosleep(&pause, nullptr);
+}
+
 } // namespace detail
 
 std::int32_t bells_sounded() {

@@ -1,7 +1,6 @@
 #include "platform/session/keyboard.h"
 
 #include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,11 +74,6 @@ std::optional<std::uint16_t> take_key() {
     return next_fed_key(true);
 }
 
-void nap(long ns) {
-    timespec pause{0, ns};
-    nanosleep(&pause, nullptr);
-}
-
 // Waiting for a key looks at the window (and takes its events) after naps that grow from 2 ms to
 // 40 ms: keys typed in a row are seen at once, and a program that waits long wakes 25 times a
 // second, so it costs next to no processor time; a key after a long wait shows within 40 ms.
@@ -91,7 +85,7 @@ constexpr long longest_key_nap_ns = 40'000'000;
 std::optional<std::uint16_t> poll_key() {
     if (auto key = take_key()) return key;
     // Nothing waiting: a short nap keeps a program that polls in a loop off the processor.
-    if (load(detail::screen_block().window_open) && !detail::closing()) nap(1'000'000);
+    if (load(detail::screen_block().window_open) && !detail::closing()) detail::nap(1'000'000);
     return std::nullopt;
 }
 
@@ -101,7 +95,7 @@ std::optional<std::uint16_t> wait_key() {
         if (auto key = take_key()) return key;
         if (keys_exhausted()) return std::nullopt;
         // A signal cuts the nap short, and the next round sees the session closing.
-        nap(nap_ns);
+        detail::nap(nap_ns);
         nap_ns = std::min(2 * nap_ns, longest_key_nap_ns);
     }
 }

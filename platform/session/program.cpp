@@ -61,14 +61,14 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         if (std::string_view(argv[i]) == "--help") {
             std::printf("usage: %.*s\n\n%s", int(usage.size()), usage.data(),
                         settings_help().c_str());
-            std::exit(0);
+            detail::exit_program(0);
         }
     }
     std::string message;
     auto s = read_settings(message);
     if (!s) {
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
-        std::exit(2);
+        detail::exit_program(2);
     }
     if (!message.empty()) {
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
@@ -78,7 +78,7 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
     detail::install_settings(*s);
     if (!detail::begin_saved_keys(message)) {
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
-        std::exit(2);
+        detail::exit_program(2);
     }
     catch_interrupts();
 }
@@ -89,7 +89,7 @@ void end_program(int status) {
     if (video_mode_set()) restore_video_mode();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::exit(status);
+    detail::exit_program(status);
 }
 
 } // namespace plat

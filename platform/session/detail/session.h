@@ -1,5 +1,7 @@
 #pragma once
 // What the programs of a session hand each other when one starts another through run_command().
+#include <cstdint>
+
 namespace plat::detail {
 
 // The descriptor of the screen to hand to a started program, or -1 when there is none to share
@@ -24,6 +26,11 @@ bool await_child(int pidfd, int timeout_ms);
 bool closing();
 // Called by the handler of SIGINT and SIGTERM; only sets a flag, so it is safe in a handler.
 void note_interrupt();
+// The last step of a program (end_program, --help, a refused setting): the process exits with the
+// status, after the C++ runtime's own clean-up.
+[[noreturn]] void exit_program(int status);
+// Sleeps about `ns` nanoseconds, or less: a signal or, in a browser page, a key ends it early.
+void nap(std::int64_t ns);
 // The program ends (end_program): its part of the recording is finished and the session's time
 // is handed back to the program that started it.
 void end_session_part();
