@@ -1,8 +1,8 @@
 #include "workbench/csv_row.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "workbench/shortest_float.h"
 
 namespace processing {
 
@@ -31,9 +31,7 @@ csv_row& csv_row::number(float value) {
     // A value the lab could not compute is left empty rather than written as text a reader takes
     // for a string.
     if (!std::isfinite(value)) return *this;
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    fields_.append(digits.data(), end.ptr);
+    fields_ += shortest_float_text(value);
     return *this;
 }
 

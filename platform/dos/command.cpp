@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/detail/command_words.h"
 #include "platform/dos/detail/drive_table.h"
 #include "platform/dos/files.h"
 #include "platform/session/detail/screen_memory.h"
@@ -26,19 +27,6 @@ namespace plat {
 namespace {
 
 constexpr const char* screen_variable = "LAB_SCREEN_FD";
-
-std::vector<std::string> split_words(std::string_view line) {
-    std::vector<std::string> words;
-    while (!line.empty()) {
-        std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string_view::npos) break;
-        line.remove_prefix(start);
-        std::size_t end = line.find_first_of(" \t");
-        words.emplace_back(line.substr(0, end));
-        line.remove_prefix(end == std::string_view::npos ? line.size() : end);
-    }
-    return words;
-}
 
 bool runnable(const std::string& host) {
     struct stat info {};
@@ -133,7 +121,7 @@ struct spawn_attributes {
 } // namespace
 
 std::optional<int> run_command(std::string_view line) {
-    std::vector<std::string> words = split_words(line);
+    std::vector<std::string> words = detail::split_words(line);
     if (words.empty()) return std::nullopt;
     std::string program = host_path(words[0]);
     if (!runnable(program)) return std::nullopt;

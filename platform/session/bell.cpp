@@ -1,8 +1,8 @@
 #include "platform/session/bell.h"
 
-#include <atomic>
 
 #include "platform/session/detail/screen_memory.h"
+#include "platform/session/detail/shared_words.h"
 #include "platform/session/program_local.h"
 
 namespace plat {
@@ -18,8 +18,7 @@ std::int32_t& rung() {
 
 void beep() {
     ++rung();
-    std::atomic_ref<std::uint32_t>(detail::screen_block().bells_rung)
-        .fetch_add(1, std::memory_order_acq_rel);
+    detail::add_shared(detail::screen_block().bells_rung, 1);
     // Now, not at the next key: the window sounds it, or the presenting program is woken to.
     detail::pump_display();
 }

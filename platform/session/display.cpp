@@ -416,6 +416,12 @@ void end_session_part() {
                          current_settings().record_path + " is incomplete\n");
 }
 
+bool display_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
 void nap(std::int64_t ns) {
     timespec pause = as_timespec(ns);
     nanosleep(&pause, nullptr);

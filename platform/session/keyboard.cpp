@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/detail/shared_words.h"
 #include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
@@ -17,7 +17,7 @@ namespace plat {
 namespace {
 
 std::uint32_t load(std::uint32_t& shared) {
-    return std::atomic_ref<std::uint32_t>(shared).load(std::memory_order_acquire);
+    return detail::load_shared(shared);
 }
 
 // The LAB_KEYBOARD feed: records of the input scripts' layout (scan code word, character word,
@@ -68,7 +68,7 @@ std::optional<std::uint16_t> take_key() {
     if (window_keys_waiting(block)) {
         std::uint32_t read = load(block.keys_read);
         std::uint16_t key = block.keys[read % detail::key_queue_size];
-        std::atomic_ref<std::uint32_t>(block.keys_read).store(read + 1, std::memory_order_release);
+        detail::store_shared(block.keys_read, read + 1);
         return key;
     }
     return next_fed_key(true);

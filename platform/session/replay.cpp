@@ -1,7 +1,6 @@
 #include "platform/session/replay.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <iterator>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/session/console.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
+#include "platform/session/detail/shared_words.h"
 #include "platform/session/detail/small_file.h"
 #include "platform/session/program.h"
 #include "platform/session/program_local.h"
@@ -119,8 +119,7 @@ std::optional<key_record> next_replayed_key() {
     const std::vector<key_record>& keys = replayed().script.keys;
     std::uint32_t at = position();
     if (at >= keys.size()) {
-        std::atomic_ref<std::uint32_t>(detail::screen_block().session_closing)
-            .store(1, std::memory_order_release);
+        detail::store_shared(detail::screen_block().session_closing, 1);
         return std::nullopt;
     }
     position() = at + 1;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/session/detail/session.h"
 #include "platform/session/detail/small_file.h"
 #include "platform/session/program_local.h"
 #include "platform/session/replay.h"
@@ -171,7 +172,7 @@ std::string settings_help() {
 std::optional<settings> read_settings(std::string& message) {
     settings s;
     std::string notice;
-    bool display = env("DISPLAY") || env("WAYLAND_DISPLAY");
+    bool display = detail::display_available();
     if (const char* v = env("LAB_VIDEO")) {
         std::string value = v;
         if (value == "window" && !display && !env("SDL_VIDEODRIVER")) {

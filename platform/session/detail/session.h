@@ -26,6 +26,8 @@ bool await_child(int pidfd, int timeout_ms);
 bool closing();
 // Called by the handler of SIGINT and SIGTERM; only sets a flag, so it is safe in a handler.
 void note_interrupt();
+// True when a window can be shown: a display is named (DISPLAY or WAYLAND_DISPLAY, not empty).
+bool display_available();
 // The last step of a program (end_program, --help, a refused setting): the process exits with the
 // status, after the C++ runtime's own clean-up.
 [[noreturn]] void exit_program(int status);

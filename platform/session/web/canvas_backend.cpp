@@ -1,0 +1,120 @@
+#include "platform/session/web/canvas_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/raster/screen.h"
+#include "platform/session/detail/monotonic_time.h"
+#include "platform/session/page_keys.h"
+
+// The page's side (web/lab_page.js) defines the Module.lab* functions these call; a page without
+// one of them simply does without it.
+EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int size), {
+    if (Module.labShow) Module.labShow(HEAPU8.subarray(rgba, rgba + size));
+});
+
+EM_JS(int, lab_page_next_key, (char* code, int code_size, char* key, int key_size), {
+    var press = Module.labNextKey ? Module.labNextKey() : null;
+    if (!press) return -1;
+    stringToUTF8(press.code, code, code_size);
+    stringToUTF8(press.key, key, key_size);
+    return (press.ctrl ? 1 : 0) | (press.alt ? 2 : 0) | (press.numLock ? 4 : 0);
+});
+
+EM_JS(int, lab_page_stop_asked, (),
+      { return Module.labStopAsked && Module.labStopAsked() ? 1 : 0; });
+
+EM_JS(void, lab_page_title, (const char* title), {
+    if (Module.labTitle) Module.labTitle(UTF8ToString(title));
+});
+
+EM_JS(int, lab_page_bell, (), { return Module.labBell && Module.labBell() ? 1 : 0; });
+
+// Sleeps for `ms` milliseconds, or until the page calls Module.labWake (a key was pressed, or the
+// page asks the lab to stop). Only this call gives the page back its event loop.
+EM_JS(void, lab_page_wait, (int ms), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        var done = false;
+        var timer = 0;
+        var finish = function() {
+            if (done) return;
+            done = true;
+            clearTimeout(timer);
+            Module.labWake = null;
+            wakeUp();
+        };
+        timer = setTimeout(finish, ms);
+        Module.labWake = finish;
+    });
+});
+
+namespace plat::detail {
+
+namespace {
+
+// A wait without a deadline still looks again after this long.
+constexpr std::int64_t longest_wait_ms = 1000;
+
+class canvas_backend final : public display_backend {
+  public:
+    bool has_window() const override { return true; }
+
+    void show(const page_pixels& page) override {
+        std::uint8_t* out = rgba_.data();
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x) {
+                std::uint32_t colour = ega_palette[page[y][x] & 15];
+                *out++ = std::uint8_t(colour >> 16);
+                *out++ = std::uint8_t(colour >> 8);
+                *out++ = std::uint8_t(colour);
+                *out++ = 255;
+            }
+        lab_page_show(rgba_.data(), int(rgba_.size()));
+    }
+
+    bool take_events(std::vector<std::uint16_t>& keys) override {
+        std::array<char, 64> code{};
+        std::array<char, 64> key{};
+        for (;;) {
+            int modifiers =
+                lab_page_next_key(code.data(), int(code.size()), key.data(), int(key.size()));
+            if (modifiers < 0) break;
+            page_key_press press{code.data(), key.data(), (modifiers & 1) != 0,
+                                 (modifiers & 2) != 0, (modifiers & 4) != 0};
+            if (auto word = page_key_word(press)) keys.push_back(*word);
+        }
+        return lab_page_stop_asked() != 0;
+    }
+
+    // The page's events come to it only while it waits here; descriptors there are none.
+    void wait(std::span<pollfd>, std::int64_t deadline_ns) override {
+        std::int64_t left_ms = deadline_ns == no_deadline
+                                   ? longest_wait_ms
+                                   : (deadline_ns - monotonic_ns() + 999'999) / 1'000'000;
+        lab_page_wait(int(std::clamp<std::int64_t>(left_ms, 0, longest_wait_ms)));
+    }
+
+    void set_title(std::string_view title) override {
+        std::string text(title);
+        lab_page_title(text.c_str());
+    }
+
+    bool ring_bell() override { return lab_page_bell() != 0; }
+
+    bool read_back(std::vector<std::uint32_t>&, int&, int&) override { return false; }
+
+  private:
+    std::array<std::uint8_t, screen_width * screen_height * 4> rgba_{};
+};
+
+} // namespace
+
+std::unique_ptr<display_backend> make_canvas_backend() {
+    return std::make_unique<canvas_backend>();
+}
+
+} // namespace plat::detail
