@@ -1,0 +1,203 @@
+// The page's side of the lab, run inside the module before it starts: which run the address asks
+// for, the working directory kept in the browser's storage, the canvas, the keys, the downloads.
+//   index.html?run=lesson           the default lesson, scripted, in real time
+//   index.html?run=hand             by hand: the menus take the keyboard's keys
+//   index.html?run=replay           a saved session chosen on the page (kept in sessionStorage)
+//   &capture=1                      (the test) every screen the native build would write as a
+//                                   screenshot is sent to the local server, then the reports
+var labRun = new URLSearchParams(location.search).get('run');
+var labCapture = new URLSearchParams(location.search).get('capture') === '1';
+var labWorkDir = '/lab';
+// Files of the lab directory itself, put back at every start; everything else there is the user's.
+var labPacked = ['russ.fon', 'keys.dat', 'keys1.dat', 'keys2.dat', 'launcher', 'ramp'];
+var labReplayName = 'lab-replay';
+
+Module.noInitialRun = !(labRun === 'lesson' || labRun === 'hand' || labRun === 'replay');
+Module.canvas = document.getElementById('screen');
+
+Module.print = function (text) { console.log(text); };
+Module.printErr = function (text) {
+  console.warn(text);
+  if (Module.labSays) Module.labSays(text);
+};
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir(labWorkDir);
+  FS.mount(IDBFS, {}, labWorkDir);
+  addRunDependency('lab-storage');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('the stored working directory could not be read: ' + error);
+    labPacked.forEach(function (name) {
+      FS.writeFile(labWorkDir + '/' + name, FS.readFile('/packed/' + name));
+    });
+    FS.chdir(labWorkDir);
+    labSetEnvironment();
+    labSyncStorage();
+    removeRunDependency('lab-storage');
+    if (Module.labStorageReady) Module.labStorageReady();
+  });
+});
+
+function labSetEnvironment() {
+  ENV.LAB_VIDEO = 'window';
+  ENV.LAB_CLOCK = 'real';
+  ENV.LAB_EXPORT = labWorkDir + '/export';
+  if (labRun === 'lesson') {
+    // The values the lesson types were read off a run with this seed.
+    ENV.LAB_SEED = '4711';
+  } else if (labRun === 'hand') {
+    ENV.LAB_INPUT = 'keyboard';
+    FS.mkdirTree(labWorkDir + '/sessions');
+    var stamp = new Date().toISOString().replace(/[:.]/g, '-');
+    ENV.LAB_SAVE_KEYS = labWorkDir + '/sessions/' + stamp + '.txt';
+  } else if (labRun === 'replay') {
+    var text = sessionStorage.getItem(labReplayName) || '';
+    FS.writeFile('/tmp/replay.txt', text);
+    ENV.LAB_REPLAY = '/tmp/replay.txt';
+  }
+}
+
+// IndexedDB is written from the working directory after each program and at the end; one write
+// at a time, and one more if something asked meanwhile.
+var labSyncing = false;
+var labSyncAgain = false;
+var labSyncWaiters = [];
+function labSyncStorage(done) {
+  if (done) labSyncWaiters.push(done);
+  if (labSyncing) { labSyncAgain = true; return; }
+  labSyncing = true;
+  FS.syncfs(false, function (error) {
+    if (error) console.warn('the working directory could not be stored: ' + error);
+    labSyncing = false;
+    if (labSyncAgain) { labSyncAgain = false; labSyncStorage(); return; }
+    var waiters = labSyncWaiters;
+    labSyncWaiters = [];
+    waiters.forEach(function (w) { w(); });
+  });
+}
+
+// The files a user may take away: everything in the working directory but the lab's own.
+Module.labUserFiles = function () {
+  var found = [];
+  function walk(dir, prefix) {
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      var stat = FS.stat(path);
+      if (FS.isDir(stat.mode)) {
+        walk(path, prefix + name + '/');
+      } else if (prefix !== '' || labPacked.indexOf(name) < 0) {
+        found.push({ name: prefix + name, path: path, size: stat.size });
+      }
+    });
+  }
+  walk(labWorkDir, '');
+  return found;
+};
+Module.labReadFile = function (path) { return FS.readFile(path); };
+Module.labRemoveUserFiles = function (done) {
+  Module.labUserFiles().forEach(function (f) { FS.unlink(f.path); });
+  labSyncStorage(done);
+};
+
+// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3.
+var labContext = Module.canvas.getContext('2d');
+var labImage = labContext.createImageData(640, 350);
+Module.labShow = function (rgba) {
+  labImage.data.set(rgba);
+  labContext.putImageData(labImage, 0, 0);
+};
+
+Module.labTitle = function (title) {
+  document.title = 'Механическая лаборатория — ' + title;
+};
+
+var labAudio = null;
+Module.labBell = function () {
+  try {
+    if (!labAudio) labAudio = new AudioContext();
+    if (labAudio.state !== 'running') { labAudio.resume(); return false; }
+    var tone = labAudio.createOscillator();
+    var gain = labAudio.createGain();
+    tone.frequency.value = 880;
+    gain.gain.value = 0.1;
+    tone.connect(gain).connect(labAudio.destination);
+    tone.start();
+    tone.stop(labAudio.currentTime + 0.1);
+    return true;
+  } catch (e) {
+    return false;
+  }
+};
+
+// Keys pressed while the lab runs; the browser's own meaning of F1..F12, Tab and the like is
+// kept from them, so F5 draws the theory instead of reloading the page.
+var labKeys = [];
+var labStop = false;
+var labRunning = false;
+document.addEventListener('keydown', function (event) {
+  if (!labRunning || event.isComposing) return;
+  if (event.target && (event.target.tagName === 'INPUT' || event.target.tagName === 'BUTTON')) return;
+  if (event.metaKey) return;
+  labKeys.push({
+    code: event.code,
+    key: event.key,
+    ctrl: event.ctrlKey,
+    alt: event.altKey,
+    numLock: event.getModifierState && event.getModifierState('NumLock'),
+  });
+  event.preventDefault();
+  if (Module.labWake) Module.labWake();
+});
+Module.labNextKey = function () { return labKeys.length ? labKeys.shift() : null; };
+Module.labStopAsked = function () { return labStop; };
+Module.labAskStop = function () {
+  labStop = true;
+  if (Module.labWake) Module.labWake();
+};
+
+Module.onRuntimeInitialized = function () {
+  labRunning = !Module.noInitialRun;
+  if (Module.labStarted) Module.labStarted(labRunning);
+};
+
+Module.labProgramEnded = function () { labSyncStorage(); };
+
+// The test's captures go to the local server in order, one request at a time.
+var labSending = Promise.resolve();
+function labSend(name, body) {
+  labSending = labSending.then(function () {
+    return fetch('/capture/' + name, { method: 'POST', body: body }).catch(function (e) {
+      console.warn('capture ' + name + ' not sent: ' + e);
+    });
+  });
+}
+if (labCapture) {
+  Module.labCapture = function (number, program) {
+    var name = String(number).padStart(5, '0') + '-' + program + '.png';
+    // The blob is taken now, before the lab draws on: toBlob would read the canvas later.
+    var data = Module.canvas.toDataURL('image/png');
+    var bytes = Uint8Array.from(atob(data.substring(data.indexOf(',') + 1)), function (c) {
+      return c.charCodeAt(0);
+    });
+    labSend(name, bytes);
+  };
+}
+
+Module.labEnded = function (status) {
+  labRunning = false;
+  labSyncStorage(function () {
+    if (labCapture) {
+      ['test.dat', 'reports.dat'].forEach(function (name) {
+        try {
+          labSend('file/' + name, FS.readFile(labWorkDir + '/' + name));
+        } catch (e) {
+          console.warn(name + ' is missing');
+        }
+      });
+      labSend('finished', String(status));
+    }
+    if (Module.labFinished) Module.labFinished(status);
+  });
+};

@@ -1,12 +1,15 @@
 #include "platform/session/program_local.h"
 
+#include <utility>
+
 namespace plat::detail {
 
 namespace {
 
 struct program_levels {
     std::size_t level = 0;
-    std::vector<std::function<void(std::size_t)>> droppers;
+    std::size_t last_number = 0;
+    std::vector<std::pair<std::size_t, std::function<void(std::size_t)>>> droppers;
 };
 
 program_levels& levels() {
@@ -28,12 +31,18 @@ void leave_program() {
     program_levels& l = levels();
     if (l.level == 0) return;
     --l.level;
-    for (auto& drop : l.droppers)
+    for (auto& [number, drop] : l.droppers)
         drop(l.level);
 }
 
-void on_program_left(std::function<void(std::size_t)> drop_above) {
-    levels().droppers.push_back(std::move(drop_above));
+std::size_t on_program_left(std::function<void(std::size_t)> drop_above) {
+    program_levels& l = levels();
+    l.droppers.emplace_back(++l.last_number, std::move(drop_above));
+    return l.last_number;
+}
+
+void forget_program_left(std::size_t number) {
+    std::erase_if(levels().droppers, [&](const auto& d) { return d.first == number; });
 }
 
 } // namespace plat::detail

@@ -17,8 +17,10 @@ std::size_t program_level();
 void enter_program();
 // The program started last ends: its state goes, the one below it is current again.
 void leave_program();
-// Called with the level that remains whenever a program ends (by program_local).
-void on_program_left(std::function<void(std::size_t)> drop_above);
+// Calls `drop_above` with the level that remains whenever a program ends, until the number it
+// returns is given to forget_program_left (for program_local).
+std::size_t on_program_left(std::function<void(std::size_t)> drop_above);
+void forget_program_left(std::size_t number);
 } // namespace detail
 
 template <class T> class program_local {
@@ -31,6 +33,7 @@ template <class T> class program_local {
     }
     program_local(const program_local&) = delete;
     program_local& operator=(const program_local&) = delete;
+    ~program_local() { detail::forget_program_left(dropper_); }
 
     T& get() {
         std::size_t level = detail::program_level();
@@ -41,13 +44,14 @@ template <class T> class program_local {
 
   private:
     void forget_levels_left() {
-        detail::on_program_left([this](std::size_t level) {
+        dropper_ = detail::on_program_left([this](std::size_t level) {
             if (levels_.size() > level + 1) levels_.resize(level + 1);
         });
     }
 
     std::function<std::unique_ptr<T>()> make_;
     std::vector<std::unique_ptr<T>> levels_;
+    std::size_t dropper_ = 0;
 };
 
 } // namespace plat
