@@ -3,10 +3,14 @@
 //   index.html?run=lesson           the default lesson, scripted, in real time
 //   index.html?run=hand             by hand: the menus take the keyboard's keys
 //   index.html?run=replay           a saved session chosen on the page (kept in sessionStorage)
-//   &capture=1                      (the test) every screen the native build would write as a
-//                                   screenshot is sent to the local server, then the reports
-var labRun = new URLSearchParams(location.search).get('run');
-var labCapture = new URLSearchParams(location.search).get('capture') === '1';
+//   index.html?run=replay&session=URL  the same with a saved session fetched from the server
+//   &seed=N                         the seed of the measured points' noise (the lesson's is 4711)
+//   &capture=1                      (the tests) every screen the native build would write as a
+//                                   screenshot is sent to the local server, then the reports; on
+//                                   a page that runs nothing, the list of the stored files
+var labParameters = new URLSearchParams(location.search);
+var labRun = labParameters.get('run');
+var labCapture = labParameters.get('capture') === '1';
 var labWorkDir = '/lab';
 // Files of the lab directory itself, put back at every start; everything else there is the user's.
 var labPacked = ['russ.fon', 'keys.dat', 'keys1.dat', 'keys2.dat', 'launcher', 'ramp'];
@@ -21,21 +25,47 @@ Module.printErr = function (text) {
   if (Module.labSays) Module.labSays(text);
 };
 
+// The settings are made once the stored directory is read and the saved session fetched.
+var labWaitingFor = labRun === 'replay' && labParameters.get('session') ? 2 : 1;
+function labReady() {
+  if (--labWaitingFor > 0) return;
+  labSetEnvironment();
+  removeRunDependency('lab-environment');
+}
+
+// A saved session named by the address is fetched before the lab starts (same origin only).
+var labFetchedSession = null;
 Module.preRun = Module.preRun || [];
+if (labWaitingFor === 2) {
+  Module.preRun.push(function () {
+    var from = new URL(labParameters.get('session'), location.href);
+    var fetched = from.origin === location.origin ? fetch(from).then(function (r) {
+      return r.ok ? r.text() : Promise.reject(r.status);
+    }) : Promise.reject('not this server');
+    fetched.then(function (text) { labFetchedSession = text; }, function (why) {
+      console.warn('the saved session ' + from + ' cannot be fetched: ' + why);
+      labFetchedSession = '';
+    }).then(labReady);
+  });
+}
 Module.preRun.push(function () {
+  addRunDependency('lab-environment');
   FS.mkdir(labWorkDir);
   FS.mount(IDBFS, {}, labWorkDir);
-  addRunDependency('lab-storage');
   FS.syncfs(true, function (error) {
     if (error) console.warn('the stored working directory could not be read: ' + error);
     labPacked.forEach(function (name) {
       FS.writeFile(labWorkDir + '/' + name, FS.readFile('/packed/' + name));
     });
     FS.chdir(labWorkDir);
-    labSetEnvironment();
     labSyncStorage();
-    removeRunDependency('lab-storage');
+    labReady();
     if (Module.labStorageReady) Module.labStorageReady();
+    if (labCapture && Module.noInitialRun) {
+      labSend('stored', JSON.stringify(Module.labUserFiles().map(function (f) {
+        return { name: f.name, size: f.size };
+      })));
+    }
   });
 });
 
@@ -46,14 +76,16 @@ function labSetEnvironment() {
   if (labRun === 'lesson') {
     // The values the lesson types were read off a run with this seed.
     ENV.LAB_SEED = '4711';
-  } else if (labRun === 'hand') {
+  }
+  if (/^[0-9]+$/.test(labParameters.get('seed') || '')) ENV.LAB_SEED = labParameters.get('seed');
+  if (labRun === 'hand') {
     ENV.LAB_INPUT = 'keyboard';
     FS.mkdirTree(labWorkDir + '/sessions');
     var stamp = new Date().toISOString().replace(/[:.]/g, '-');
     ENV.LAB_SAVE_KEYS = labWorkDir + '/sessions/' + stamp + '.txt';
   } else if (labRun === 'replay') {
-    var text = sessionStorage.getItem(labReplayName) || '';
-    FS.writeFile('/tmp/replay.txt', text);
+    if (labFetchedSession === null) labFetchedSession = sessionStorage.getItem(labReplayName) || '';
+    FS.writeFile('/tmp/replay.txt', labFetchedSession);
     ENV.LAB_REPLAY = '/tmp/replay.txt';
   }
 }
