@@ -35,6 +35,13 @@ function labReady() {
 
 // A saved session named by the address is fetched before the lab starts (same origin only).
 var labFetchedSession = null;
+// A fault of the module itself (memory exhausted, say) ends the session where it stands.
+Module.onAbort = function (what) {
+  labRunning = false;
+  if (Module.labSays) Module.labSays('Работа прервана: ' + what);
+  if (labCapture) labSend('finished', 'aborted: ' + what);
+};
+
 Module.preRun = Module.preRun || [];
 if (labWaitingFor === 2) {
   Module.preRun.push(function () {
