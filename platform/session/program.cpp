@@ -9,6 +9,7 @@
 
 #include "platform/raster/capture.h"
 #include "platform/raster/screen.h"
+#include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
 #include "platform/session/program_local.h"
 #include "platform/session/saved_keys.h"
@@ -45,6 +46,11 @@ void catch_interrupts() {
     }
 }
 } // namespace
+
+bool session_closing() {
+    detail::pump_display();
+    return detail::closing();
+}
 
 std::string_view program_name() {
     return name_storage();

@@ -208,9 +208,4 @@ std::int32_t bells_sounded() {
     return detail::link().bells_sounded;
 }
 
-bool session_closing() {
-    detail::pump_display();
-    return detail::closing();
-}
-
 } // namespace plat
