@@ -2,12 +2,15 @@
 # Sets up a Debian 12 machine for the laboratory, builds it, and runs the default lesson or the tests.
 #   bash tools/lab.sh          install what is missing, build what the lesson needs, run it
 #   bash tools/lab.sh test     install what is missing, build everything (plain, sanitized and the
-#                              fuzz targets), run all tests and the fuzz targets' shared budget
+#                              fuzz targets), run all tests, the fuzz targets' shared budget and
+#                              the browser edition's test (see tools/web/test.sh)
 #   bash tools/lab.sh play     install what is missing, build, play the lab by hand in a window;
 #                              the keys are saved under build/sessions/ (see tools/play.sh)
 #   bash tools/lab.sh replay FILE  the same, then replay a saved session headless, compare screens
 #   bash tools/lab.sh package  install what is missing, build, and make the Debian package
 #                              build/package/mechlab_VERSION_ARCH.deb (see packaging/)
+#   bash tools/lab.sh web      install what is missing, build the browser edition into build-web/
+#                              and serve it on this machine (the address is printed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,15 +19,31 @@ what=${1:-lesson}
 packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
           libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev libxtst-dev
           console-setup-linux xvfb xauth dpkg-dev desktop-file-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+[ "$what" != web ] || packages+=(emscripten)
+# not_installed PACKAGE...: those of the packages that are not installed.
+not_installed() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+mapfile -t missing < <(not_installed "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+# The browser edition's test wants emscripten and Chromium; without them it is skipped, so a
+# failed install of them fails nothing, and sudo is never let ask for a password for them.
+if [ "$what" = test ]; then
+  mapfile -t missing < <(not_installed emscripten chromium)
+  [ ${#sudo_cmd[@]} -eq 0 ] || sudo_cmd=(sudo -n)
+  if [ ${#missing[@]} -gt 0 ] && ! { "${sudo_cmd[@]}" apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"; } \
+    >/dev/null 2>&1; then
+    echo "could not install ${missing[*]}; the web test will say what it skips"
+  fi
 fi
 
 jobs=$(nproc)
@@ -35,6 +54,28 @@ build() {  # build DIR TARGET [cmake options...]
 }
 # The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.
 xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
+# The browser edition is built by tools/web/build.sh; emscripten's tools want Debian's node
+# modules, which this machine's own node does not look in.
+web_build() {
+  NODE_PATH=${NODE_PATH:-/usr/share/nodejs} bash "$root/tools/web/build.sh" "$root/build-web"
+}
+# The browser test: the web build, then the lesson played in Chromium and compared with the
+# native build's (tools/web/test.sh); skipped where a piece of it cannot be had.
+web_test() {
+  if [ ! -f "$root/tools/web/build.sh" ]; then
+    echo "web test skipped: no web build script"
+    return 0
+  fi
+  if ! web_build; then
+    if ! command -v emcc >/dev/null; then
+      echo "web test skipped: emscripten is not installed"
+      return 0
+    fi
+    echo "web test failed: tools/web/build.sh build-web failed"
+    return 1
+  fi
+  bash "$root/tools/web/test.sh" "$root/build-web" "$root/build"
+}
 
 case "$what" in
   lesson)
@@ -49,12 +90,17 @@ case "$what" in
     mkdir -p "$root/build-fuzz"
     bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
     fuzz=$!
+    # The browser test plays the lesson in real time, so it too runs beside the tests.
+    web_test >"$root/build/web_test.log" 2>&1 &
+    web=$!
     status=0
     "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || status=1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
     wait "$fuzz" || status=1
     cat "$root/build-fuzz/run.log"
+    wait "$web" || status=1
+    cat "$root/build/web_test.log"
     exit "$status"
     ;;
   play)
@@ -76,8 +122,17 @@ case "$what" in
       echo "Install it: sudo apt install $deb"
     done
     ;;
+  web)
+    if [ ! -f "$root/tools/web/build.sh" ]; then
+      echo "lab.sh: there is no web build script (tools/web/build.sh) yet" >&2
+      exit 1
+    fi
+    web_build
+    echo "The lab in a browser page: open the address below; Ctrl+C stops the server."
+    exec python3 "$root/tools/web/serve.py" "$root/build-web"
+    ;;
   *)
-    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE|package]" >&2
+    echo "usage: bash tools/lab.sh [lesson|test|play|replay FILE|package|web]" >&2
     exit 2
     ;;
 esac
