@@ -54,23 +54,17 @@ build() {  # build DIR TARGET [cmake options...]
 }
 # The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.
 xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
-# The browser edition is built by tools/web/build.sh; emscripten's tools want Debian's node
-# modules, which this machine's own node does not look in.
-web_build() {
-  NODE_PATH=${NODE_PATH:-/usr/share/nodejs} bash "$root/tools/web/build.sh" "$root/build-web"
-}
-# The browser test: the web build, then the lesson played in Chromium and compared with the
-# native build's (tools/web/test.sh); skipped where a piece of it cannot be had.
+# The browser test: the web build (tools/web/build.sh, which says why when emscripten cannot be
+# had and exits 3), then the lesson played in Chromium and compared with the native build's
+# (tools/web/test.sh, which says why when Chromium cannot be had).
 web_test() {
-  if [ ! -f "$root/tools/web/build.sh" ]; then
-    echo "web test skipped: no web build script"
+  local built=0
+  bash "$root/tools/web/build.sh" "$root/build-web" || built=$?
+  if [ "$built" -eq 3 ]; then
+    echo "web test skipped: there is no web build without emscripten"
     return 0
   fi
-  if ! web_build; then
-    if ! command -v emcc >/dev/null; then
-      echo "web test skipped: emscripten is not installed"
-      return 0
-    fi
+  if [ "$built" -ne 0 ]; then
     echo "web test failed: tools/web/build.sh build-web failed"
     return 1
   fi
@@ -123,11 +117,7 @@ case "$what" in
     done
     ;;
   web)
-    if [ ! -f "$root/tools/web/build.sh" ]; then
-      echo "lab.sh: there is no web build script (tools/web/build.sh) yet" >&2
-      exit 1
-    fi
-    web_build
+    bash "$root/tools/web/build.sh" "$root/build-web"
     echo "The lab in a browser page: open the address below; Ctrl+C stops the server."
     exec python3 "$root/tools/web/serve.py" "$root/build-web"
     ;;
