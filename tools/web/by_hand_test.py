@@ -1,0 +1,500 @@
+#!/usr/bin/env python3
+"""Plays the browser edition by hand, with real key events, and checks it against the native lab.
+
+    python3 tools/web/by_hand_test.py BUILD_WEB_DIR NATIVE_BUILD_DIR
+
+Headless Chromium, driven through its DevTools protocol on a pipe, opens the page in keyboard mode
+with a fixed seed and is typed a fixed sequence of keys, each a trusted key event through the
+browser's input pipeline; the page sends every screen the native build would write as a
+screenshot. The native launcher plays the same keys, fed as the BIOS words the page must make of
+those events. Every screen of the page must equal the native screenshot of the same name, and the
+report must equal the native one byte for byte. A second page in the same browser profile then
+shows that the working directory outlived the reload: the saved keys, equal to the native ones,
+and the report.
+
+Exit status: 0 everything equal (or skipped: no Chromium), 1 a difference, 2 bad usage.
+"""
+
+import fcntl
+import glob
+import http.server
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SEED = 4711
+# A screen may come as long after its key as an experiment's animation on the real clock takes.
+SCREEN_TIMEOUT_S = 30
+
+# Every key the test types: the KeyboardEvent's code and key, the DevTools modifiers (8 is Shift),
+# the Windows key code Chromium wants with them, and the BIOS word (scan code high, code page 866
+# character low) the page must make of the event, which is what the native lab is fed.
+SHIFT = 8
+PRESSES = {
+    "Enter": ("Enter", "Enter", 0, 13, 0x1C0D),
+    "Esc": ("Escape", "Escape", 0, 27, 0x011B),
+    "Backspace": ("Backspace", "Backspace", 0, 8, 0x0E08),
+    "Up": ("ArrowUp", "ArrowUp", 0, 38, 0x4800),
+    "Down": ("ArrowDown", "ArrowDown", 0, 40, 0x5000),
+    "Left": ("ArrowLeft", "ArrowLeft", 0, 37, 0x4B00),
+    "Right": ("ArrowRight", "ArrowRight", 0, 39, 0x4D00),
+    "F2": ("F2", "F2", 0, 113, 0x3C00),
+    "F3": ("F3", "F3", 0, 114, 0x3D00),
+    "c": ("KeyC", "c", 0, 67, 0x2E63),
+    "x": ("KeyX", "x", 0, 88, 0x2D78),
+    "ф": ("KeyA", "ф", 0, 65, 0x1EE4),
+    ":": ("Semicolon", ":", SHIFT, 186, 0x273A),
+    "\\": ("Backslash", "\\", 0, 220, 0x2B5C),
+    "-": ("Minus", "-", 0, 189, 0x0C2D),
+    ".": ("Period", ".", 0, 190, 0x342E),
+    "0": ("Digit0", "0", 0, 48, 0x0B30),
+    "3": ("Digit3", "3", 0, 51, 0x0433),
+    "6": ("Digit6", "6", 0, 54, 0x0736),
+    "8": ("Digit8", "8", 0, 56, 0x0938),
+    "9": ("Digit9", "9", 0, 57, 0x0A39),
+}
+
+# The session: the program that takes the keys, and the keys (names of PRESSES, or a quoted text
+# typed a character at a time).
+SESSION = [
+    # The directory field shows C:\. A Cyrillic letter is no part of a path and is ignored, the
+    # first Latin letter clears the field, Backspace takes the x back, and Enter keeps c:\ (the
+    # start directory, so the check passes at once); "Нет" to changing it again.
+    ("launcher", 'ф "c:\\x" Backspace Enter Enter'),
+    # The menu of works: down to the inclined plane, back up to the free fall, which starts.
+    ("launcher", "Down Down Up Up Enter"),
+    # The introduction, "Эксперимент" and its start prompt: the ball falls.
+    ("ramp", "Enter Enter Enter"),
+    # "Обработка эксперимента", "Аппроксимация перемещения", "Аппроксимация": the quadratic law.
+    ("ramp", "Right Enter Enter Enter Down Down Enter"),
+    # "Ввод значений": V0 = h1 and g = 2·h2 as read off the coefficients; "Нет" stores the row.
+    ("ramp", 'Right Enter "-0.03" Enter "-9.68" Enter Enter'),
+    # Out of the approximation menu; "Построение скорости", three intervals of neighbouring points.
+    ("ramp", "Right Enter Right Enter Enter Enter Enter Enter Enter Enter Enter Esc"),
+    # "Анализ": the second velocity (well off the others) crossed out, the graph zoomed to those
+    # left and back; "ВыХод<Esc>" and Esc out of the processing bar.
+    ("ramp", "Right Enter Right Enter F2 F3 Esc Right Right Right Enter Esc"),
+    # "Результаты обработки", then "Выход<Esc>" and "Да": the report is written, ramp ends.
+    ("ramp", "Right Enter Esc Right Enter Left Enter"),
+]
+# After the last key the launcher waits at its menu again; there the page is asked to stop, and
+# there the native lab's feed runs out.
+STOPPED_IN = "launcher"
+
+
+def session_keys():
+    """The session as (program, press name), in the order typed."""
+    keys = []
+    for program, text in SESSION:
+        rest = text.strip()
+        while rest:
+            if rest.startswith('"'):
+                end = rest.index('"', 1)
+                keys += [(program, c) for c in rest[1:end]]
+                rest = rest[end + 1 :]
+            else:
+                name, _, rest = rest.partition(" ")
+                keys.append((program, name))
+            rest = rest.lstrip()
+    unknown = [name for _, name in keys if name not in PRESSES]
+    if unknown:
+        raise SystemExit("by_hand_test: no press named %s" % ", ".join(unknown))
+    return keys
+
+
+def feed_bytes(keys):
+    """The LAB_KEYBOARD feed of the keys: scan code word, character word, little-endian."""
+    words = (PRESSES[name][4] for _, name in keys)
+    return b"".join(struct.pack("<HH", word >> 8, word & 0xFF) for word in words)
+
+
+class _CaptureHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the page's directory and writes each POST /capture/NAME into the captures."""
+
+    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript",
+                      ".html": "text/html; charset=utf-8", ".data": "application/octet-stream"}
+
+    def do_POST(self):
+        name = urllib.parse.unquote(self.path.split("?", 1)[0])
+        if not name.startswith("/capture/") or ".." in name:
+            self.send_error(404)
+            return
+        body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+        path = os.path.join(self.server.captures, name[len("/capture/") :])
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        # Through a rename, so that whoever sees the file sees all of it.
+        with open(path + ".part", "wb") as out:
+            out.write(body)
+        os.replace(path + ".part", path)
+        self.send_response(204)
+        self.end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def start_server(web_dir, captures):
+    """Serves web_dir on 127.0.0.1, the page's posts written into `captures`; returns the address
+    (http://127.0.0.1:PORT/) and a function that stops the server. The project's server is used
+    when it is there, a small one in this process otherwise."""
+    serve = os.path.join(ROOT, "tools", "web", "serve.py")
+    if os.path.exists(serve):
+        process = subprocess.Popen(
+            [sys.executable, serve, web_dir, "--port", "0", "--captures", captures],
+            stdout=subprocess.PIPE, text=True)
+        address = process.stdout.readline().strip()
+        if not address.startswith("http://"):
+            process.kill()
+            raise RuntimeError("%s printed no address" % serve)
+
+        def stop():
+            process.terminate()
+            process.wait()
+
+        return address, stop
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), lambda *a, **k: _CaptureHandler(*a, directory=web_dir, **k))
+    server.captures = captures
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+
+    def stop():
+        server.shutdown()
+        server.server_close()
+
+    return "http://127.0.0.1:%d/" % server.server_address[1], stop
+
+
+def find_chromium():
+    for name in (os.environ.get("LAB_CHROMIUM"), "chromium", "chromium-browser"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    return None
+
+
+class Browser:
+    """Headless Chromium spoken to over --remote-debugging-pipe: JSON messages ended by a NUL, the
+    commands read by the browser from its descriptor 3, the answers and events written to its 4."""
+
+    def __init__(self, executable, profile, log_path):
+        to_browser, self._to_browser = os.pipe()
+        self._from_browser, from_browser = os.pipe()
+
+        def descriptors():
+            # Moved out of the way first: either end may already be 3 or 4.
+            commands = fcntl.fcntl(to_browser, fcntl.F_DUPFD_CLOEXEC, 10)
+            answers = fcntl.fcntl(from_browser, fcntl.F_DUPFD_CLOEXEC, 10)
+            os.dup2(commands, 3)
+            os.dup2(answers, 4)
+
+        flags = ["--headless", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
+                 "--disable-background-networking", "--disable-extensions", "--mute-audio",
+                 "--remote-debugging-pipe", "--user-data-dir=" + profile]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium refuses to start as root without it
+        self._log = open(log_path, "wb")
+        # Every other descriptor of this process is non-inheritable, so none leaks to Chromium.
+        self.process = subprocess.Popen([executable] + flags, stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=self._log,
+                                        preexec_fn=descriptors, close_fds=False)
+        os.close(to_browser)
+        os.close(from_browser)
+        self._next_id = 0
+        self._lock = threading.Condition()
+        self._answers = {}
+        self._ended = False
+        self.console = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while chunk := os.read(self._from_browser, 65536):
+            pending += chunk
+            *messages, pending = pending.split(b"\0")
+            for text in messages:
+                message = json.loads(text)
+                with self._lock:
+                    if "id" in message:
+                        self._answers[message["id"]] = message
+                        self._lock.notify_all()
+                    elif message.get("method") == "Runtime.consoleAPICalled":
+                        self.console.append(" ".join(
+                            str(a.get("value", a.get("description", "")))
+                            for a in message["params"].get("args", [])))
+                    elif message.get("method") == "Runtime.exceptionThrown":
+                        details = message["params"]["exceptionDetails"]
+                        self.console.append(details.get("exception", {}).get(
+                            "description", details.get("text", "")))
+        with self._lock:
+            self._ended = True
+            self._lock.notify_all()
+
+    def call(self, method, session=None, timeout=30, **params):
+        with self._lock:
+            self._next_id += 1
+            number = self._next_id
+        message = {"id": number, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        try:
+            os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        except OSError as error:
+            raise RuntimeError("Chromium cannot be asked %s: %s" % (method, error)) from error
+        with self._lock:
+            if not self._lock.wait_for(lambda: number in self._answers or self._ended, timeout):
+                raise RuntimeError("Chromium did not answer %s" % method)
+            if number not in self._answers:
+                raise RuntimeError("Chromium ended while %s was asked" % method)
+            answer = self._answers.pop(number)
+        if "error" in answer:
+            raise RuntimeError("%s: %s" % (method, answer["error"].get("message")))
+        return answer.get("result", {})
+
+    def open_page(self):
+        """A new page target, attached in flat mode; returns its session id."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.call("Runtime.enable", session)
+        self.call("Page.enable", session)
+        return session
+
+    def press(self, session, name):
+        """The key down (with the text it types, if any) and up, as a keyboard makes them."""
+        code, key, modifiers, virtual_key, _ = PRESSES[name]
+        text = "\r" if key == "Enter" else key if len(key) == 1 else ""
+        event = {"code": code, "key": key, "modifiers": modifiers,
+                 "windowsVirtualKeyCode": virtual_key, "nativeVirtualKeyCode": virtual_key}
+        down = dict(event, type="keyDown" if text else "rawKeyDown")
+        if text:
+            down["text"] = down["unmodifiedText"] = text
+        self.call("Input.dispatchKeyEvent", session, **down)
+        self.call("Input.dispatchKeyEvent", session, type="keyUp", **event)
+
+    def close(self):
+        try:
+            self.call("Browser.close", timeout=10)
+        except RuntimeError:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self._to_browser)
+        self._log.close()
+
+
+def screens_in(directory):
+    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(directory, "*.png")))
+
+
+def wait_for(what, condition, timeout=SCREEN_TIMEOUT_S):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            raise RuntimeError("nothing came in %d s: %s" % (timeout, what))
+        time.sleep(0.01)
+
+
+def play_page(browser, address, captures, keys):
+    """Types the keys into the page, each once the lab is at it, and asks it to stop; then
+    reloads it. Returns the stored files the reload tells, and the saved sessions among them
+    (name to bytes) read back through the reloaded page."""
+    session = browser.open_page()
+    browser.call("Page.navigate", session,
+                 url=address + "index.html?run=hand&seed=%d&capture=1" % SEED)
+    finished = os.path.join(captures, "finished")
+    seen = 0
+
+    def screen_of(program, what):
+        """Waits for the next screen sent by `program` (the lab takes one before each key it
+        reads, so it tells that the previous key was taken; a program's end sends one first)."""
+        nonlocal seen
+        while True:
+            wait_for(what, lambda: len(screens_in(captures)) > seen or os.path.exists(finished))
+            names = screens_in(captures)
+            if len(names) == seen:
+                raise RuntimeError("the page finished before " + what)
+            seen += 1
+            if names[seen - 1].endswith("-%s.png" % program):
+                return
+
+    readers = [program for program, _ in keys[1:]] + [STOPPED_IN]
+    screen_of(keys[0][0], "the first screen")
+    for number, ((_, name), reader) in enumerate(zip(keys, readers), 1):
+        browser.press(session, name)
+        screen_of(reader, "the screen after key %d (%s)" % (number, name))
+    browser.call("Runtime.evaluate", session, expression="Module.labAskStop()")
+    wait_for("the page's end after it was asked to stop", lambda: os.path.exists(finished))
+
+    # A page that runs nothing tells the stored files; the saved keys are read back through it.
+    browser.call("Page.navigate", session, url=address + "index.html?capture=1")
+    stored = os.path.join(captures, "stored")
+    wait_for("the list of stored files after the reload (does the server take "
+             "/capture/stored?)", lambda: os.path.exists(stored))
+    with open(stored, encoding="utf-8") as f:
+        files = json.load(f)
+    read_back = browser.call(
+        "Runtime.evaluate", session, returnByValue=True,
+        expression="Module.labUserFiles().filter(function (f) {"
+        " return /^sessions\\/.*\\.txt$/.test(f.name); }).map(function (f) {"
+        " return [f.name, Array.from(Module.labReadFile(f.path))]; })")
+    return files, {name: bytes(data) for name, data in read_back["result"]["value"]}
+
+
+def play_native(native_build, scratch, keys):
+    """The same keys in the native launcher, headless on the virtual clock, in a copy of the lab
+    directory; returns the exit status."""
+    lab = os.path.join(scratch, "lab")
+    shutil.copytree(os.path.join(native_build, "lab"), lab)
+    feed = os.path.join(scratch, "feed.keys")
+    with open(feed, "wb") as f:
+        f.write(feed_bytes(keys))
+    environment = {name: value for name, value in os.environ.items()
+                   if not name.startswith("LAB_")}
+    environment.update(LAB_INPUT="keyboard", LAB_KEYBOARD=feed, LAB_VIDEO="headless",
+                       LAB_CLOCK="virtual", LAB_SEED=str(SEED),
+                       LAB_SCREENSHOTS=os.path.join(scratch, "screens"),
+                       LAB_SAVE_KEYS=os.path.join(scratch, "saved.txt"))
+    with open(os.path.join(scratch, "native.log"), "wb") as log:
+        try:
+            return subprocess.run(["./launcher"], cwd=lab, env=environment, stdout=log,
+                                  stderr=log, timeout=120).returncode
+        except subprocess.TimeoutExpired as error:
+            raise RuntimeError("the native launcher did not end in 120 s") from error
+
+
+def compare_screens(same_picture, web, native):
+    """The differences between the page's screens and the native ones, and how many are equal."""
+    faults = []
+    web_names, native_names = set(screens_in(web)), set(screens_in(native))
+    for name in sorted(native_names - web_names):
+        faults.append("%s: the page sent no such screen" % name)
+    for name in sorted(web_names - native_names):
+        faults.append("%s: the page sent it, the native lab wrote no such screen" % name)
+    equal = 0
+    for name in sorted(web_names & native_names):
+        result = subprocess.run([same_picture, os.path.join(web, name), os.path.join(native, name)],
+                                capture_output=True, text=True)
+        if result.returncode == 0:
+            equal += 1
+        else:
+            faults.append("%s, page against native: %s"
+                          % (name, (result.stdout + result.stderr).strip()))
+    return faults, equal
+
+
+def compare_files(captures, native_lab, web_status, native_status):
+    """The status and the reports the page sent at its end against the native lab's."""
+    faults = []
+    if web_status != native_status:
+        faults.append("the page ended with status %s, the native lab with %s"
+                      % (web_status, native_status))
+    for name in ("test.dat", "reports.dat"):
+        sides = [os.path.join(captures, "file", name), os.path.join(native_lab, name)]
+        present = [os.path.exists(path) for path in sides]
+        if present[0] != present[1]:
+            side = "page" if present[0] else "native lab"
+            faults.append("%s: only the %s left one" % (name, side))
+        elif present[0]:
+            contents = []
+            for path in sides:
+                with open(path, "rb") as f:
+                    contents.append(f.read())
+            if contents[0] != contents[1]:
+                faults.append("%s: the page's (%d bytes) differs from the native lab's (%d bytes)"
+                              % (name, len(contents[0]), len(contents[1])))
+    return faults
+
+
+def check_stored(files, saved_sessions, native_saved, native_lab):
+    """The working directory after the reload: the one session saved, with the native lab's
+    saved keys, and the report as long as the native one."""
+    faults = []
+    sizes = {entry["name"]: entry["size"] for entry in files}
+    sessions = [name for name in sizes if name.startswith("sessions/") and name.endswith(".txt")]
+    with open(native_saved, "rb") as f:
+        native_keys = f.read()
+    if len(sessions) != 1:
+        faults.append("after the reload the stored sessions are %s, not one" % sessions)
+    elif saved_sessions.get(sessions[0]) != native_keys:
+        faults.append("after the reload %s (%d bytes) differs from the native saved keys (%d bytes)"
+                      % (sessions[0], sizes[sessions[0]], len(native_keys)))
+    report = os.path.join(native_lab, "test.dat")
+    if os.path.exists(report) and sizes.get("test.dat") != os.path.getsize(report):
+        faults.append("after the reload test.dat is %s, the native one %d bytes"
+                      % ("%s bytes" % sizes["test.dat"] if "test.dat" in sizes else "missing",
+                         os.path.getsize(report)))
+    return faults
+
+
+def main(argv):
+    if len(argv) != 3:
+        print("usage: by_hand_test.py BUILD_WEB_DIR NATIVE_BUILD_DIR", file=sys.stderr)
+        return 2
+    web_dir, native_build = (os.path.abspath(a) for a in argv[1:])
+    chromium = find_chromium()
+    if not chromium:
+        print("web by-hand test skipped: Chromium is not installed (chromium on PATH, or "
+              "LAB_CHROMIUM)")
+        return 0
+    same_picture = os.path.join(native_build, "src", "tools", "same_picture", "same_picture")
+    for needed in (os.path.join(web_dir, "index.html"), os.path.join(native_build, "lab"),
+                   same_picture):
+        if not os.path.exists(needed):
+            print("by_hand_test: %s is missing: build it first" % needed, file=sys.stderr)
+            return 2
+    keys = session_keys()
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="lab-by-hand-")
+    captures, native, profile = (os.path.join(work, d) for d in ("captures", "native", "profile"))
+    for directory in (captures, native, profile):
+        os.makedirs(directory)
+    browser = None
+    stop_server = None
+    try:
+        native_status = play_native(native_build, native, keys)
+        address, stop_server = start_server(web_dir, captures)
+        browser = Browser(chromium, profile, os.path.join(work, "chromium.log"))
+        files, saved_sessions = play_page(browser, address, captures, keys)
+    except RuntimeError as error:
+        print("web by-hand test: failed: %s" % error)
+        print("  the page sent %d screens, the native lab wrote %d; all is kept in %s"
+              % (len(screens_in(captures)), len(screens_in(os.path.join(native, "screens"))),
+                 work))
+        for line in (browser.console[-10:] if browser else []):
+            print("  page: " + line)
+        return 1
+    finally:
+        if browser:
+            browser.close()
+        if stop_server:
+            stop_server()
+    with open(os.path.join(captures, "finished"), encoding="utf-8") as f:
+        web_status = f.read().strip()
+    native_lab = os.path.join(native, "lab")
+    faults, equal = compare_screens(same_picture, captures, os.path.join(native, "screens"))
+    faults += compare_files(captures, native_lab, web_status, str(native_status))
+    faults += check_stored(files, saved_sessions, os.path.join(native, "saved.txt"), native_lab)
+    seconds = time.monotonic() - started
+    if faults:
+        print("web by-hand test: %d keys typed, %d screens equal, %d differences (%.1f s; all is "
+              "kept in %s):" % (len(keys), equal, len(faults), seconds, work))
+        for fault in faults:
+            print("  " + fault)
+        return 1
+    print("web by-hand test: %d keys typed, %d screens equal (%.1f s)"
+          % (len(keys), equal, seconds))
+    shutil.rmtree(work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
