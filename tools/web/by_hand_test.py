@@ -173,7 +173,7 @@ def start_server(web_dir, captures):
 
 
 def find_chromium():
-    for name in (os.environ.get("LAB_CHROMIUM"), "chromium", "chromium-browser"):
+    for name in (os.environ.get("LAB_CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
             return shutil.which(name)
     return None

@@ -9,7 +9,8 @@ carries Cache-Control: no-store, so a rebuilt module is never taken from a brows
 
 With --captures DIR it also takes what the page posts when it plays a lesson for the browser
 test: the screens as /capture/NNNNN-program.png, the report files as /capture/file/NAME (NAME
-may have an export/ prefix), the exit status as /capture/finished. Each body is written to
+may have an export/ prefix), the exit status as /capture/finished, and, from a page that runs
+nothing, the list of the files it keeps stored as /capture/stored. Each body is written to
 DIR/NAME through a temporary file and a rename, so a reader never sees half a file. Any other
 name, a body over 4 MB and every post without --captures are refused.
 """
@@ -33,7 +34,7 @@ MAX_DRAINED = 64 * 1024 * 1024
 # the temporary files of the writes.
 _FILE = r"[A-Za-z0-9_-][A-Za-z0-9_.-]*"
 CAPTURE_NAME = re.compile(
-    r"(?:[0-9]{5}-[a-z0-9_]+\.png|finished|file/(?:export/)?" + _FILE + r")\Z"
+    r"(?:[0-9]{5}-[a-z0-9_]+\.png|finished|stored|file/(?:export/)?" + _FILE + r")\Z"
 )
 
 CONTENT_TYPES = {

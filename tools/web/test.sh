@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser edition's test: plays the default lesson in headless Chromium and in the native
-# build, and compares the screens, the reports and the exit status.
-#   bash tools/web/test.sh [--no-install] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR
+# build, and compares the screens, the reports and the exit status; then plays the page by hand
+# with real key events (tools/web/by_hand_test.py) unless --lesson-only is given.
+#   bash tools/web/test.sh [--no-install] [--lesson-only] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR
 # BUILD_WEB_DIR is what tools/web/build.sh left (index.html, lab.js, lab.wasm, lab.data);
 # NATIVE_BUILD_DIR a native build with its lab directory and same_picture. The page plays on the
 # real clock, so the wait for its end is long (--timeout, default 900 s). A missing Chromium is
@@ -10,12 +11,14 @@
 # 0. Exit status 1 when anything differs; the scratch files are then kept and named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-usage="usage: test.sh [--no-install] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR"
+usage="usage: test.sh [--no-install] [--lesson-only] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR"
 install=1
+by_hand=1
 timeout=900
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-install) install=0; shift ;;
+    --lesson-only) by_hand=0; shift ;;
     --timeout) timeout=${2:?$usage}; shift 2 ;;
     --*) echo "$usage" >&2; exit 2 ;;
     *) break ;;
@@ -176,4 +179,8 @@ printf 'the page played in Chromium for %d.%03d s\n' $((elapsed / 1000)) $((elap
 
 bash "$root/tools/web/compare_captures.sh" "$work/captures" "$work/screens" "$work/lab" \
   "$same_picture" || exit 1
+# By hand: real key events typed into the page, compared with the native lab fed the same keys.
+if [ "$by_hand" = 1 ]; then
+  LAB_CHROMIUM="$chromium" python3 "$root/tools/web/by_hand_test.py" "$web" "$native" || exit 1
+fi
 failed=0

@@ -47,7 +47,7 @@ for entry in "${cases[@]}"; do
   site "$case_dir/site" "$mark"
   mkdir -p "$case_dir/tmp"
   status=0
-  TMPDIR="$case_dir/tmp" bash "$root/tools/web/test.sh" --no-install --timeout 300 \
+  TMPDIR="$case_dir/tmp" bash "$root/tools/web/test.sh" --no-install --lesson-only --timeout 300 \
     "$case_dir/site" "$build" >"$case_dir/out" 2>&1 || status=$?
   problems=()
   [ "$status" = "$want_status" ] || problems+=("status $status, not $want_status")
