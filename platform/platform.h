@@ -22,6 +22,13 @@
 // window itself is the module lab_window.so, loaded only when a window is asked for. Screenshots
 // and the recording's frames are encoded by a few worker threads (session/detail/background_work.h)
 // while the program draws on; the program waits for them before it ends or starts another.
+//
+// In a browser page (the web/ folders of the rooms, built with emscripten instead of the native
+// pieces they stand in for) the canvas is the window: the same pump shows the displayed page on
+// it and takes the page's key events. The programs run in one process: run_command() calls a
+// program's entry, each program's machine state is its own (session/program_local.h), and a
+// program ends by an exception that the one that started it catches. Every wait gives the page its
+// event loop back (asyncify). Nothing writes pictures there.
 #include "platform/dos/command.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
