@@ -207,7 +207,9 @@ Module.labProgramEnded = function () { labSyncStorage(); };
 var labSending = Promise.resolve();
 function labSend(name, body) {
   labSending = labSending.then(function () {
-    return fetch('/capture/' + name, { method: 'POST', body: body }).catch(function (e) {
+    return fetch('/capture/' + name, { method: 'POST', body: body }).then(function (answer) {
+      if (!answer.ok) console.warn('capture ' + name + ' refused: ' + answer.status);
+    }, function (e) {
       console.warn('capture ' + name + ' not sent: ' + e);
     });
   });
