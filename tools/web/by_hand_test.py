@@ -10,14 +10,14 @@ screenshot. The native launcher plays the same keys, fed as the BIOS words the p
 those events. Every screen of the page must equal the native screenshot of the same name, and the
 report must equal the native one byte for byte. A second page in the same browser profile then
 shows that the working directory outlived the reload: the saved keys, equal to the native ones,
-and the report.
+and the report. Last the saved keys are replayed in the page, as "Повторить сохранённый сеанс"
+replays a file, and must give the same screens again.
 
 Exit status: 0 everything equal (or skipped: no Chromium), 1 a difference, 2 bad usage.
 """
 
 import fcntl
 import glob
-import http.server
 import json
 import os
 import shutil
@@ -116,60 +116,23 @@ def feed_bytes(keys):
     return b"".join(struct.pack("<HH", word >> 8, word & 0xFF) for word in words)
 
 
-class _CaptureHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves the page's directory and writes each POST /capture/NAME into the captures."""
-
-    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript",
-                      ".html": "text/html; charset=utf-8", ".data": "application/octet-stream"}
-
-    def do_POST(self):
-        name = urllib.parse.unquote(self.path.split("?", 1)[0])
-        if not name.startswith("/capture/") or ".." in name:
-            self.send_error(404)
-            return
-        body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
-        path = os.path.join(self.server.captures, name[len("/capture/") :])
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        # Through a rename, so that whoever sees the file sees all of it.
-        with open(path + ".part", "wb") as out:
-            out.write(body)
-        os.replace(path + ".part", path)
-        self.send_response(204)
-        self.end_headers()
-
-    def log_message(self, *args):
-        pass
-
-
 def start_server(web_dir, captures):
-    """Serves web_dir on 127.0.0.1, the page's posts written into `captures`; returns the address
-    (http://127.0.0.1:PORT/) and a function that stops the server. The project's server is used
-    when it is there, a small one in this process otherwise."""
+    """Serves web_dir on 127.0.0.1 with the project's server, the page's posts written into
+    `captures`; returns the address (http://127.0.0.1:PORT/) and a function that stops it."""
     serve = os.path.join(ROOT, "tools", "web", "serve.py")
-    if os.path.exists(serve):
-        process = subprocess.Popen(
-            [sys.executable, serve, web_dir, "--port", "0", "--captures", captures],
-            stdout=subprocess.PIPE, text=True)
-        address = process.stdout.readline().strip()
-        if not address.startswith("http://"):
-            process.kill()
-            raise RuntimeError("%s printed no address" % serve)
-
-        def stop():
-            process.terminate()
-            process.wait()
-
-        return address, stop
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), lambda *a, **k: _CaptureHandler(*a, directory=web_dir, **k))
-    server.captures = captures
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    process = subprocess.Popen(
+        [sys.executable, serve, web_dir, "--port", "0", "--captures", captures],
+        stdout=subprocess.PIPE, text=True)
+    address = process.stdout.readline().strip()
+    if not address.startswith("http://"):
+        process.kill()
+        raise RuntimeError("%s printed no address" % serve)
 
     def stop():
-        server.shutdown()
-        server.server_close()
+        process.terminate()
+        process.wait()
 
-    return "http://127.0.0.1:%d/" % server.server_address[1], stop
+    return address, stop
 
 
 def find_chromium():
@@ -346,7 +309,23 @@ def play_page(browser, address, captures, keys):
         expression="Module.labUserFiles().filter(function (f) {"
         " return /^sessions\\/.*\\.txt$/.test(f.name); }).map(function (f) {"
         " return [f.name, Array.from(Module.labReadFile(f.path))]; })")
-    return files, {name: bytes(data) for name, data in read_back["result"]["value"]}
+    return session, files, {name: bytes(data) for name, data in read_back["result"]["value"]}
+
+
+def replay_page(browser, session, address, captures, saved):
+    """Replays the saved session as the page's "Повторить сохранённый сеанс" does (the file's text
+    in sessionStorage, then ?run=replay), on another server, so in another origin whose working
+    directory is empty as the native lab's was."""
+    browser.call("Page.navigate", session, url=address + "index.html")
+    wait_for("the page on the replay's server",
+             lambda: browser.call("Runtime.evaluate", session, returnByValue=True,
+                                  expression="typeof Module.labUserFiles")["result"]["value"]
+             == "function")
+    browser.call("Runtime.evaluate", session,
+                 expression="sessionStorage.setItem('lab-replay', %s)"
+                 % json.dumps(saved.decode("utf-8")))
+    browser.call("Page.navigate", session, url=address + "index.html?run=replay&capture=1")
+    wait_for("the replay's end", lambda: os.path.exists(os.path.join(captures, "finished")))
 
 
 def play_native(native_build, scratch, keys):
@@ -454,8 +433,9 @@ def main(argv):
     keys = session_keys()
     started = time.monotonic()
     work = tempfile.mkdtemp(prefix="lab-by-hand-")
-    captures, native, profile = (os.path.join(work, d) for d in ("captures", "native", "profile"))
-    for directory in (captures, native, profile):
+    captures, replayed, native, profile = (os.path.join(work, d)
+                                           for d in ("captures", "replayed", "native", "profile"))
+    for directory in (captures, replayed, native, profile):
         os.makedirs(directory)
     browser = None
     stop_server = None
@@ -463,7 +443,12 @@ def main(argv):
         native_status = play_native(native_build, native, keys)
         address, stop_server = start_server(web_dir, captures)
         browser = Browser(chromium, profile, os.path.join(work, "chromium.log"))
-        files, saved_sessions = play_page(browser, address, captures, keys)
+        session, files, saved_sessions = play_page(browser, address, captures, keys)
+        if len(saved_sessions) == 1:
+            stop_server()
+            stop_server = None
+            address, stop_server = start_server(web_dir, replayed)
+            replay_page(browser, session, address, replayed, next(iter(saved_sessions.values())))
     except RuntimeError as error:
         print("web by-hand test: failed: %s" % error)
         print("  the page sent %d screens, the native lab wrote %d; all is kept in %s"
@@ -483,6 +468,10 @@ def main(argv):
     faults, equal = compare_screens(same_picture, captures, os.path.join(native, "screens"))
     faults += compare_files(captures, native_lab, web_status, str(native_status))
     faults += check_stored(files, saved_sessions, os.path.join(native, "saved.txt"), native_lab)
+    # The saved session replayed in the page gives the same screens again.
+    replay_faults, replay_equal = compare_screens(same_picture, replayed,
+                                                  os.path.join(native, "screens"))
+    faults += ["replayed: " + fault for fault in replay_faults]
     seconds = time.monotonic() - started
     if faults:
         print("web by-hand test: %d keys typed, %d screens equal, %d differences (%.1f s; all is "
@@ -490,8 +479,8 @@ def main(argv):
         for fault in faults:
             print("  " + fault)
         return 1
-    print("web by-hand test: %d keys typed, %d screens equal (%.1f s)"
-          % (len(keys), equal, seconds))
+    print("web by-hand test: %d keys typed, %d screens equal, the saved session replayed in the "
+          "page: %d screens equal (%.1f s)" % (len(keys), equal, replay_equal, seconds))
     shutil.rmtree(work)
     return 0
 
