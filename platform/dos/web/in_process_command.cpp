@@ -112,8 +112,8 @@ std::optional<int> run_command(std::string_view line) {
         // The started program gets this one's drives and current directories, as a process would.
         saved_environment environment;
         std::vector<std::string> inherited;
-        for (char** entry = environ; *entry; ++entry)
-            if (detail::is_drive_environment_entry(*entry)) inherited.emplace_back(*entry);
+        for (char** variable = environ; *variable; ++variable)
+            if (detail::is_drive_environment_entry(*variable)) inherited.emplace_back(*variable);
         for (const std::string& entry_text : inherited)
             unsetenv(entry_text.substr(0, entry_text.find('=')).c_str());
         for (const std::string& entry_text : detail::drive_environment()) {
