@@ -165,12 +165,6 @@ void mark_closing(screen_memory& block) {
     futex_wake_all(block.session_closing);
 }
 
-void write_title(screen_memory& block, std::string_view name) {
-    std::size_t n = std::min(name.size(), sizeof block.title - 1);
-    std::memcpy(block.title, name.data(), n);
-    block.title[n] = '\0';
-}
-
 void open_backend(screen_link& l) {
     const settings& s = current_settings();
     if (s.video == video_kind::window) {
@@ -274,12 +268,7 @@ bool open_screen() {
         write_title(b, program_name());
         return true;
     }
-    // A block nothing has drawn on yet (generation 0) is still zero.
-    if (b.generation != 0) std::memset(b.pages, 0, sizeof b.pages);
-    b.displayed_page = 0;
-    b.mode_set = 1;
-    ++b.generation;
-    write_title(b, program_name());
+    set_fresh_mode(b, program_name());
     if (!l.backend) open_backend(l);
     if (!s.record_path.empty() && !b.recording.active) {
         std::string error;

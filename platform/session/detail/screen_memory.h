@@ -3,6 +3,7 @@
 // programs of a session can share it. Each program keeps its own drawing state (colour, position,
 // line style, drawing page) outside this block.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/raster/screen.h"
 
@@ -80,6 +81,12 @@ void close_screen();
 // recording takes the picture if it changed; a started program whose screen a window shows wakes
 // the presenter when the screen changed. Headless and unrecorded it costs a compare.
 void pump_display();
+
+// The title the window shows: the name of the program whose screen it is.
+void write_title(screen_memory& block, std::string_view name);
+// The mode set afresh by the program `name`: both pages cleared, page 0 displayed, a new
+// generation for the window and the recording to show.
+void set_fresh_mode(screen_memory& block, std::string_view name);
 
 // The real clock's wait until `deadline_ns` (monotonic): headless it is one sleep, cut short only
 // when the session closes; in a window it wakes for the window's events and for frames the frame

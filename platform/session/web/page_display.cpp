@@ -54,12 +54,6 @@ bool started_by_another() {
     return program_level() > 0;
 }
 
-void write_title(screen_memory& block, std::string_view name) {
-    std::size_t n = std::min(name.size(), sizeof block.title - 1);
-    std::memcpy(block.title, name.data(), n);
-    block.title[n] = '\0';
-}
-
 void open_backend(page_link& l) {
     // Headless (LAB_VIDEO=headless) nothing is shown and the waits only sleep.
     if (current_settings().video == video_kind::window) l.backend = make_canvas_backend();
@@ -131,11 +125,7 @@ bool open_screen() {
         write_title(b, program_name());
         return true;
     }
-    if (b.generation != 0) std::memset(b.pages, 0, sizeof b.pages);
-    b.displayed_page = 0;
-    b.mode_set = 1;
-    ++b.generation;
-    write_title(b, program_name());
+    set_fresh_mode(b, program_name());
     if (!l.backend) open_backend(l);
     pump_display();
     return false;
