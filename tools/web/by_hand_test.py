@@ -10,7 +10,7 @@ screenshot. The native launcher plays the same keys, fed as the BIOS words the p
 those events. Every screen of the page must equal the native screenshot of the same name, and the
 report must equal the native one byte for byte. A second page in the same browser profile then
 shows that the working directory outlived the reload: the saved keys, equal to the native ones,
-and the report. Last the saved keys are replayed in the page, as "Повторить сохранённый сеанс"
+and the report, which the page's download link gives byte for byte. Last the saved keys are replayed in the page, as "Повторить сохранённый сеанс"
 replays a file, and must give the same screens again.
 
 Exit status: 0 everything equal (or skipped: no Chromium), 1 a difference, 2 bad usage.
@@ -312,6 +312,26 @@ def play_page(browser, address, captures, keys):
     return session, files, {name: bytes(data) for name, data in read_back["result"]["value"]}
 
 
+def download_report(browser, session, downloads):
+    """Clicks the reloaded page's own link for the report, as a person takes it away; returns the
+    downloaded file's bytes, or None when the page offers no such link or nothing arrives."""
+    browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+    clicked = browser.call(
+        "Runtime.evaluate", session, returnByValue=True,
+        expression="(function () { var links = Array.from(document.querySelectorAll('#files a'));"
+        " var report = links.find(function (a) { return a.textContent.startsWith('test.dat '); });"
+        " if (!report) return false; report.click(); return true; })()")
+    if not clicked["result"]["value"]:
+        return None
+    path = os.path.join(downloads, "test.dat")
+    try:
+        wait_for("the downloaded report", lambda: os.path.exists(path))
+    except RuntimeError:
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def replay_page(browser, session, address, captures, saved):
     """Replays the saved session as the page's "Повторить сохранённый сеанс" does (the file's text
     in sessionStorage, then ?run=replay), on another server, so in another origin whose working
@@ -433,9 +453,9 @@ def main(argv):
     keys = session_keys()
     started = time.monotonic()
     work = tempfile.mkdtemp(prefix="lab-by-hand-")
-    captures, replayed, native, profile = (os.path.join(work, d)
-                                           for d in ("captures", "replayed", "native", "profile"))
-    for directory in (captures, replayed, native, profile):
+    captures, replayed, native, profile, downloads = (
+        os.path.join(work, d) for d in ("captures", "replayed", "native", "profile", "downloads"))
+    for directory in (captures, replayed, native, profile, downloads):
         os.makedirs(directory)
     browser = None
     stop_server = None
@@ -444,6 +464,7 @@ def main(argv):
         address, stop_server = start_server(web_dir, captures)
         browser = Browser(chromium, profile, os.path.join(work, "chromium.log"))
         session, files, saved_sessions = play_page(browser, address, captures, keys)
+        downloaded = download_report(browser, session, downloads)
         if len(saved_sessions) == 1:
             stop_server()
             stop_server = None
@@ -468,6 +489,10 @@ def main(argv):
     faults, equal = compare_screens(same_picture, captures, os.path.join(native, "screens"))
     faults += compare_files(captures, native_lab, web_status, str(native_status))
     faults += check_stored(files, saved_sessions, os.path.join(native, "saved.txt"), native_lab)
+    with open(os.path.join(native_lab, "test.dat"), "rb") as f:
+        if downloaded != f.read():
+            faults.append("the report downloaded from the page's link is %s, not the native test.dat"
+                          % ("missing" if downloaded is None else "%d other bytes" % len(downloaded)))
     # The saved session replayed in the page gives the same screens again.
     replay_faults, replay_equal = compare_screens(same_picture, replayed,
                                                   os.path.join(native, "screens"))
@@ -479,8 +504,9 @@ def main(argv):
         for fault in faults:
             print("  " + fault)
         return 1
-    print("web by-hand test: %d keys typed, %d screens equal, the saved session replayed in the "
-          "page: %d screens equal (%.1f s)" % (len(keys), equal, replay_equal, seconds))
+    print("web by-hand test: %d keys typed, %d screens equal, the report downloaded equal, the "
+          "saved session replayed in the page: %d screens equal (%.1f s)"
+          % (len(keys), equal, replay_equal, seconds))
     shutil.rmtree(work)
     return 0
 
