@@ -26,10 +26,12 @@ void forget_program_left(std::size_t number);
 template <class T> class program_local {
   public:
     // Each program's state is made in place as a default T at its first use, or by `make`.
-    program_local() : make_([] { return std::make_unique<T>(); }) { forget_levels_left(); }
+    program_local() : make_([] { return std::make_unique<T>(); }) {
+        drop_levels_of_ended_programs();
+    }
     explicit program_local(std::function<T()> make)
         : make_([make = std::move(make)] { return std::make_unique<T>(make()); }) {
-        forget_levels_left();
+        drop_levels_of_ended_programs();
     }
     program_local(const program_local&) = delete;
     program_local& operator=(const program_local&) = delete;
@@ -43,7 +45,7 @@ template <class T> class program_local {
     }
 
   private:
-    void forget_levels_left() {
+    void drop_levels_of_ended_programs() {
         dropper_ = detail::on_program_left([this](std::size_t level) {
             if (levels_.size() > level + 1) levels_.resize(level + 1);
         });

@@ -8,6 +8,7 @@
 
 #include "platform/raster/cp866.h"
 #include "support/csv_reader.h"
+#include "support/file_text.h"
 #include "support/key_script.h"
 
 namespace {
@@ -17,12 +18,7 @@ using test_support::read_csv;
 
 const fs::path lab_dir = LAB_DIR;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 // ramp on the inclined plane with the data export on: the block slides at 20 degrees, one
 // experiment, its quadratic fit, the friction coefficient stored, the report written.

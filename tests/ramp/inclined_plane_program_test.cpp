@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/file_text.h"
 #include "support/key_script.h"
 #include "support/screen_check.h"
 
@@ -21,12 +22,7 @@ using screen_check::area_is;
 
 const fs::path lab_dir = LAB_DIR;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 // ramp started on the inclined plane (hand-off code 1) in a directory of its own, its C:\, with the
 // font and the script given; the working directory is WORK.

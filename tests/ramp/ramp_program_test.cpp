@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/raster/cp866.h"
+#include "support/file_text.h"
 #include "support/key_script.h"
 #include "support/screen_check.h"
 #include "support/without_privileges.h"
@@ -23,12 +24,7 @@ using screen_check::area_is;
 
 const fs::path lab_dir = LAB_DIR;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 void write_code(const fs::path& path, int code) {
     const char bytes[2] = {static_cast<char>(code & 0xFF), static_cast<char>(code >> 8 & 0xFF)};

@@ -11,6 +11,7 @@
 #include "experiment/lab_setup.h"
 #include "platform/raster/cp866.h"
 #include "support/csv_reader.h"
+#include "support/file_text.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "workbench/data_export.h"
@@ -24,12 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::read_csv;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 float as_float(const std::string& field) {
     return std::strtof(field.c_str(), nullptr);

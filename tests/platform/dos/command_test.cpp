@@ -10,17 +10,13 @@
 #include "platform/dos/command.h"
 #include "platform/dos/detail/drive_table.h"
 #include "platform/dos/drives.h"
+#include "support/file_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 class Command : public ::testing::Test {
   protected:

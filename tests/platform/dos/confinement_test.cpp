@@ -11,18 +11,14 @@
 #include "platform/dos/detail/drive_table.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
+#include "support/file_text.h"
 
 namespace fs = std::filesystem;
 using plat::file_error;
 
 namespace {
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 void write_text(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;

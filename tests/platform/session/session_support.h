@@ -12,6 +12,7 @@
 
 #include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
+#include "support/file_text.h"
 
 namespace session_test {
 
@@ -37,12 +38,7 @@ inline std::filesystem::path fresh_directory(const std::string& name) {
     return dir;
 }
 
-inline std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_text;
 
 inline const std::string child = SESSION_CHILD;
 
