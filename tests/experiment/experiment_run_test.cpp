@@ -91,11 +91,11 @@ TEST_F(ExperimentRun, BlockOnTenDegreesStaysAtTheTopForOneSecond) {
 
 TEST_F(ExperimentRun, NoiseDiffersFromRunToRunAndRepeatsWithTheSeed) {
     script("pause 0 Enter Enter Enter");
-    plat::seed_random_from_time();
+    const std::uint32_t seed = plat::reseed_random();
     const auto first = run().measured.measured_position;
     const auto second = run().measured.measured_position;
     EXPECT_NE(first, second);
-    plat::seed_random_from_time();
+    plat::seed_random(seed);
     EXPECT_EQ(run().measured.measured_position, first);
 }
 
