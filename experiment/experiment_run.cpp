@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
@@ -21,6 +23,7 @@ constexpr int BODY_COLOUR = 12;
 constexpr int MARKER_COLOUR = 6;
 constexpr int LAMP_OFF = 7;
 constexpr int LAMP_ON = 14;
+constexpr int SPEEDUP_NOTE_COLOUR = 4;
 
 // An image of the screen, or the end of the program when there is no memory for it.
 plat::saved_image save_or_stop(int x1, int y1, int x2, int y2) {
@@ -146,6 +149,23 @@ void draw_static_picture(const scene& s) {
     plat::line(px, top_y, s.x0, s.y1);
 }
 
+// "раз" or "раза" after the number n, as Russian counts times.
+std::string_view times_word(int n) {
+    const int last = n % 10;
+    const bool teen = n % 100 >= 12 && n % 100 <= 14;
+    return last >= 2 && last <= 4 && !teen ? "раза"_cp.view() : "раз"_cp.view();
+}
+
+// A motion too slow to watch plays faster; the student is told by how much, in the top left
+// corner of the animation area, where the plane's picture never reaches.
+void draw_speedup_note(const animation_area& a, int speedup) {
+    const std::string note = std::string("Ускорено в "_cp.view()) + std::to_string(speedup) + " " +
+                             std::string(times_word(speedup));
+    plat::set_colour(SPEEDUP_NOTE_COLOUR);
+    plat::move_to(a.anim_left + 4, a.anim_top + 2);
+    kit::draw_plain_text(note);
+}
+
 void draw_lamp(int cx, int cy, int colour) {
     plat::set_colour(colour);
     plat::fill_ellipse(cx - 10, cy - 8, cx + 10, cy + 8);
@@ -189,9 +209,12 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     r.path_length = m.path_length;
     const float total = m.total_time;
     const scene s = make_scene(setup, a, m);
+    const int frames = (count - 1) * FRAMES_PER_POINT + 1;
+    const animation_pace pace = pace_of(total, frames);
     for (int page : {0, 1}) {
         plat::set_drawing_page(page);
         draw_static_picture(s);
+        if (pace.speedup > 1) draw_speedup_note(a, pace.speedup);
     }
 
     // Each page keeps the background under the body it shows, to erase it two frames later.
@@ -223,7 +246,6 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
 
     const int lamp_x = s.x0 + (s.x1 - s.x0) / 2;
     const int lamp_y = a.anim_top - 15;
-    const int frames = (count - 1) * FRAMES_PER_POINT + 1;
     const plotter::plot_variables& plot = result.graph.plot;
     int anim_page = 1; // the page drawn on
     int lamp_age = 5;  // frames since the last measurement
@@ -244,7 +266,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
             save_or_stop(current.box.left, current.box.top, current.box.right, current.box.bottom);
         under_at[page] = {current.box.left, current.box.top};
         draw_body(s, current);
-        kit::wait_ms(static_cast<std::int32_t>(200 * total));
+        kit::wait_ms(pace.frame_pause_ms);
 
         if (k % FRAMES_PER_POINT != 0) continue;
         ++point;
@@ -265,7 +287,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     }
 
     plat::set_displayed_page(anim_page);
-    kit::wait_ms(300);
+    kit::wait_ms(FINAL_PAUSE_MS);
     draw_lamp(lamp_x, lamp_y, LAMP_OFF);
     plat::set_drawing_page(0);
     plat::put_image(under_at[0].x, under_at[0].y, under[0]);

@@ -38,6 +38,17 @@ float frame_time(int k, int frames, float total_time) {
     return static_cast<float>(k) / static_cast<float>(frames - 1) * total_time;
 }
 
+animation_pace pace_of(float total_time, int frames) {
+    animation_pace p;
+    const int natural = static_cast<int>(200 * total_time);
+    p.frame_pause_ms = natural;
+    while (frames * p.frame_pause_ms + FINAL_PAUSE_MS > LONGEST_ANIMATION_MS) {
+        ++p.speedup;
+        p.frame_pause_ms = natural / p.speedup;
+    }
+    return p;
+}
+
 float measured_coordinate(float c, int r) {
     return c * (1.0f + static_cast<float>(r % 201 - 100) * 0.0002f);
 }

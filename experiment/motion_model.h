@@ -10,6 +10,9 @@ inline constexpr float FREE_FALL_HEIGHT = 0.8f; // m
 inline constexpr float BALL_RADIUS = 0.02f;     // m, also the cylinders'
 inline constexpr float BLOCK_HALF_SIZE = 0.04f; // m
 inline constexpr float ACCELERATION_FLOOR = 1e-10f;
+// The longest an experiment's animation, its final pause included, may last on the real clock.
+inline constexpr int LONGEST_ANIMATION_MS = 15000;
+inline constexpr int FINAL_PAUSE_MS = 300;
 
 struct motion_model {
     float path_length = 0;  // m
@@ -24,6 +27,14 @@ motion_model make_motion_model(const lab_setup& setup);
 float coordinate_at(const motion_model& m, int motion_kind, float t);
 // Time of frame k of a run of `frames` frames.
 float frame_time(int k, int frames, float total_time);
+// How the animation of a run of `frames` frames plays: each frame waits 200 ms for every second
+// of the motion, divided by the speed-up, the smallest whole factor that keeps the animation
+// within LONGEST_ANIMATION_MS; the measured times stay the true ones.
+struct animation_pace {
+    int speedup = 1;
+    int frame_pause_ms = 0;
+};
+animation_pace pace_of(float total_time, int frames);
 // A coordinate with a relative error of (r mod 201 - 100) * 0.0002, at most 2 %; r is a value of
 // the pseudo-random generator.
 float measured_coordinate(float c, int r);

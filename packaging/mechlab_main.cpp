@@ -31,13 +31,16 @@ constexpr std::string_view usage =
     "               the session are saved as sessions/session-DATE-TIME.txt in the lab\n"
     "               directory (LAB_REPLAY=FILE replays one, see the lab's README)\n"
     "  --lesson     play the default lesson from the lab directory's scripts keys.dat,\n"
-    "               keys1.dat and keys2.dat\n"
+    "               keys1.dat and keys2.dat, with the lesson's seed LAB_SEED=4711 unless\n"
+    "               LAB_SEED is set\n"
     "  --help       show this and end\n"
     "\n"
     "The lab's settings (LAB_VIDEO, LAB_SEED, LAB_SCREENSHOTS, ...) are taken from the\n"
     "environment as the programs take them; `man mechlab` tells more.\n";
 
 enum class session_kind { by_hand, lesson };
+
+constexpr std::string_view lesson_seed = "4711";
 
 struct command_line {
     session_kind kind = session_kind::by_hand;
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
         std::printf("This session's keys are saved as %s\n", saved.c_str());
     } else {
         set("LAB_INPUT", "script");
+        // The lesson's scripts type the values its coefficient windows show with this seed.
+        if (const char* seed = std::getenv("LAB_SEED"); !seed || !*seed)
+            set("LAB_SEED", std::string(lesson_seed));
     }
     std::fflush(stdout);
 

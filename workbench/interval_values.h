@@ -19,6 +19,15 @@ struct interval_values {
     float plotted(graph_kind kind) const { return kind == graph_kind::velocity ? velocity : total; }
 };
 
+// True for a rolling body that slides at this angle: the friction at its contact spins it up
+// more slowly than rolling would.
+bool rolls_slipping(const lab::lab_setup& setup);
+
+// The rotational energy, J, of a slipping rolling body at time t of its run: the friction torque
+// mu*m*g*cos(alpha)*r gives it the angular acceleration mu*m*g*cos(alpha)*r / I from rest, so
+// omega = that * t and the energy is I*omega^2/2 (0 for every other body).
+float slipping_rotation_energy(const lab::lab_setup& setup, float t);
+
 // The interval from measured point `first` to point `second` (any order, not the same point).
 interval_values compute_interval(const lab::lab_setup& setup, const lab::experiment& e, int first,
                                  int second, graph_kind kind);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "experiment/physical_constants.h"
+#include "workbench/interval_values.h"
 
 namespace processing {
 
@@ -31,7 +32,10 @@ void compute_processing_ranges(derived_ranges& r, const lab::lab_setup& setup,
                              ? 4.9f * (h[i] + h[j])
                              : (e.path_length - (h[i] + h[j]) / 2) * sin_angle * 9.8f;
         const float energy =
-            (0.5f * v * v * lab::inertia_factor[setup.body_kind] + gh) * setup.body_mass;
+            rolls_slipping(setup)
+                ? (0.5f * v * v + gh) * setup.body_mass +
+                      slipping_rotation_energy(setup, (t[i] + t[j]) / 2)
+                : (0.5f * v * v * lab::inertia_factor[setup.body_kind] + gh) * setup.body_mass;
         if (first) {
             r.velocity_min = r.velocity_max = v;
             r.energy_min = r.energy_max = energy;

@@ -186,7 +186,7 @@ void workbench::report_pending_results() {
 
 void workbench::run_workbench() {
     make_cursor_image();
-    plat::seed_random_from_time();
+    plat::reseed_random();
     results.result_rows = 0;
     report_pending_ = true;
     for (auto* table :

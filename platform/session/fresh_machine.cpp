@@ -12,6 +12,7 @@ void fresh_machine(const settings& s) {
     install_settings(s);
     screen_memory& block = screen_block();
     block.screenshot_count = 0;
+    block.seedings = 0;
     block.feed_keys_read = 0;
     block.session_closing = 0;
     reset_bells();

@@ -5,10 +5,15 @@
 namespace plat {
 
 void seed_random(std::uint32_t seed);
-// Seeds from the time of day, or from LAB_SEED=N for a reproducible run; a replayed session
+// Seeds for the next experiment series and returns the seed given. With LAB_SEED=N the session's
+// first seeding takes N and each later one, in whichever program of the session, the next number
+// of a sequence started from N (session_seed), so every series draws its own noise and a session
+// still plays the same every time; without it the time of day seeds. A replayed session
 // (LAB_REPLAY) takes the seed saved at its place in the file instead. The seed given is saved
 // with the session's keys (LAB_SAVE_KEYS), so that a replay gets the same measured points.
-void seed_random_from_time();
+std::uint32_t reseed_random();
+// The seed of the session's seeding number `seeding` (0 the first) under LAB_SEED=first.
+std::uint32_t session_seed(std::uint32_t first, std::uint32_t seeding);
 // 0..32767.
 int next_random();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -91,11 +92,11 @@ TEST_F(ExperimentRun, BlockOnTenDegreesStaysAtTheTopForOneSecond) {
 
 TEST_F(ExperimentRun, NoiseDiffersFromRunToRunAndRepeatsWithTheSeed) {
     script("pause 0 Enter Enter Enter");
-    plat::seed_random_from_time();
+    const std::uint32_t seed = plat::reseed_random();
     const auto first = run().measured.measured_position;
     const auto second = run().measured.measured_position;
     EXPECT_NE(first, second);
-    plat::seed_random_from_time();
+    plat::seed_random(seed);
     EXPECT_EQ(run().measured.measured_position, first);
 }
 
@@ -185,6 +186,75 @@ TEST_F(ExperimentRun, MeasuredGraphFrame) {
     // Captions in light blue: "t,с" at the right end under the axis, "H,м" at the top left.
     EXPECT_TRUE(screen_check::area_has_other_than(screen, 249, 171, 273, 185, 15));
     EXPECT_TRUE(screen_check::area_has_other_than(screen, 42, 65, 68, 81, 15));
+}
+
+// A motion too slow to watch plays faster, within 15 s of the real clock (here the virtual one,
+// which advances by the waits), and says so in red at the top left of the animation area; its
+// measured times stay the true ones, i T / 7. The block just above the friction angle would take
+// 36 frames of 200 T ms, about 3.4 minutes.
+TEST_F(ExperimentRun, ASlowMotionPlaysFasterAndSaysSoWithItsTrueTimes) {
+    struct pace_case {
+        const char* name;
+        int motion_kind;
+        float angle;
+        int speedup;
+        const char* note; // "" when it plays at its own pace
+    };
+    const pace_case cases[] = {{"block at 11.32", 2, 11.32f, 14, "Ускорено в 14 раз"},
+                               {"ball at 1", 1, 1, 2, "Ускорено в 2 раза"},
+                               {"free fall", 0, 0, 1, ""}};
+    for (const pace_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setup = lab::lab_setup{};
+        if (c.motion_kind != 0) set_plane(c.motion_kind, c.motion_kind == 1 ? 1 : 0, c.angle);
+        script("pause 0 Enter");
+        const lab::motion_model m = lab::make_motion_model(setup);
+        const std::int32_t start = plat::clock_ms();
+        const lab::run_result result = run();
+        const std::int32_t lasted = plat::clock_ms() - start;
+        const lab::experiment& r = result.measured;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_FLOAT_EQ(r.measured_time[i], i * m.total_time / 7) << i;
+        const int natural_ms = 36 * static_cast<int>(200 * m.total_time) + 300;
+        if (*c.note == 0) {
+            EXPECT_EQ(lasted, natural_ms);
+        } else {
+            EXPECT_GT(natural_ms, 15000);
+            EXPECT_LE(lasted, 15000);
+            EXPECT_NEAR(lasted - 300, (natural_ms - 300) / c.speedup, 36);
+            EXPECT_GT((natural_ms - 300) / (c.speedup - 1) + 300, 15000)
+                << "no faster than it must";
+        }
+
+        // The note, one line in red on the white area from 4 right and 2 below its corner.
+        const auto screen = live_page(0);
+        const lab::animation_area& a = result.animation;
+        const int x = a.anim_left + 4, y = a.anim_top + 2;
+        EXPECT_TRUE(screen_check::area_is(screen, a.anim_left + 1, a.anim_top + 1, a.anim_right - 1,
+                                          y - 1, 15));
+        if (*c.note == 0) {
+            // Clear of the picture, whose top line stands at anim_top + 14.
+            EXPECT_TRUE(screen_check::area_is(screen, a.anim_left + 1, y, x + 120, y + 11, 15));
+            continue;
+        }
+        const int width = kit::text_width(plat::utf8_to_cp866(c.note).value());
+        EXPECT_TRUE(screen_check::area_is(screen, x + width, y, a.anim_right - 1, y + 13, 15));
+        int red = 0, other = 0, last_red_x = 0;
+        for (int py = y; py < y + 14; ++py)
+            for (int px = x; px < x + width; ++px) {
+                const int colour = screen.at(px, py);
+                if (colour == 4) {
+                    ++red;
+                    last_red_x = std::max(last_red_x, px);
+                } else if (colour != 15) {
+                    ++other;
+                }
+            }
+        EXPECT_GT(red, 100);
+        EXPECT_EQ(other, 0);
+        EXPECT_GE(last_red_x, x + width - 8) << "the note is as wide as its text";
+    }
 }
 
 } // namespace

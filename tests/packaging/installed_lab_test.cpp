@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "platform/raster/capture.h"
 #include "platform/raster/cp866.h"
 #include "support/child_wait.h"
+#include "support/csv_reader.h"
 
 extern char** environ;
 
@@ -242,6 +244,75 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
     EXPECT_EQ(read_bytes(lab / "test.dat"), report);
     for (const std::string& path : before)
         EXPECT_TRUE(fs::exists(fs::symlink_status(lab / path))) << path;
+}
+
+// A typed value as far as a student reading the coefficient window can be off: the window shows
+// three digits, and the value is typed with the decimals it has.
+bool typed_as_shown(const std::string& typed, double from_window) {
+    const auto point = typed.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(typed.size() - point - 1);
+    return std::fabs(std::stod(typed) - from_window) <=
+           0.5 * std::pow(10.0, -decimals) + 0.005 * std::fabs(from_window);
+}
+
+// The lesson from the desktop menu's action, whose caller sets no seed: every value its scripts
+// type into the memory buffer is the one its coefficient windows show, as the data export has
+// both (the value from the last fit of its graph in the same experiment, as README's lesson tells
+// how each is read off).
+TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
+    const fs::path lab = root / "data" / "mechlab";
+    const fs::path exported = root / "export";
+    const outcome o =
+        user_runs({"--lesson"}, {{"LAB_SEED", ""}, {"LAB_EXPORT", exported.string()}});
+    ASSERT_EQ(o.status, 0) << o.err;
+    using test_support::read_csv;
+    const auto points = read_csv(read_bytes(exported / "points.csv"));
+    const auto fits = read_csv(read_bytes(exported / "fits.csv"));
+    const auto results = read_csv(read_bytes(exported / "results.csv"));
+    ASSERT_EQ(results.size(), 14u) << "13 values typed";
+    // (session, experiment): the work and the angle.
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, double>> experiments;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        experiments[{points[i][0], points[i][1]}] = {
+            points[i][2], points[i][5].empty() ? 0.0 : std::stod(points[i][5])};
+    const std::map<std::string, std::string> graph_of = {
+        {"displacement", "displacement"}, {"velocity", "velocity"}, {"friction", "energy"}};
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        const auto& row = results[i];
+        SCOPED_TRACE(row[0] + " experiment " + row[1] + " " + row[3]);
+        const auto [work, angle] = experiments.at({row[0], row[1]});
+        std::vector<double> c;
+        for (std::size_t f = 1; f < fits.size(); ++f)
+            if (fits[f][0] == row[0] && fits[f][1] == row[1] && fits[f][3] == graph_of.at(row[3])) {
+                c.clear();
+                for (int k = 5; k <= 8; ++k)
+                    c.push_back(
+                        fits[f][std::size_t(k)].empty() ? 0.0 : std::stod(fits[f][std::size_t(k)]));
+            }
+        ASSERT_EQ(c.size(), 4u) << "no fit of the graph in this experiment";
+        const double phi = angle * 0.017453292519943295;
+        if (work == "free_fall" && row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " V0 = h1 = " << c[1];
+            EXPECT_TRUE(typed_as_shown(row[6], -2 * c[2])) << row[6] << " g = 2 h2, h2 = " << c[2];
+        } else if (work == "free_fall") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " V0 = v0 = " << c[0];
+            EXPECT_TRUE(typed_as_shown(row[6], -c[1])) << row[6] << " g = v1, v1 = " << c[1];
+        } else if (work == "rolling" && row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], 2 * c[2])) << row[5] << " a = 2 h2, h2 = " << c[2];
+        } else if (work == "rolling") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " a = v1 = " << c[1];
+        } else if (row[3] == "displacement") {
+            const double mu = std::tan(phi) - 2 * c[2] / (9.8 * std::cos(phi));
+            EXPECT_TRUE(typed_as_shown(row[5], mu)) << row[5] << " mu from h2 = " << c[2];
+        } else {
+            EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
+                << row[5] << " F = |e1| = " << c[1];
+        }
+    }
+    EXPECT_EQ(read_bytes(lab / "reports.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
+    EXPECT_EQ(read_bytes(lab / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../ramp/report_inclined_plane_lesson.dat"));
 }
 
 // By hand, in a lab directory named on the command line whose name a shell would take apart: the

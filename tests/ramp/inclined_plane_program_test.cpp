@@ -203,7 +203,10 @@ TEST_F(InclinedPlaneProgram, AScriptEndingWithResultsLeavesTheReportOnce) {
 }
 
 // The centre of each marker of `colour` in the area (pixels less than 6 apart are one marker, the
-// centre is the middle of their bounds), from left to right.
+// centre is the middle of their bounds), from left to right. A marker of the other series drawn
+// over it may hide a part of its MARKER_SIZE pixels: its centre is then found from the side that
+// shows whole, the one away from the covering colour.
+constexpr int MARKER_SIZE = 5;
 struct centre {
     double x, y;
 };
@@ -226,9 +229,22 @@ std::vector<centre> marker_centres(const screen_check::picture& p, int x1, int y
             near->x1 = std::min(near->x1, x), near->x2 = std::max(near->x2, x);
             near->y2 = std::max(near->y2, y);
         }
+    auto covered = [&](int ax, int ay, int bx, int by) {
+        for (int y = std::max(ay, 0); y <= std::min(by, 349); ++y)
+            for (int x = std::max(ax, 0); x <= std::min(bx, 639); ++x)
+                if (const int c = p.at(x, y); c != colour && (c == 10 || c == 12)) return true;
+        return false;
+    };
+    constexpr double half = (MARKER_SIZE - 1) / 2.0;
     std::vector<centre> centres;
-    for (const auto& b : found)
-        centres.push_back({(b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0});
+    for (const auto& b : found) {
+        centre c{(b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0};
+        if (b.y2 - b.y1 + 1 < MARKER_SIZE)
+            c.y = covered(b.x1, b.y1 - 1, b.x2, b.y1 - 1) ? b.y2 - half : b.y1 + half;
+        if (b.x2 - b.x1 + 1 < MARKER_SIZE)
+            c.x = covered(b.x1 - 1, b.y1, b.x1 - 1, b.y2) ? b.x2 - half : b.x1 + half;
+        centres.push_back(c);
+    }
     std::sort(centres.begin(), centres.end(),
               [](const centre& a, const centre& b) { return a.x < b.x; });
     return centres;
@@ -305,24 +321,24 @@ TEST_F(InclinedPlaneProgram, TheLessonRollsAtThreeAnglesSlidesAtTwoAndPlotsTheTh
          100,
          400,
          {{std::sin(10 * radians), 1.18},
-          {std::sin(20 * radians), 2.34},
-          {std::sin(30 * radians), 3.42}},
-         {{std::sin(10 * radians), 1.24},
+          {std::sin(20 * radians), 2.40},
+          {std::sin(30 * radians), 3.52}},
+         {{std::sin(10 * radians), 1.19},
           {std::sin(20 * radians), 2.44},
-          {std::sin(30 * radians), 3.57}},
+          {std::sin(30 * radians), 3.44}},
          [](double x) { return g * 0.7143 * x; }},
         {"friction coefficient",
          338,
          40,
          300,
-         {{20, 0.204}, {30, 0.210}},
+         {{20, 0.193}, {30, 0.200}},
          {},
          [](double) { return 0.2; }},
         {"friction force",
          338,
          340,
          620,
-         {{20, 0.0228}, {30, 0.0197}},
+         {{20, 0.0255}, {30, 0.0172}},
          {},
          [](double phi) { return g * 0.013 * 0.2 * std::cos(phi * radians); }},
     };

@@ -449,6 +449,30 @@ TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
             << "legend row " << i;
 }
 
+// A rolling body that slips at its angle: the legend's first row counts its rotation apart,
+// K = mV²/2 + Iω²/2, the widest row, by which the box is centred.
+TEST_F(IntervalSelection, TheLegendOfASlippingBodyCountsItsRotationApart) {
+    setup.motion_kind = 1;
+    setup.body_kind = 3;
+    setup.body_slips = 1;
+    draw_energy_graph();
+    select("Esc", graph_kind::energy);
+    const int width = kit::text_width("    кинетическая энергия K=mV$$%/2+I#%/2"_cp);
+    ASSERT_GT(width, kit::text_width("    потенциальная энергия P=mg(H$+H$)/2"_cp));
+    const int x1 = (640 - 12 - EDGE - width) / 2 + EDGE;
+    const int legend_top = 139;
+    EXPECT_TRUE(area_is(after, x1, legend_top, x1 + width + 12, legend_top, 15));
+    EXPECT_TRUE(area_is(after, x1 - 1, legend_top, x1 - 1, legend_top + 20, 7));
+    // The small omega in black on the white of the kinetic row: its rows A5 24 24 24 24 (ink
+    // where a bit is 0).
+    bool omega = false;
+    for (int y = legend_top; y < legend_top + 4 + 14 + 7 && !omega; ++y)
+        for (int x = x1; x + 8 <= x1 + width + 12 && !omega; ++x)
+            omega = screen_check::pattern_is(
+                after, x, y, {".#.##.#.", "##.##.##", "##.##.##", "##.##.##", "##.##.##"}, 0, 15);
+    EXPECT_TRUE(omega) << "no omega in the kinetic row";
+}
+
 // A second selection on the same energy graph leaves the legend alone once it is drawn.
 TEST_F(IntervalSelection, TheEnergyLegendIsDrawnOnce) {
     draw_energy_graph();

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
 #include "workbench/interval_values.h"
+#include "workbench/mms.h"
+#include "workbench/processing_ranges.h"
 
 namespace {
 
@@ -74,6 +77,71 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
         EXPECT_EQ(reversed.velocity, v.velocity);
         EXPECT_NEAR(reversed.abscissa, v.abscissa, 1e-7f);
         EXPECT_EQ(reversed.total, v.total);
+    }
+}
+
+// A run without noise: the eight points the motion model gives at 0, T/7, ..., T.
+lab::experiment noise_free_run(const lab::lab_setup& setup) {
+    const lab::motion_model m = lab::make_motion_model(setup);
+    lab::experiment e;
+    e.point_count = 8;
+    e.path_length = m.path_length;
+    for (int i = 0; i < 8; ++i) {
+        e.measured_time[std::size_t(i)] = m.total_time * float(i) / 7;
+        e.measured_position[std::size_t(i)] =
+            lab::coordinate_at(m, setup.motion_kind, e.measured_time[std::size_t(i)]);
+    }
+    return e;
+}
+
+// The rolling bodies on the plane, without noise: the total energy of the intervals of
+// neighbouring points, fitted by a straight line against the time. Rolling keeps it; a body that
+// slips loses what the friction works off along the slip, and its kinetic energy holds the
+// rotation the friction torque gave it, never the rotation of rolling.
+TEST(IntervalValues, TheTotalEnergyOfASlippingBodyFallsAndOfARollingOneStays) {
+    struct slope_case {
+        const char* what;
+        int body;
+        float angle;
+        bool slips;
+    };
+    const slope_case cases[] = {
+        {"ball rolling at 30", 1, 30, false},
+        {"ball slipping at 40", 1, 40, true},
+        {"solid cylinder slipping at 35", 2, 35, true},
+        {"hollow cylinder rolling at 20", 3, 20, false},
+        {"hollow cylinder slipping at 45", 3, 45, true},
+    };
+    for (const slope_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lab::lab_setup setup = set_up(1, c.body, 0, c.angle);
+        setup.body_slips = c.slips ? 1 : 0;
+        setup.body_mass = 0.012f;
+        const lab::experiment e = noise_free_run(setup);
+        std::array<float, 7> times{}, totals{};
+        for (int i = 0; i < 7; ++i) {
+            const auto v = processing::compute_interval(setup, e, i, i + 1, graph_kind::energy);
+            times[std::size_t(i)] = v.abscissa;
+            totals[std::size_t(i)] = v.total;
+        }
+        const processing::law_fit line = processing::mms(totals, times, 1);
+        const float start = totals[0];
+        if (!c.slips) {
+            EXPECT_NEAR(line.c[1] * e.measured_time[7], 0, 1e-4f * start);
+            continue;
+        }
+        EXPECT_LT(line.c[1], 0) << "friction takes energy away";
+        // From the first interval to the last the friction works off mu m g cos(alpha) times the
+        // slip, the distance travelled less the arc turned: (a - r eps) (t7^2 - t0^2) / 2.
+        const lab::motion_model m = lab::make_motion_model(setup);
+        const float k = lab::inertia_factor[std::size_t(c.body)] - 1;
+        const float friction = lab::friction_coefficient * setup.body_mass * lab::g *
+                               static_cast<float>(std::cos(c.angle * lab::DEGREE));
+        const float arc_acceleration = friction / (k * setup.body_mass);
+        const float slip =
+            (m.acceleration - arc_acceleration) * (times[6] * times[6] - times[0] * times[0]) / 2;
+        EXPECT_GT(slip, 0);
+        EXPECT_NEAR(start - totals[6], friction * slip, 2e-3f * start);
     }
 }
 

@@ -36,6 +36,9 @@ struct screen_memory {
     std::uint32_t generation;
     // Screenshots written so far in this session, so their numbers run on across the programs.
     std::uint32_t screenshot_count;
+    // Seedings of the random generator so far in this session, so that with LAB_SEED each program
+    // takes the next seeds of the one sequence.
+    std::uint32_t seedings;
 
     // The rest belongs to the session machinery (display.cpp, keyboard.cpp, replay.cpp,
     // saved_keys.cpp, gif_recorder.cpp).

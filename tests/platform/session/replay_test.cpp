@@ -57,7 +57,7 @@ TEST_F(Replay, EachSeedingTakesTheSeedSavedLastBeforeTheNextKey) {
     const std::pair<int, std::uint32_t> rows[] = {{0, 5}, {1, 11}, {2, 11}, {3, 33}, {4, 33}};
     for (auto [keys, seed] : rows) {
         plat::detail::screen_block().replay_keys_read = keys;
-        plat::seed_random_from_time();
+        plat::reseed_random();
         int first = plat::next_random();
         plat::seed_random(seed);
         EXPECT_EQ(first, plat::next_random()) << "after " << keys << " keys";

@@ -64,7 +64,7 @@ TEST(SavedKeys, TheSessionReadsAsAPersonWouldWriteItAndIsWholeAfterEveryKey) {
     save(enter, script, "keys1.dat");
     setenv("LAB_SEED", "77", 1);
     session_test::use_environment({{"LAB_SAVE_KEYS", path}});
-    plat::seed_random_from_time();
+    plat::reseed_random();
     unsetenv("LAB_SEED");
     for (int i = 0; i < 25; ++i)
         save(down, script, "keys1.dat");

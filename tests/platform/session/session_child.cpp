@@ -12,6 +12,8 @@
 //                                      ends with its status
 //   session_child bell N               sets the video mode, rings the bell N times 200 ms apart
 //   session_child exit N               exits with status N
+//   session_child seeds FILE N         seeds the random generator N times, writes each seed given
+//                                      on a line of FILE
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
 #include <signal.h>
@@ -72,6 +74,11 @@ int main(int argc, char** argv) {
         plat::set_video_mode();
         auto status = plat::run_command(std::string(argv[0]) + " idle " + argv[2] + " " + argv[3]);
         plat::end_program(status ? *status : 7);
+    } else if (mode == "seeds" && argc > 3) {
+        std::string text;
+        for (int i = std::atoi(argv[3]); i > 0; --i)
+            text += std::to_string(plat::reseed_random()) + "\n";
+        write_lines(argv[2], text);
     } else if (mode == "signals") {
         sigset_t blocked;
         sigprocmask(SIG_BLOCK, nullptr, &blocked);
