@@ -77,6 +77,7 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
          "No such file or directory"},
         {directory, "Is a directory"},
     };
+    script("pause 0 Enter Enter"); // a key for each box that says it
     for (const failure& c : cases) {
         SCOPED_TRACE(c.path);
         work = {};
@@ -97,6 +98,7 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
 TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
     work.handoff_path = test_support::program_directory().file("write_report_full.dat");
     fs::remove(work.handoff_path);
+    script("pause 0 Enter");
     auto outcome = test_support::without_room([&] {
         processing::write_report(work, results, 0);
         expect_free_fall_statistics();
