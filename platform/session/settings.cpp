@@ -251,7 +251,8 @@ std::optional<settings> read_settings(std::string& message) {
         }
         s.renderer = value;
     }
-    if (const char* v = env("LAB_EXPORT")) {
+    // Set but empty is refused rather than taken for unset: the export asked for would be missing.
+    if (const char* v = std::getenv("LAB_EXPORT")) {
         // Whether the directory can be written is found when the first row is; the lab goes on
         // without the export then, so only an empty name is refused here.
         std::error_code error;
