@@ -258,7 +258,8 @@ std::optional<settings> read_settings(std::string& message) {
         std::error_code error;
         std::filesystem::path absolute = std::filesystem::absolute(v, error);
         if (!*v || error) {
-            message = "LAB_EXPORT must name a directory, not " + quoted(v);
+            message = "LAB_EXPORT must name a directory, not " + quoted(v) + ": " +
+                      (*v ? error.message() : std::string("it is empty"));
             return std::nullopt;
         }
         s.export_dir = absolute.lexically_normal().string();
