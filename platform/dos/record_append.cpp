@@ -72,8 +72,7 @@ record_result failure(record_step step, int error) {
 record_result append_record(std::string_view path, std::string_view record, record_ends ends,
                             std::string_view header) {
     file_result opened;
-    // Opened for appending, so the write lands at the end even if the file grew since the size
-    // was taken.
+    // Opened for appending: every write lands at the end, after the bytes the file held before.
     detail::unique_fd fd = detail::open_regular(path, file_mode::append, opened);
     if (!fd) return {record_step::open, opened};
     struct stat info {};
