@@ -117,6 +117,10 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
+// The sanitizers' leak check cannot run under a tracer; the child is only ever killed or ended.
+const std::string under_strace =
+    "LAB_VIDEO=headless ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -qq ";
+
 // A program killed at any system call of an append (strace delivers SIGKILL as the call is
 // entered) leaves the file as it was or with the whole record.
 TEST(RecordAppend, AKillAtAnySystemCallLeavesTheRecordAbsentOrWhole) {
@@ -130,8 +134,7 @@ TEST(RecordAppend, AKillAtAnySystemCallLeavesTheRecordAbsentOrWhole) {
         quoted(SESSION_CHILD) + " append " + quoted(path) + " " + quoted(record);
     const std::string log = dir.file("calls.txt");
     put(path, before);
-    ASSERT_EQ(
-        std::system(("LAB_VIDEO=headless strace -qq -o " + quoted(log) + " " + child).c_str()), 0);
+    ASSERT_EQ(std::system((under_strace + "-o " + quoted(log) + " " + child).c_str()), 0);
     ASSERT_EQ(read_text(path), whole);
 
     // The calls from the first that names the file on: each by its name and its count so far.
@@ -159,7 +162,7 @@ TEST(RecordAppend, AKillAtAnySystemCallLeavesTheRecordAbsentOrWhole) {
         SCOPED_TRACE(name + " #" + std::to_string(count));
         put(path, before);
         const std::string line =
-            "LAB_VIDEO=headless strace -qq -o /dev/null -e trace=" + name + " -e inject=" + name +
+            under_strace + "-o /dev/null -e trace=" + name + " -e inject=" + name +
             ":signal=KILL:when=" + std::to_string(count) + " " + child + " 2>/dev/null";
         [[maybe_unused]] int status = std::system(line.c_str());
         const std::string after = read_text(path);
