@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void stop_unopened(const kit_state& s) {
     stop_program(s.script_name + ": cannot open input script: " +
-                 std::string(plat::file_error_text(s.script.error())));
+                 plat::file_error_text(s.script.error(), s.script.system_error()));
 }
 
 std::int16_t word_at(const std::array<std::uint8_t, 4>& bytes, int at) {

@@ -39,10 +39,10 @@ std::string_view handoff_failure_reason(plat::file_error why) {
 }
 
 void report_handoff_failure(const kit::window_record& title_box, file_access access,
-                            std::string_view path, plat::file_error why) {
+                            std::string_view path, plat::file_error why, int system_error) {
     const bool reading = access == file_access::read;
     plat::print_error(std::string(reading ? "launcher: cannot read " : "launcher: cannot write ") +
-                      std::string(path) + ": " + std::string(plat::file_error_text(why)) + "\n");
+                      std::string(path) + ": " + plat::file_error_text(why, system_error) + "\n");
     std::string shown(path);
     if (shown.size() > longest_shown)
         shown = "..." + shown.substr(shown.size() - longest_shown + 3);

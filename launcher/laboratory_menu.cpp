@@ -50,14 +50,15 @@ std::string handoff_path(std::string_view working_directory) {
 
 plat::file_result write_handoff(std::string_view path, std::int16_t code) {
     plat::file handoff = plat::open_file(path, plat::file_mode::write);
-    if (!handoff) return {handoff.error()};
+    if (!handoff) return {handoff.error(), handoff.system_error()};
     const auto word = static_cast<std::uint16_t>(code);
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
                                             static_cast<std::uint8_t>(word >> 8)};
     if (handoff.write(bytes) && handoff.close()) return {};
+    const int failed = handoff.system_error();
     // A hand-off cut short would start the wrong work.
     plat::delete_file(path);
-    return {plat::file_error::other};
+    return {plat::file_error::other, failed};
 }
 
 void run_laboratory_menu(launcher_state& state) {
@@ -83,7 +84,8 @@ void run_laboratory_menu(launcher_state& state) {
             continue;
         }
         if (auto written = write_handoff(handoff, code); !written) {
-            report_handoff_failure(state.title_box, file_access::write, handoff, written.error);
+            report_handoff_failure(state.title_box, file_access::write, handoff, written.error,
+                                   written.system_error);
             continue;
         }
         plat::unregister_fonts();

@@ -9,7 +9,7 @@
 //   keyboard, the console, the bell, and the screen block that the programs of a session share with
 //   the window or headless backend and the GIF recording that show it;
 // - dos/: the DOS drives mapped onto host directories, files (opened beneath their drive's root,
-//   regular files only), and the command interpreter.
+//   regular files only; a record appended whole or not at all), and the command interpreter.
 //
 // How a frame reaches the window: drawing only ever writes the pages in the screen block and bumps
 // its generation. Nothing is shown at the moment of drawing; the screen is presented by
@@ -32,6 +32,7 @@
 #include "platform/dos/command.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
+#include "platform/dos/record_append.h"
 #include "platform/raster/capture.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"

@@ -9,6 +9,7 @@
 
 #include "kit/kit.h"
 #include "platform/dos/files.h"
+#include "platform/dos/record_append.h"
 #include "platform/raster/cp866.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
@@ -221,17 +222,11 @@ void data_export::append(std::string_view file, std::string_view header, const s
     }
     dir_made_ = true;
     const std::string path = dir_ + "/" + std::string(file);
-    plat::file f = plat::open_file(path, plat::file_mode::append);
-    if (!f) {
-        fail(path, plat::file_error_text(f.error()));
-        return;
-    }
-    bool ok = true;
-    // A file that is new (or was emptied) gets its header; one that holds rows keeps growing.
-    if (!header.empty() && f.size() == 0) ok = f.write_text(header);
-    ok = ok && f.write_text(rows);
-    ok = f.close() && ok;
-    if (!ok) fail(path, "not all of it could be written");
+    // Each call's rows go whole or not at all, so a file never ends in a cut row that the next
+    // session's first row would join; a file that is new (or was emptied) gets its header.
+    const plat::record_result r =
+        plat::append_record(path, rows, plat::record_ends::as_given, header);
+    if (!r) fail(path, plat::file_error_text(r.why.error, r.why.system_error));
 }
 
 void data_export::fail(std::string path, std::string_view reason) {

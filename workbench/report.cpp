@@ -1,7 +1,10 @@
 #include "workbench/report.h"
 
+#include <array>
 #include <string>
 
+#include "kit/kit.h"
+#include "platform/raster/cp866.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
 #include "workbench/data_export.h"
@@ -9,6 +12,26 @@
 #include "workbench/report_text.h"
 
 namespace processing {
+
+namespace {
+
+// The longest path a row of the box holds on the screen: a longer one shows its end.
+constexpr std::size_t longest_shown = 76;
+
+// The student learns on the screen too that this experiment's results did not reach the file.
+void show_not_written(std::string_view path) {
+    std::string shown(path);
+    if (shown.size() > longest_shown)
+        shown = "..." + shown.substr(shown.size() - longest_shown + 3);
+    const std::array<kit::marked_text, 4> rows = {kit::make_row("Отчет не записан в файл"_cp),
+                                                  kit::make_plain_row(shown), kit::make_row(""),
+                                                  kit::make_row("Нажмите любую клавишу..."_cp)};
+    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::message_box(rows, 4, kit::box_mode::wait,
+                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+}
+
+} // namespace
 
 void write_report(work_records& work, const results_tables& results, std::int16_t kind) {
     const report_block block =
@@ -35,6 +58,7 @@ void write_report(work_records& work, const results_tables& results, std::int16_
     // The work goes on, but the student must learn that the results did not reach the file.
     plat::print_error(std::string(plat::program_name()) + ": cannot write the report to " +
                       work.handoff_path + ": " + report_write_reason(written) + "\n");
+    show_not_written(work.handoff_path);
 }
 
 } // namespace processing

@@ -1,25 +1,27 @@
 #include "workbench/report_file.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "platform/dos/files.h"
+#include "platform/dos/record_append.h"
 
 namespace processing {
 
 report_write_result append_report(std::string_view path, std::string_view text) {
-    errno = 0;
-    plat::file f = plat::open_file(path, plat::file_mode::append_text);
-    if (!f) return {report_write::not_opened, errno};
-    errno = 0;
-    if (!f.write_text(text)) return {report_write::not_written, errno};
-    errno = 0;
-    if (!f.close()) return {report_write::not_closed, errno};
-    return {};
+    const plat::record_result r = plat::append_record(path, text, plat::record_ends::crlf);
+    switch (r.failed) {
+    case plat::record_step::none:
+        return {};
+    case plat::record_step::open:
+        return {report_write::not_opened, r.why.system_error, r.why.error};
+    case plat::record_step::write:
+        return {report_write::not_written, r.why.system_error, r.why.error};
+    case plat::record_step::sync:
+        break;
+    }
+    return {report_write::not_synced, r.why.system_error, r.why.error};
 }
 
 std::string report_write_reason(const report_write_result& result) {
-    if (result.error != 0) return std::strerror(result.error);
+    if (result.error != 0 || result.kind != plat::file_error::none)
+        return plat::file_error_text(result.kind, result.error);
     switch (result.outcome) {
     case report_write::appended:
         return "written";
@@ -27,10 +29,10 @@ std::string report_write_reason(const report_write_result& result) {
         return "the file cannot be opened";
     case report_write::not_written:
         return "a write failed";
-    case report_write::not_closed:
+    case report_write::not_synced:
         break;
     }
-    return "the file could not be closed";
+    return "the block could not be made to reach the disk";
 }
 
 } // namespace processing

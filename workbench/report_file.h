@@ -1,20 +1,24 @@
 #pragma once
-// Appending a block of the results report to the report file.
+// Appending a block of the results report to the report file, whole or not at all.
 #include <string>
 #include <string_view>
 
+#include "platform/dos/files.h"
+
 namespace processing {
 
+// After a failure the file is as it was before: a block is never left cut.
 enum class report_write {
     appended,
-    not_opened,  // nothing was written
-    not_written, // part of the block may have reached the file
-    not_closed,  // the block may not have reached the disk
+    not_opened,  // the file cannot be opened or made
+    not_written, // a write failed (a full disk, a size limit)
+    not_synced,  // the block could not be made to reach the disk
 };
 
 struct report_write_result {
     report_write outcome = report_write::appended;
     int error = 0; // the system's error number when it gave one, else 0
+    plat::file_error kind = plat::file_error::none;
     bool ok() const { return outcome == report_write::appended; }
 };
 

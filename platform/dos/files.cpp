@@ -6,16 +6,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
+#include "platform/dos/detail/opened_file.h"
 
 namespace plat {
 
-namespace {
+namespace detail {
 
-file_error from_errno(int error) {
+file_error file_error_of(int error) {
     switch (error) {
     case 0:
         return file_error::none;
@@ -45,6 +47,12 @@ file_error from_errno(int error) {
     }
 }
 
+} // namespace detail
+
+namespace {
+
+using detail::file_error_of;
+
 int open_flags(file_mode mode) {
     // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only the check
     // that follows decides whether it is a file. O_TRUNC waits for that check too.
@@ -59,23 +67,51 @@ int open_flags(file_mode mode) {
     }
 }
 
+file_result failed_call() {
+    return {file_error_of(errno), errno};
+}
+
 // The open descriptor when it is a regular file fit for the mode (truncated for writing), back
 // in blocking mode.
-file_error check_opened(int fd, file_mode mode) {
+file_result check_opened(int fd, file_mode mode) {
     struct stat info {};
-    if (fstat(fd, &info) != 0) return from_errno(errno);
-    if (!S_ISREG(info.st_mode)) return file_error::not_regular;
+    if (fstat(fd, &info) != 0) return failed_call();
+    if (!S_ISREG(info.st_mode)) return {file_error::not_regular};
     if (mode == file_mode::read && std::uint64_t(info.st_size) > max_read_size)
-        return file_error::too_large;
-    if (mode == file_mode::write && ftruncate(fd, 0) != 0) return from_errno(errno);
+        return {file_error::too_large};
+    if (mode == file_mode::write && ftruncate(fd, 0) != 0) return failed_call();
     int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return from_errno(errno);
-    return file_error::none;
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return failed_call();
+    return {};
 }
 
 } // namespace
 
-std::string_view file_error_text(file_error error) {
+namespace detail {
+
+unique_fd open_regular(std::string_view path, file_mode mode, file_result& outcome) {
+    outcome = {};
+    auto where = confined_path_of(path);
+    if (!where) {
+        outcome = {file_error::missing};
+        return {};
+    }
+    int error = 0;
+    unique_fd fd = open_beneath(*where, open_flags(mode), 0666, error);
+    if (!fd) {
+        // EXDEV is how the walk says the path leads out, no error of the system's.
+        outcome = {file_error_of(error), error == EXDEV ? 0 : error};
+        return {};
+    }
+    outcome = check_opened(fd.get(), mode);
+    if (!outcome) return {};
+    return fd;
+}
+
+} // namespace detail
+
+std::string file_error_text(file_error error, int system_error) {
+    if (system_error != 0) return std::strerror(system_error);
     switch (error) {
     case file_error::none:
         return "no error";
@@ -108,6 +144,7 @@ file& file::operator=(file&& other) noexcept {
         handle_ = std::move(other.handle_);
         mode_ = other.mode_;
         error_ = other.error_;
+        system_error_ = other.system_error_;
     }
     return *this;
 }
@@ -122,13 +159,21 @@ std::size_t file::read(std::span<std::uint8_t> buffer) {
 
 bool file::write(std::span<const std::uint8_t> bytes) {
     if (!handle_) return false;
-    if (mode_ != file_mode::append_text)
-        return std::fwrite(bytes.data(), 1, bytes.size(), handle_->stream) == bytes.size();
-    for (std::uint8_t byte : bytes) {
-        if (byte == '\n' && std::fputc('\r', handle_->stream) == EOF) return false;
-        if (std::fputc(byte, handle_->stream) == EOF) return false;
+    errno = 0;
+    bool written = true;
+    if (mode_ != file_mode::append_text) {
+        written = std::fwrite(bytes.data(), 1, bytes.size(), handle_->stream) == bytes.size();
+    } else {
+        for (std::uint8_t byte : bytes) {
+            if ((byte == '\n' && std::fputc('\r', handle_->stream) == EOF) ||
+                std::fputc(byte, handle_->stream) == EOF) {
+                written = false;
+                break;
+            }
+        }
     }
-    return true;
+    if (!written) system_error_ = errno;
+    return written;
 }
 
 bool file::write_text(std::string_view text) {
@@ -145,32 +190,27 @@ std::uint64_t file::size() const {
 
 bool file::close() {
     if (!handle_) return true;
+    errno = 0;
     bool ok = std::fclose(handle_->stream) == 0;
+    if (!ok) system_error_ = errno;
     handle_.reset();
     return ok;
 }
 
 file open_file(std::string_view path, file_mode mode) {
     file result;
-    auto where = detail::confined_path_of(path);
-    if (!where) {
-        result.error_ = file_error::missing;
-        return result;
-    }
-    int error = 0;
-    detail::unique_fd fd = detail::open_beneath(*where, open_flags(mode), 0666, error);
+    file_result opened;
+    detail::unique_fd fd = detail::open_regular(path, mode, opened);
     if (!fd) {
-        result.error_ = from_errno(error);
-        return result;
-    }
-    if (file_error refused = check_opened(fd.get(), mode); refused != file_error::none) {
-        result.error_ = refused;
+        result.error_ = opened.error;
+        result.system_error_ = opened.system_error;
         return result;
     }
     const char* how = mode == file_mode::read ? "rb" : mode == file_mode::write ? "wb" : "ab";
     std::FILE* stream = fdopen(fd.get(), how);
     if (!stream) {
-        result.error_ = from_errno(errno);
+        result.error_ = file_error_of(errno);
+        result.system_error_ = errno;
         return result;
     }
     fd.release();
@@ -186,15 +226,18 @@ file_result delete_file(std::string_view path) {
     int error = 0;
     std::string name;
     detail::unique_fd dir = detail::open_parent_beneath(*where, name, error);
-    if (!dir) return {error == EINVAL ? file_error::not_regular : from_errno(error)};
+    // The root itself (EINVAL) is no file to delete.
+    if (!dir)
+        return error == EINVAL ? file_result{file_error::not_regular}
+                               : file_result{file_error_of(error), error};
     // unlinkat without AT_REMOVEDIR takes files only, never an empty directory of that name.
-    if (unlinkat(dir.get(), name.c_str(), 0) != 0) return {from_errno(errno)};
+    if (unlinkat(dir.get(), name.c_str(), 0) != 0) return failed_call();
     return {};
 }
 
 file_result read_whole_file(std::string_view path, std::string& out) {
     file f = open_file(path, file_mode::read);
-    if (!f) return {f.error()};
+    if (!f) return {f.error(), f.system_error()};
     out.clear();
     std::uint8_t chunk[65536];
     // The size was checked at the open; a file that grows meanwhile is still read no further.

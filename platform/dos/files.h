@@ -37,12 +37,17 @@ enum class file_error {
 // rather than read into memory.
 inline constexpr std::uint64_t max_read_size = 4 * 1024 * 1024;
 
-// The reason in a few words, for a message on standard error ("no such file or directory").
-std::string_view file_error_text(file_error error);
+// The reason in a few words, for a message on standard error: the system's own text for the error
+// number of the failing call (strerror) when there is one, else a few words of the kind ("not a
+// regular file").
+std::string file_error_text(file_error error, int system_error = 0);
 
-// An operation's outcome: true when it succeeded, else why it failed.
+// An operation's outcome: true when it succeeded, else why it failed, with the error number the
+// failing system call gave (0 for a refusal of the file layer's own, such as a path outside its
+// drive).
 struct file_result {
     file_error error = file_error::none;
+    int system_error = 0;
     explicit operator bool() const { return error == file_error::none; }
 };
 
@@ -56,6 +61,9 @@ class file {
     explicit operator bool() const { return handle_ != nullptr; }
     // Why open_file() gave no file (none for an open one or a default-made one).
     file_error error() const { return error_; }
+    // The error number of the last failing call (the open, a write or the close), 0 when none
+    // failed or the failure was the file layer's own.
+    int system_error() const { return system_error_; }
 
     // Reads up to buffer.size() bytes; the count read (0 at the end or after an error).
     std::size_t read(std::span<std::uint8_t> buffer);
@@ -74,6 +82,7 @@ class file {
     std::unique_ptr<handle> handle_;
     file_mode mode_ = file_mode::read;
     file_error error_ = file_error::none;
+    int system_error_ = 0;
 };
 
 // The file, or an empty (false) object whose error() says why it cannot be opened. Only regular

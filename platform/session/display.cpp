@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -37,7 +38,7 @@ namespace {
 // The screen block of this program and what this program does with it.
 struct screen_link {
     screen_memory* block = nullptr;
-    int fd = -1;            // the block's memory file, -1 when it is private memory
+    int fd = -1;            // the block's memory file
     bool inherited = false; // the block came from the program that started this one
     pid_t parent = 0;       // the program that handed the block down
     bool joined = false;    // this program writes its part of the session recording
@@ -117,23 +118,30 @@ bool attach_inherited(screen_link& link) {
     return true;
 }
 
+// The block shared with the programs this one starts: a memory file of the block's size. Without
+// it the session's programs could not show one screen, so the program says why and ends (status
+// 2), rather than dying later without a word (as a size limit would kill it at the sizing).
 void make_own(screen_link& link) {
+    const char* step = "make";
     int fd = memfd_create("lab-screen", MFD_CLOEXEC);
-    if (fd >= 0 && ftruncate(fd, sizeof(screen_memory)) == 0) {
-        if (screen_memory* block = map_block(fd)) {
-            link.block = block;
-            link.fd = fd;
+    if (fd >= 0) {
+        step = "size";
+        if (ftruncate(fd, sizeof(screen_memory)) == 0) {
+            step = "map";
+            link.block = map_block(fd);
         }
     }
     if (!link.block) {
-        // Without a memory file the screen is this program's alone.
+        const int error = errno;
         if (fd >= 0) close(fd);
-        static auto own = std::make_unique<screen_memory>();
-        link.block = own.get();
-        link.fd = -1;
+        print_host_error(std::string(program_name()) + ": cannot " + step +
+                         " the screen memory of " + std::to_string(sizeof(screen_memory)) +
+                         " bytes: " + std::strerror(error) + "\n");
+        exit_program(2);
     }
-    // Both kinds of memory come zeroed: writing zeros would only fault in every page of the block,
-    // the recording's too, at every start.
+    link.fd = fd;
+    // The memory comes zeroed: writing zeros would only fault in every page of the block, the
+    // recording's too, at every start.
     link.block->layout = sizeof(screen_memory);
     link.block->wake_fd = -1;
 }

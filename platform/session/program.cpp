@@ -61,6 +61,9 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
     // by malloc rather than handed back to the kernel, they are not faulted in again every time.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    // Under a file-size limit a write past it fails (EFBIG) like any other, to be reported and
+    // undone, instead of killing the program with its reports unsaid.
+    signal(SIGXFSZ, SIG_IGN);
     name_storage() = std::string(name);
     detail::start_clock();
     for (int i = 1; i < argc; ++i) {
@@ -82,6 +85,8 @@ void start_program(std::string_view name, int argc, char** argv, std::string_vie
         if (s->video == video_kind::headless) setenv("LAB_VIDEO", "headless", 1);
     }
     detail::install_settings(*s);
+    // The screen is made now, so a program that cannot have one says so before it begins.
+    detail::screen_block();
     if (!detail::begin_saved_keys(message)) {
         std::fprintf(stderr, "%.*s: %s\n", int(name.size()), name.data(), message.c_str());
         detail::exit_program(2);

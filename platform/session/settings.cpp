@@ -253,13 +253,15 @@ std::optional<settings> read_settings(std::string& message) {
         }
         s.renderer = value;
     }
-    if (const char* v = env("LAB_EXPORT")) {
+    // Set but empty is refused rather than taken for unset: the export asked for would be missing.
+    if (const char* v = std::getenv("LAB_EXPORT")) {
         // Whether the directory can be written is found when the first row is; the lab goes on
         // without the export then, so only an empty name is refused here.
         std::error_code error;
         std::filesystem::path absolute = std::filesystem::absolute(v, error);
         if (!*v || error) {
-            message = "LAB_EXPORT must name a directory, not " + quoted(v);
+            message = "LAB_EXPORT must name a directory, not " + quoted(v) + ": " +
+                      (*v ? error.message() : std::string("it is empty"));
             return std::nullopt;
         }
         s.export_dir = absolute.lexically_normal().string();

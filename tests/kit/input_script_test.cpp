@@ -124,7 +124,7 @@ TEST(InputScriptStop, AClosedSessionStopsTheReaders) {
 
 TEST(InputScriptStop, MissingScriptStopsBeforeAnyKey) {
     EXPECT_EXIT(kit::open_input_script("no-such-script.dat"), ::testing::ExitedWithCode(2),
-                "^no-such-script.dat: cannot open input script: no such file or directory\n$");
+                "^no-such-script.dat: cannot open input script: No such file or directory\n$");
     // A FIFO would hold the program in open() for ever, a device would never end.
     std::filesystem::remove("fifo-script.dat");
     ASSERT_EQ(mkfifo("fifo-script.dat", 0666), 0);

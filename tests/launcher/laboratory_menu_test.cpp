@@ -92,7 +92,7 @@ TEST_F(LaboratoryMenu, ATestDatThatCannotBeMadeIsSaidAndStartsNothing) {
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "launcher: cannot write c:\\missing\\test.dat: no such file or directory\n");
+              "launcher: cannot write c:\\missing\\test.dat: No such file or directory\n");
     EXPECT_FALSE(fs::exists(base / "test.dat"));
     EXPECT_FALSE(fs::exists(base / "seen.dat")) << "nothing was started";
     EXPECT_EQ(kit::script_keys_read(), 3);

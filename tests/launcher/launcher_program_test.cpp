@@ -266,7 +266,7 @@ TEST_F(LauncherProgram, AWorkingDirectoryThatCannotBeWrittenIsSaidAndTheMenuCome
     auto r = run_launcher(dir, *prefix);
     fs::permissions(dir / "work", fs::perms::owner_all);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "launcher: cannot write c:\\work\\test.dat: permission denied\n");
+    EXPECT_EQ(r.err, "launcher: cannot write c:\\work\\test.dat: Permission denied\n");
     EXPECT_FALSE(fs::exists(dir / "work" / "test.dat"));
     expect_error_box(r, 10);
 }

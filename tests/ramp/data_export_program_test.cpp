@@ -79,4 +79,51 @@ TEST(DataExportProgram, TheInclinedPlaneLeavesItsPointsFitResultsAndReport) {
     EXPECT_EQ(read_text(root / "export" / "report.txt"), plat::cp866_to_utf8(lf));
 }
 
+// The free fall of the default lesson (one run of ramp a session) with the export into
+// root/export, under a limit on the size of files when one is given; its exit status.
+int run_free_fall(const fs::path& root, const std::string& limit = "") {
+    const char code[2] = {0, 0};
+    std::ofstream(root / "WORK" / "test.dat", std::ios::binary).write(code, 2);
+    const std::string line = "cd '" + root.string() +
+                             "' && LAB_VIDEO=headless LAB_SEED=4711 LAB_EXPORT=export " + limit +
+                             " timeout -k 5 120 '" + (lab_dir / "ramp").string() +
+                             "' 'C:\\WORK' 'C:\\' >/dev/null 2>err.txt";
+    return std::system(line.c_str()) >> 8 & 0xFF;
+}
+
+// A size limit met inside the points of an experiment: ramp says why and goes on with its work
+// (the report is written), points.csv keeps exactly its rows before, and the next session's rows
+// follow them whole.
+TEST(DataExportProgram, ASizeLimitInsideTheRowsLeavesTheFileOnAWholeRow) {
+    const fs::path root = fs::absolute("export_limit");
+    fs::remove_all(root);
+    fs::create_directories(root / "WORK");
+    fs::create_directories(root / "export");
+    fs::copy_file(lab_dir / "russ.fon", root / "russ.fon");
+    fs::copy_file(lab_dir / "keys1.dat", root / "keys1.dat");
+    // Earlier sessions' rows, up to a little below a limit that leaves room for the screen memory.
+    std::string earlier = "session,experiment,work,body,mass_kg,angle_deg,point,t_s,coordinate_m\n";
+    const std::string row = "2026-12-20T10:00:00.125Z,1,free_fall,ball,0.01,,1,0,0.8\n";
+    while (earlier.size() + row.size() < 1'000'000)
+        earlier += row;
+    std::ofstream(root / "export" / "points.csv", std::ios::binary) << earlier;
+    const std::string limit = "prlimit --fsize=" + std::to_string(earlier.size() + 100);
+
+    ASSERT_EQ(run_free_fall(root, limit), 0) << read_text(root / "err.txt");
+    EXPECT_EQ(read_text(root / "err.txt"), "ramp: cannot write the export to " +
+                                               (root / "export" / "points.csv").string() +
+                                               ": File too large\n");
+    EXPECT_EQ(read_text(root / "export" / "points.csv"), earlier);
+    EXPECT_FALSE(read_text(root / "WORK" / "test.dat").empty()) << "the report is written";
+
+    ASSERT_EQ(run_free_fall(root), 0) << read_text(root / "err.txt");
+    const std::string after = read_text(root / "export" / "points.csv");
+    ASSERT_TRUE(after.starts_with(earlier));
+    const auto rows = read_csv(after);
+    ASSERT_GT(rows.size(), read_csv(earlier).size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i].size(), rows[0].size()) << "row " << i;
+    fs::remove_all(root);
+}
+
 } // namespace

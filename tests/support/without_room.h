@@ -2,7 +2,8 @@
 // A full disk in a test: only regular files are opened, so /dev/full cannot stand for one. In a
 // child process that no file may grow in, every write to a file fails as on a full disk (EFBIG,
 // "File too large"); what the child says on standard error reaches the test through a pipe, which
-// the limit does not touch.
+// the limit does not touch. A limit above 0 lets files grow up to that size, so a write that
+// crosses it is cut short there.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -23,9 +24,12 @@ struct room_outcome {
     std::string said; // its standard error
 };
 
-// Runs `act` (a callable returning the exit status) in a child in which no file may grow, for a
-// minute at most.
-template <class Act> room_outcome without_room(Act act) {
+// No limit on the size of files: the child only runs apart (for a fault of another kind).
+inline constexpr rlim_t no_size_limit = RLIM_INFINITY;
+
+// Runs `act` (a callable returning the exit status) in a child in which no file may grow beyond
+// `limit` bytes, for a minute at most.
+template <class Act> room_outcome without_room(Act act, rlim_t limit_bytes = 0) {
     room_outcome out;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return out;
@@ -35,7 +39,7 @@ template <class Act> room_outcome without_room(Act act) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 0;
+        limit.rlim_cur = std::min(limit_bytes, limit.rlim_max);
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(act());
     }

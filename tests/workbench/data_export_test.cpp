@@ -12,8 +12,10 @@
 #include "platform/raster/cp866.h"
 #include "support/csv_reader.h"
 #include "support/file_text.h"
+#include "support/full_disk.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/without_room.h"
 #include "workbench/data_export.h"
 #include "workbench/mms.h"
 #include "workbench/result_statistics.h"
@@ -196,6 +198,63 @@ TEST_F(DataExport, IntervalPointsGoOutWithTheirFitAndWhenLeftChanged) {
         EXPECT_EQ(row[7], "");
         const bool rejected = c == 1 || (!with_fit && c == 2);
         EXPECT_EQ(row[9], rejected ? "1" : "0");
+    }
+}
+
+// A full disk or a size limit met inside an experiment's points: said on standard error, and
+// points.csv keeps exactly the rows of the sessions before; the next session's rows follow them
+// whole, each with the header's fields.
+TEST_F(DataExport, RowsCutByAFullDiskOrASizeLimitLeaveTheFileOnAWholeRow) {
+    const fs::path points = root / "export" / "points.csv";
+    fs::create_directories(root / "export");
+    const std::string earlier =
+        "session,experiment,work,body,mass_kg,angle_deg,point,t_s,coordinate_m\n"
+        "earlier,1,free_fall,ball,0.01,,1,0,0.8\n";
+    lab::experiment measured;
+    measured.point_count = 8;
+    for (std::size_t i = 0; i < 8; ++i) {
+        measured.measured_time[i] = 0.05f * float(i);
+        measured.measured_position[i] = 0.8f - 0.01f * float(i * i);
+    }
+    struct cut_case {
+        const char* name;
+        bool full_disk; // else a size limit
+        const char* reason;
+    };
+    const cut_case cases[] = {
+        {"a full disk", true, "No space left on device"},
+        {"a size limit", false, "File too large"},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(points, std::ios::binary | std::ios::trunc) << earlier;
+        auto measure = [&] {
+            processing::data_export exporter((root / "export").string(), "cut");
+            exporter.experiment_measured(1, setup, measured);
+            return 0;
+        };
+        constexpr std::size_t room = 100; // a row and a half
+        test_support::room_outcome outcome;
+        if (c.full_disk) {
+            const test_support::full_disk full(room);
+            outcome = test_support::without_room(measure, test_support::no_size_limit);
+        } else {
+            outcome = test_support::without_room(measure, earlier.size() + room);
+        }
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.said, "lab_tests: cannot write the export to " + points.string() + ": " +
+                                    c.reason + "\n");
+        EXPECT_EQ(read_text(points), earlier);
+
+        processing::data_export next((root / "export").string(), "next");
+        next.experiment_measured(1, setup, measured);
+        const std::string after = read_text(points);
+        EXPECT_TRUE(after.starts_with(earlier));
+        const auto rows = read_csv(after);
+        ASSERT_EQ(rows.size(), 10u);
+        for (const auto& row : rows)
+            EXPECT_EQ(row.size(), 9u) << row[0];
+        EXPECT_EQ(rows[2][0], "next");
     }
 }
 

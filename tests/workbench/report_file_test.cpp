@@ -7,6 +7,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
+#include "support/full_disk.h"
 #include "support/own_directory.h"
 #include "support/without_room.h"
 #include "workbench/report_file.h"
@@ -91,20 +92,52 @@ TEST(ReportFile, FailuresAreReportedWithTheirReason) {
     std::filesystem::remove(directory);
 }
 
-TEST(ReportFile, AFullDiskShowsAtTheClose) {
-    // The block fits the stream's buffer: the failure shows at the close.
+// A disk that fills up, or a size limit reached, in the middle of a block: the file is cut back to
+// the bytes it held, and the next append (the next session's) follows them with its whole block.
+TEST(ReportFile, ABlockThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
     const std::string path = temp_name("report_file_full.dat");
-    std::filesystem::remove(path);
-    auto outcome = test_support::without_room([&] {
-        auto result = processing::append_report(path, "block \n");
-        std::fprintf(stderr, "%s: %s\n",
-                     result.outcome == processing::report_write::not_closed ? "not closed"
-                                                                            : "other",
-                     processing::report_write_reason(result).c_str());
-        return 0;
-    });
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.said, "not closed: File too large\n");
+    const std::string earlier = "earlier block \r\n";
+    const std::string block = "line one \nline two \n";
+    const std::string on_disk = "line one \r\nline two \r\n";
+    struct cut_case {
+        const char* name;
+        std::size_t room; // the bytes that still fit
+        bool full_disk;   // else a size limit
+        const char* said;
+    };
+    const cut_case cases[] = {
+        {"a full disk at once", 0, true, "not written: No space left on device\n"},
+        {"a full disk inside the block", 7, true, "not written: No space left on device\n"},
+        {"a size limit at once", 0, false, "not written: File too large\n"},
+        {"a size limit inside the block", 7, false, "not written: File too large\n"},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            plat::file f = plat::open_file(path, plat::file_mode::write);
+            ASSERT_TRUE(f.write_text(earlier));
+        }
+        auto append = [&] {
+            auto result = processing::append_report(path, block);
+            std::fprintf(stderr, "%s: %s\n",
+                         result.outcome == processing::report_write::not_written ? "not written"
+                                                                                 : "other",
+                         processing::report_write_reason(result).c_str());
+            return 0;
+        };
+        test_support::room_outcome outcome;
+        if (c.full_disk) {
+            const test_support::full_disk full(c.room);
+            outcome = test_support::without_room(append, test_support::no_size_limit);
+        } else {
+            outcome = test_support::without_room(append, earlier.size() + c.room);
+        }
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.said, c.said);
+        EXPECT_EQ(read_bytes(path), earlier);
+        ASSERT_TRUE(processing::append_report(path, block).ok());
+        EXPECT_EQ(read_bytes(path), earlier + on_disk);
+    }
     std::filesystem::remove(path);
 }
 

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
+#include "support/full_disk.h"
 #include "support/lab_fixture.h"
 #include "support/own_directory.h"
+#include "support/screen_check.h"
+#include "support/screenshot_dir.h"
 #include "support/without_room.h"
 #include "workbench/report.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using screen_check::area_has_other_than;
+using screen_check::area_is;
 
 std::string read_bytes(const std::string& path) {
     std::string bytes;
@@ -77,6 +84,7 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
          "No such file or directory"},
         {directory, "Is a directory"},
     };
+    script("pause 0 Enter Enter"); // a key for each box that says it
     for (const failure& c : cases) {
         SCOPED_TRACE(c.path);
         work = {};
@@ -97,6 +105,7 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
 TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
     work.handoff_path = test_support::program_directory().file("write_report_full.dat");
     fs::remove(work.handoff_path);
+    script("pause 0 Enter");
     auto outcome = test_support::without_room([&] {
         processing::write_report(work, results, 0);
         expect_free_fall_statistics();
@@ -107,6 +116,87 @@ TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
     EXPECT_EQ(outcome.said,
               "lab_tests: cannot write the report to " + work.handoff_path + ": File too large\n");
     fs::remove(work.handoff_path);
+}
+
+// A full disk or a size limit met inside the block: the line on standard error, test.dat as it
+// was before (a hand-off and earlier blocks), and the next report of the run appended whole after
+// it, with the lab title the failed block did not get written.
+TEST_F(WriteReport, ABlockCutByAFullDiskOrASizeLimitLeavesTheFileAsItWas) {
+    work.handoff_path = test_support::program_directory().file("write_report_cut.dat");
+    const std::string earlier = std::string("\0\0", 2) + "an earlier block \r\n";
+    struct cut_case {
+        const char* name;
+        bool full_disk; // else a size limit
+        const char* reason;
+    };
+    const cut_case cases[] = {
+        {"a full disk", true, "No space left on device"},
+        {"a size limit", false, "File too large"},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(work.handoff_path, std::ios::binary | std::ios::trunc) << earlier;
+        work.last_written_kind = -1;
+        script("pause 0 Enter");
+        auto write = [&] {
+            processing::write_report(work, results, 0);
+            return work.last_written_kind == -1 ? 0 : 1;
+        };
+        constexpr std::size_t room = 100; // a part of the block's first lines
+        test_support::room_outcome outcome;
+        if (c.full_disk) {
+            const test_support::full_disk full(room);
+            outcome = test_support::without_room(write, test_support::no_size_limit);
+        } else {
+            outcome = test_support::without_room(write, earlier.size() + room);
+        }
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.said, "lab_tests: cannot write the report to " + work.handoff_path +
+                                    ": " + c.reason + "\n");
+        EXPECT_EQ(read_bytes(work.handoff_path), earlier);
+        processing::write_report(work, results, 0);
+        EXPECT_EQ(read_bytes(work.handoff_path), earlier + first_block);
+    }
+    fs::remove(work.handoff_path);
+}
+
+// The box that says it: its rows centred on the screen in the error colours (white border, light
+// red fill), until the student presses a key; then the screen under it comes back and the work
+// goes on with the next key.
+TEST_F(WriteReport, AReportNotWrittenIsShownInABoxThatWaitsForAKey) {
+    const std::string directory = test_support::program_directory().file("write_report_box");
+    fs::create_directories(directory);
+    work.handoff_path = directory;
+    script("pause 0 Enter Esc");
+    const test_support::screenshot_dir shots;
+    ::testing::internal::CaptureStderr();
+    processing::write_report(work, results, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "lab_tests: cannot write the report to " + directory + ": Is a directory\n");
+    ASSERT_EQ(shots.keys_read(), 1);
+    // Four rows of 14 with gaps of 6 and 3: 77 high, centred on 0..350; the path is the widest
+    // row, with a margin of 10 on either side.
+    const int width = 20 + std::max<int>(kit::text_width(directory),
+                                         kit::text_width("Нажмите любую клавишу..."_cp));
+    const int x1 = (640 - width) / 2;
+    const int x2 = x1 + width;
+    const int y1 = (350 - 77) / 2;
+    const int y2 = y1 + 77;
+    const auto box = shots.before_key(1);
+    EXPECT_TRUE(area_is(box, x1, y1, x2, y1, 15));
+    EXPECT_TRUE(area_is(box, x1, y2, x2, y2, 15));
+    EXPECT_TRUE(area_is(box, x1, y1, x1, y2, 15));
+    EXPECT_TRUE(area_is(box, x2, y1, x2, y2, 15));
+    EXPECT_TRUE(area_is(box, x1 + 1, y1 + 1, x1 + 9, y2 - 1, 12));
+    EXPECT_TRUE(area_is(box, x1 + 1, y1 + 1, x2 - 1, y1 + 5, 12));
+    EXPECT_TRUE(area_has_other_than(box, x1 + 10, y1 + 6, x2 - 10, y1 + 19, 12)) << "the first row";
+    EXPECT_TRUE(area_is(box, x1 - 1, y1 - 1, x2 + 1, y1 - 1, 7));
+    EXPECT_TRUE(screen_check::page_area_is(0, x1, y1, x2, y2, 7)) << "the screen comes back";
+    std::int16_t scan = 0, character = 0;
+    kit::read_script_key(scan, character);
+    EXPECT_EQ(scan, 1) << "the next key is the work's";
+    expect_free_fall_statistics();
+    fs::remove(directory);
 }
 
 // The sliding block's friction forces have statistics of their own.

@@ -14,6 +14,8 @@
 //   session_child exit N               exits with status N
 //   session_child seeds FILE N         seeds the random generator N times, writes each seed given
 //                                      on a line of FILE
+//   session_child append FILE TEXT     appends TEXT to FILE as one record with CR LF line ends,
+//                                      exits 0 when it is there, 9 when not
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
 #include <signal.h>
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         for (int i = 3; i < argc; ++i)
             text += std::string(argv[i]) + "\n";
         write_lines(argv[2], text);
+    } else if (mode == "append" && argc > 3) {
+        plat::end_program(plat::append_record(argv[2], argv[3], plat::record_ends::crlf) ? 0 : 9);
     } else if (mode == "drives") {
         std::string dir;
         if (!plat::current_directory(0, dir)) dir = "failed";

@@ -163,6 +163,7 @@ TEST_F(SettingsAtStart, EachBadValueIsRefusedAtTheStartNamingTheSettingAndValue)
         {"LAB_KEYBOARD", d + "/missing.dat", "no such file"},
         {"LAB_SCREENSHOTS", d + "/file.txt", "not a directory"},
         {"LAB_SCREENSHOTS", d + "/file.txt/shots", d + "/file.txt: not a directory"},
+        {"LAB_EXPORT", "", "it is empty"},
     };
     fs::rename(dir / "fifo", dir / "fifo.gif");
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/dos/command.h"
@@ -60,3 +65,18 @@ TEST(SharedScreen, StartedProgramDrawsIntoTheParentsScreen) {
 }
 
 } // namespace
+
+// Under a limit on the size of files below the screen's, the memory file that holds it cannot be
+// sized: the program says so in one line and ends with status 2 before it begins.
+TEST(SharedScreen, AScreenMemoryThatCannotBeMadeIsSaidWithStatus2) {
+    auto dir = session_test::fresh_directory("no_screen");
+    const std::string err = (dir / "err.txt").string();
+    const std::string line = "LAB_VIDEO=headless prlimit --fsize=800000 timeout -k 5 60 '" + child +
+                             "' exit 0 2>'" + err + "'";
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_EQ(session_test::read_text(err),
+              "child: cannot size the screen memory of " +
+                  std::to_string(sizeof(plat::detail::screen_memory)) + " bytes: File too large\n");
+    std::filesystem::remove_all(dir);
+}
