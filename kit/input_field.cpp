@@ -1,6 +1,7 @@
 #include "kit/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ namespace {
 bool accepted(std::int16_t character) {
     return (character >= '0' && character <= '9') || character == '.' || character == '+' ||
            character == '-' || character == 'e' || character == 'E';
+}
+
+// An entry beyond the single-precision range reads as an infinity, which no table or report can
+// show: it is no number, and Enter waits for it to be corrected as on an empty field.
+bool finite_entry(std::string_view typed) {
+    return std::isfinite(leading_number(typed));
 }
 
 } // namespace
@@ -97,6 +104,7 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
         .clear_right = static_cast<std::int16_t>(std::min<int>(area_right - 2, window.x2 - 1)),
         .escape_clear_right = static_cast<std::int16_t>(std::min<int>(area_right, window.x2 - 1)),
         .underline_width = symbol_width + 1,
+        .takes_entry = finite_entry,
         .fill = colours.fill,
         .mark = colours.mark,
     });

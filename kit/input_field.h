@@ -17,8 +17,10 @@ enum class field_mode : std::int16_t {
 };
 
 // Returns 0 when Enter accepted a non-empty entry (the number is in result), 1 when Esc left the
-// field (result unchanged); layout returns 0 at once. field_x is where the edit area starts:
-// written by draw, read by again. Typed characters show in the mark colour.
+// field (result unchanged). Enter on an entry beyond the single-precision range ("1e39") is
+// ignored as on an empty field: no infinity is ever a result; layout returns 0 at once. field_x is
+// where the edit area starts: written by draw, read by again. Typed characters show in the mark
+// colour.
 std::int16_t input_field(const marked_text& prompt, window_record& window, const char* format,
                          float& result, const box_colours& colours, field_mode mode,
                          std::int16_t& field_x);

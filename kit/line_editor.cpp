@@ -66,6 +66,7 @@ line_edit edit_line(const line_field& field) {
             if (!s.typed.empty()) s.rub_out();
         } else if (character == 13) {
             if (s.typed.empty() && !field.empty_enter_ends) continue;
+            if (field.takes_entry && !field.takes_entry(s.typed)) continue;
             s.underline(field.fill);
             return {edit_end::enter, std::move(s.typed)};
         } else if (character == 27) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kit {
 
@@ -28,6 +29,8 @@ struct line_field {
     std::int16_t underline_width = 0;
     // Enter with nothing typed ends the edit as well; otherwise it is ignored.
     bool empty_enter_ends = false;
+    // Enter on an entry this refuses is ignored too, and the edit goes on (nullptr: any entry).
+    bool (*takes_entry)(std::string_view typed) = nullptr;
     std::int16_t fill = 0; // rubs out
     std::int16_t mark = 0; // typed characters and the underline
 };

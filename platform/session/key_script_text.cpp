@@ -91,6 +91,8 @@ class compiler {
         : text_(text), file_name_(file_name), message_(message) {}
 
     std::optional<key_script> run() {
+        // Editors on some systems begin a UTF-8 text with a byte-order mark.
+        if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         while (skip_blanks()) {
             bool ok = text_[pos_] == '"' ? quoted() : word_item();
             if (!ok) return std::nullopt;

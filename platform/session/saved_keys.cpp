@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dos/session_files.h"
 #include "platform/session/console.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/program.h"
@@ -171,6 +172,14 @@ void save_key(key_record key, key_reader reader, std::string_view script_name) {
 namespace detail {
 
 bool begin_saved_keys(std::string& message) {
+    // Checked before the file is opened, which would make it: a file the session reads would be
+    // read back as it grows, one it writes would lose what it holds.
+    const std::string& path = current_settings().save_keys_path;
+    if (std::string role = path.empty() ? "" : session_file_role(path); !role.empty()) {
+        message = "LAB_SAVE_KEYS must name a file the session neither reads nor writes, not '" +
+                  path + "': it is " + role;
+        return false;
+    }
     saved_file& f = file();
     if (!f.failed) return true;
     // A bad name is refused at the session's start; later, the programs go on without saving.

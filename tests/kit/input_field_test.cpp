@@ -57,6 +57,9 @@ TEST_F(input_fields, TypedEntries) {
         {"\"9.8E-1\" Enter", 0, 0.98f, 7},
         {"Up \"3\" Enter", 0, 3.0f, 3}, // F10 opens the calculator: tests/calculator/f10_test.cpp
         {"\"12\" Esc", 1, -99.0f, 3},
+        // A number beyond the single range is no number: Enter waits, as on an empty field.
+        {"\"1e39\" Enter Backspace \"8\" Enter", 0, 1e38f, 8},
+        {"\"-9e38\" Enter Esc", 1, -99.0f, 7},
     };
     for (const row& r : rows) {
         result_ = -99.0f;

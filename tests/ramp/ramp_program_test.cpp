@@ -451,24 +451,34 @@ TEST_F(RampProgram, LeavingWithoutResultsWritesNoReport) {
 }
 
 // The script ends in the approximation menu right after V0 and g were entered: the clean stop
-// appends the report of that row.
+// appends the report of that row. A g beyond the single range is no number: Enter waits for it
+// to be corrected, and neither the table nor the report ever holds an infinity.
 TEST_F(RampProgram, AScriptEndingAfterAValueEntryLeavesTheReport) {
-    const std::string script = test_support::write_key_script(R"(pause 0
-        Enter Enter Enter       # the introduction, an experiment and its start prompt
-        Right Enter Enter       # the processing bar, "Аппроксимация перемещения"
-        Enter Down Down Enter   # the quadratic law
-        Right Enter "-0.03" Enter "-9.68" Enter Enter   # V0 and g, "Нет"
-    )");
-    fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
-    write_code(root / "WORK" / "test.dat", 0);
-    ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=4711"), 2);
-    const std::string said = error_text();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    processing::results_tables typed;
-    typed.displacement_results[0] = {1, -0.03f, 9.68f};
-    const auto block =
-        processing::report_text(typed.view(), 1, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
-    EXPECT_EQ(read_text(root / "WORK" / "test.dat"), on_disk(block.text));
+    struct row {
+        const char* g_keys;
+        float g;
+    };
+    const row rows[] = {{R"("-9.68" Enter)", 9.68f},
+                        {R"("-1e39" Enter Backspace "8" Enter)", 1e38f}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.g_keys);
+        const std::string script = test_support::write_key_script(std::string(R"(pause 0
+            Enter Enter Enter       # the introduction, an experiment and its start prompt
+            Right Enter Enter       # the processing bar, "Аппроксимация перемещения"
+            Enter Down Down Enter   # the quadratic law
+            Right Enter "-0.03" Enter )") + r.g_keys + R"( Enter   # V0 and g, "Нет"
+        )");
+        fs::copy_file(script, root / "keys1.dat", fs::copy_options::overwrite_existing);
+        write_code(root / "WORK" / "test.dat", 0);
+        ASSERT_EQ(run("'C:\\WORK' 'C:\\'", "LAB_SEED=4711"), 2);
+        const std::string said = error_text();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        processing::results_tables typed;
+        typed.displacement_results[0] = {1, -0.03f, r.g};
+        const auto block =
+            processing::report_text(typed.view(), 1, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
+        EXPECT_EQ(read_text(root / "WORK" / "test.dat"), on_disk(block.text));
+    }
 }
 
 } // namespace

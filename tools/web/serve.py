@@ -12,7 +12,8 @@ test: the screens as /capture/NNNNN-program.png, the report files as /capture/fi
 may have an export/ prefix), the exit status as /capture/finished, and, from a page that runs
 nothing, the list of the files it keeps stored as /capture/stored. Each body is written to
 DIR/NAME through a temporary file and a rename, so a reader never sees half a file. Any other
-name, a body over 4 MB and every post without --captures are refused.
+name, a body over 4 MB and every post without --captures are refused. A request whose path
+holds a NUL byte, raw or escaped as %00, is answered 400 (Bad Request).
 """
 
 import argparse
@@ -24,6 +25,7 @@ import re
 import sys
 import tempfile
 import threading
+import urllib.parse
 
 MAX_BODY = 4 * 1024 * 1024
 # A body a little too long is read and thrown away so that the client hears the refusal; past
@@ -110,6 +112,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.captures = captures
         self.log = log
         super().__init__(*args, **kwargs)
+
+    def parse_request(self):
+        # No file name holds a NUL byte: the file calls would raise on one, with a traceback and
+        # no answer.
+        if not super().parse_request():
+            return False
+        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if "\0" in urllib.parse.unquote(path):
+            self._refuse(400, "A NUL byte in the path")
+            return False
+        return True
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-store")

@@ -42,6 +42,7 @@ TEST(KeyScript, CompilesNamesTextAndRawRecords) {
         {"pause 0 \"Да Нет\"",
          words({0, 38, 0x84, 33, 0xA0, 57, ' ', 21, 0x8D, 20, 0xA5, 49, 0xE2})},
         {"pause 0 \"\\\"\\\\ №\"", words({0, 40, '"', 43, '\\', 57, ' ', 0, 0xFC})},
+        {"\xEF\xBB\xBF# a byte-order mark\npause 0 Enter", words({0, 28, 13})},
     };
     for (const row& r : rows)
         EXPECT_EQ(compiled(r.text), r.bytes) << r.text;

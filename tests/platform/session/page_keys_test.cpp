@@ -40,6 +40,7 @@ TEST(PageKeys, PressesGiveTheWindowsKeyWords) {
         {{"Numpad7", "7", false, false, true}, 0x4737},
         {{"NumpadDecimal", ".", false, false, true}, 0x532E},
         {{"Numpad5", "5", false, false, true}, 0x4C35},
+        {{"Numpad5", "Clear"}, std::nullopt}, // Num Lock off: keypad 5 gives nothing
         {{"NumpadAdd", "+"}, 0x4E2B},
         {{"KeyC", "c", true}, 0x2E03},        // Ctrl+C
         {{"KeyX", "x", false, true}, 0x2D00}, // Alt+X has no character

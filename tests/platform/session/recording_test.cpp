@@ -12,6 +12,7 @@
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
 #include "session_support.h"
+#include "support/without_room.h"
 
 namespace {
 
@@ -129,14 +130,22 @@ TEST(Recording, OneFileAcrossTheProgramsOfASession) {
 }
 
 TEST(Recording, AFileThatCannotBeWrittenIsRefused) {
-    auto block = std::make_unique<screen_memory>();
-    std::memset(block.get(), 0, sizeof(screen_memory));
-    for (const char* path : {"/nonexistent/session.gif", "/dev/full"}) {
+    // The test's own places only: /nonexistent and /dev/full belong to the whole machine, where
+    // another program may make the one or put a regular file in place of the other.
+    auto dir = session_test::fresh_directory("unwritable_recording");
+    auto refused = [](const std::string& path) {
+        auto block = std::make_unique<screen_memory>();
+        std::memset(block.get(), 0, sizeof(screen_memory));
         std::string error;
-        EXPECT_FALSE(plat::detail::start_recording(*block, path, 0, error)) << path;
-        EXPECT_EQ(error, std::string("cannot write the recording ") + path);
-        EXPECT_EQ(block->recording.active, 0u) << path;
-    }
+        return !plat::detail::start_recording(*block, path, 0, error) &&
+               error == "cannot write the recording " + path && block->recording.active == 0;
+    };
+    EXPECT_TRUE(refused((dir / "missing" / "session.gif").string()));
+    // On a full disk the file is made but its first bytes cannot be written.
+    const std::string full = (dir / "session.gif").string();
+    auto outcome = test_support::without_room([&] { return refused(full) ? 0 : 1; });
+    EXPECT_EQ(outcome.status, 0) << outcome.said;
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -254,6 +254,54 @@ TEST_F(SettingsAtStart, KeyFilesThatWouldHoldTheProgramAreRefusedAtOnce) {
     }
 }
 
+TEST_F(SettingsAtStart, SavedKeysNamingAFileOfTheSessionAreRefused) {
+    // Saved to keys1.dat, ramp read back the keys it saved, for ever; an old reports.dat was lost.
+    const std::string d = dir.string();
+    fs::create_directories(dir / "fonts");
+    fs::create_directories(dir / "work" / "deep");
+    for (const char* name : {"keys2.dat", "keys3.dat", "russ.fon", "fonts/russ.fon"})
+        std::ofstream(dir / name) << "kept";
+    fs::create_hard_link(dir / "keys3.dat", dir / "linked.txt");
+    fs::create_symlink("russ.fon", dir / "font.lnk");
+    struct refusal {
+        std::string settings; // before LAB_SAVE_KEYS
+        std::string value;
+        std::string role;
+    };
+    const refusal cases[] = {
+        {"", "keys1.dat", "the input script keys1.dat"},
+        {"", "KEYS.DAT", "the input script keys.dat"},
+        {"", "keys7.dat", "the input script keys7.dat"},
+        {"", "work/../keys2.dat", "the input script keys2.dat"},
+        {"", d + "/linked.txt", "the input script keys3.dat"},
+        {"", "font.lnk", "the font russ.fon"},
+        {"LAB_DRIVE_D='" + d + "/fonts'", d + "/fonts/russ.fon", "the font russ.fon"},
+        {"", "work/deep/test.dat", "the hand-off and report file of a working directory"},
+        {"", "work/Reports.dat", "the kept reports of a working directory"},
+        {"LAB_KEYBOARD=feed.dat", d + "/feed.dat", "the key feed LAB_KEYBOARD"},
+        {"LAB_RECORD=session.gif", "./session.gif", "the recording LAB_RECORD"},
+        {"LAB_EXPORT=export", "export/points.csv", "in the export directory LAB_EXPORT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings + " LAB_SAVE_KEYS=" + c.value);
+        outcome o = run_child(dir, c.settings + " LAB_SAVE_KEYS='" + c.value + "'", "exit 0");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "child: LAB_SAVE_KEYS must name a file the session neither reads nor "
+                         "writes, not '" +
+                             c.value + "': it is " + c.role + "\n");
+    }
+    EXPECT_FALSE(fs::exists(dir / "keys1.dat"));
+    EXPECT_FALSE(fs::exists(dir / "work" / "deep" / "test.dat"));
+    EXPECT_EQ(session_test::read_text(dir / "keys3.dat"), "kept");
+    EXPECT_EQ(session_test::read_text(dir / "russ.fon"), "kept");
+    // Other names, and the programs' names where no program looks for them, are taken.
+    for (const std::string value :
+         {"session.txt", "keys8.dat", "work/keys1.dat", "keys1.dat.txt"}) {
+        outcome o = run_child(dir, "LAB_SAVE_KEYS='" + value + "'", "exit 0");
+        EXPECT_EQ(o.status, 0) << value << ": " << o.err;
+    }
+}
+
 // The first display number with no X server's socket.
 std::string unused_display() {
     for (int n = 4242;; ++n)

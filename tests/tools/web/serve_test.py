@@ -36,7 +36,11 @@ class Server:
         command = [sys.executable, SERVE, "--port", "0", "--log", os.path.join(root, "log")]
         if captures:
             command += ["--captures", captures]
-        self.process = subprocess.Popen(command + [self.site], stdout=subprocess.PIPE, text=True)
+        self.errors = os.path.join(root, "stderr")
+        with open(self.errors, "wb") as errors:
+            self.process = subprocess.Popen(
+                command + [self.site], stdout=subprocess.PIPE, stderr=errors, text=True
+            )
         self.address = self.process.stdout.readline().strip()
         match = re.fullmatch(r"http://127\.0\.0\.1:([0-9]+)/", self.address)
         if not match:
@@ -46,12 +50,29 @@ class Server:
 
     def own_files(self):
         """The files of the site and the log, relative to the root: all there is without posts."""
-        return {"log"} | {os.path.join("site", name) for name in self.files}
+        return {"log", "stderr"} | {os.path.join("site", name) for name in self.files}
 
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
         self.process.stdout.close()
+
+    def said(self):
+        """What the server wrote on standard error so far."""
+        with open(self.errors, "rb") as errors:
+            return errors.read()
+
+    def raw_status(self, request_line):
+        """The status line of the answer to REQUEST_LINE sent as bytes, unchecked by a client."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=30) as connection:
+            connection.sendall(request_line + b"\r\nContent-Length: 1\r\n\r\nx")
+            answer = b""
+            while b"\r\n" not in answer:
+                chunk = connection.recv(4096)
+                if not chunk:
+                    break
+                answer += chunk
+        return answer.split(b"\r\n", 1)[0]
 
     def request(self, method, path, body=None, headers=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
@@ -106,6 +127,23 @@ class ServeTest(unittest.TestCase):
                 if name:
                     self.assertEqual(headers["Content-Type"], content_type)
                     self.assertEqual(body, self.server.files[name])
+
+    def test_a_path_with_a_nul_byte_is_a_bad_request(self):
+        cases = [
+            b"GET /index\0.html HTTP/1.0",
+            b"GET /index.html%00 HTTP/1.0",
+            b"GET /%00/lab.js HTTP/1.0",
+            b"HEAD /lab%00.js HTTP/1.0",
+            b"POST /capture/file/test%00.dat HTTP/1.0",
+            b"POST /capture/file/test\0.dat HTTP/1.0",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                self.assertRegex(self.server.raw_status(line), rb"^HTTP/1\.[01] 400 ")
+        self.assertEqual(tree(self.captures), set())
+        status, _, body = self.server.request("GET", "/lab.js")
+        self.assertEqual((status, body), (200, self.server.files["lab.js"]))
+        self.assertNotIn(b"Traceback", self.server.said())
 
     def test_listens_on_127_0_0_1_alone(self):
         # Any address of 127.0.0.0/8 reaches this machine, so a server bound to every interface
