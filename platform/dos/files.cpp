@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dos/detail/beneath.h"
@@ -94,6 +95,19 @@ std::string_view file_error_text(file_error error) {
     default:
         return "input/output error";
     }
+}
+
+file_error file_error_of(int system_error) {
+    return from_errno(system_error);
+}
+
+std::string file_result_text(const file_result& result) {
+    // A link leading out is this layer's finding, whatever the kernel's word for it.
+    if (result.system_error == 0 || result.error == file_error::outside_drive)
+        return std::string(file_error_text(result.error));
+    std::string text = std::strerror(result.system_error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
+    return text;
 }
 
 struct file::handle {
@@ -186,9 +200,12 @@ file_result delete_file(std::string_view path) {
     int error = 0;
     std::string name;
     detail::unique_fd dir = detail::open_parent_beneath(*where, name, error);
-    if (!dir) return {error == EINVAL ? file_error::not_regular : from_errno(error)};
+    if (!dir) return {error == EINVAL ? file_error::not_regular : from_errno(error), error};
     // unlinkat without AT_REMOVEDIR takes files only, never an empty directory of that name.
-    if (unlinkat(dir.get(), name.c_str(), 0) != 0) return {from_errno(errno)};
+    if (unlinkat(dir.get(), name.c_str(), 0) != 0) {
+        const int failed = errno;
+        return {from_errno(failed), failed};
+    }
     return {};
 }
 

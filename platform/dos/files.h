@@ -40,11 +40,19 @@ inline constexpr std::uint64_t max_read_size = 4 * 1024 * 1024;
 // The reason in a few words, for a message on standard error ("no such file or directory").
 std::string_view file_error_text(file_error error);
 
-// An operation's outcome: true when it succeeded, else why it failed.
+// An operation's outcome: true when it succeeded, else why it failed, with the errno of the
+// failing system call where one said it (0 where the check was this layer's own).
 struct file_result {
     file_error error = file_error::none;
+    int system_error = 0;
     explicit operator bool() const { return error == file_error::none; }
 };
+
+// The reason as standard error says it: the system's own words for the failing call when there
+// is one ("no space left on device"), else file_error_text().
+std::string file_result_text(const file_result& result);
+// The error that an errno stands for.
+file_error file_error_of(int system_error);
 
 // An open file, closed when the object goes (or by close()).
 class file {
