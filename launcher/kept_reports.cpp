@@ -119,8 +119,11 @@ handoff_failure hand_off(std::string_view working_directory, std::int16_t code) 
     const auto word = static_cast<std::uint16_t>(code);
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
                                             static_cast<std::uint8_t>(word >> 8)};
-    if (auto written = plat::replace_file(handoff, bytes); !written)
+    if (auto written = plat::replace_file(handoff, bytes); !written) {
+        // The report stays in test.dat, so reports.dat goes back to where it ended.
+        if (note && plat::write_from(reports, note->from, {})) plat::delete_file(note_path);
         return {file_access::write, handoff, written};
+    }
     // A note left behind names a test.dat that is gone: the next hand-off removes it.
     if (note) plat::delete_file(note_path);
     return {};

@@ -11,6 +11,7 @@
 
 #include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
+#include "platform/dos/detail/fault_seam.h"
 
 namespace plat {
 
@@ -202,7 +203,7 @@ file_result delete_file(std::string_view path) {
     detail::unique_fd dir = detail::open_parent_beneath(*where, name, error);
     if (!dir) return {error == EINVAL ? file_error::not_regular : from_errno(error), error};
     // unlinkat without AT_REMOVEDIR takes files only, never an empty directory of that name.
-    if (unlinkat(dir.get(), name.c_str(), 0) != 0) {
+    if (detail::fault_here() || unlinkat(dir.get(), name.c_str(), 0) != 0) {
         const int failed = errno;
         return {from_errno(failed), failed};
     }

@@ -146,7 +146,9 @@ file_result replace_file(std::string_view path, std::span<const std::uint8_t> by
         return done;
     }
     out.reset();
-    if (!synced(dir.get())) return failed_now();
+    // The new content stands from the rename on: a directory that cannot be synced changes that
+    // only for a power failure, and the step is not undone for it.
+    synced(dir.get());
     return {};
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/kept_reports.h"
 #include "launcher_support.h"
+#include "platform/dos/detail/fault_seam.h"
 #include "platform/raster/cp866.h"
 #include "platform/session/key_script_text.h"
 #include "support/screen_check.h"
@@ -424,6 +430,83 @@ TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsBothReports) {
     ASSERT_GT(menu.width, 0);
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2 * row_pitch + 2), 11)
         << "the inclined plane is current again";
+}
+
+// A stand-in lab program that takes its hand-off as ramp does and leaves a report in its place:
+// it deletes test.dat, noting in wrong.txt when that held no hand-off, and copies `report` there.
+void put_reporting_stand_in(const fs::path& dir, const std::string& name, const fs::path& work,
+                            const fs::path& report, const std::string& before = "") {
+    const std::string handoff = (work / "test.dat").string();
+    std::ofstream(dir / name) << "#!/bin/sh\n"
+                              << "[ \"$(wc -c < '" << handoff
+                              << "')\" -eq 2 ] || echo \"$0 $1\" >> '"
+                              << (dir / "wrong.txt").string() << "'\n"
+                              << "rm -f '" << handoff << "'\n"
+                              << before << "cat '" << report.string() << "' > '" << handoff
+                              << "'\n";
+    fs::permissions(dir / name, fs::perms::owner_all);
+}
+
+// Code page 866 text with CR LF line ends, and bytes no text conversion may touch.
+std::string a_report() {
+    return std::string(" СКОЛЬЖЕНИЕ\r\n 1  m= 2.04e-01\r\n"_cp.view()) +
+           std::string("\x1a\0\xff\n", 4);
+}
+
+// What a hand-off leaves while it works, gone once a later one has finished.
+const char* const step_leftovers[] = {"reports.jnl", "reports.jnl.new", "test.dat.new"};
+
+// A hand-off cut short at any system call of its step, killed there or failing as on a full disk,
+// loses no report and doubles none: a full session afterwards (the stand-in's work chosen twice,
+// each run leaving the same report) finds every report in reports.dat exactly once, the two equal
+// ones twice, and reports.dat ends on a whole report. A step that failed said so and left
+// test.dat and reports.dat as they were.
+TEST_F(LauncherProgram, AHandOffCutShortAtAnySystemCallKeepsEveryReportOnce) {
+    const std::string earlier = "earlier\r\n", report = a_report();
+    const struct {
+        const char* name;
+        int error; // 0: killed
+    } ways[] = {{"killed", 0}, {"no space", ENOSPC}};
+    for (const auto& way : ways) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(std::string(way.name) + " at call " + std::to_string(at));
+            const fs::path work = fresh_directory(std::string(".") + way.name + std::to_string(at));
+            put_font(work);
+            std::ofstream(work / "report.txt", std::ios::binary) << report;
+            put_reporting_stand_in(work, "level", work, work / "report.txt");
+            std::ofstream(work / "test.dat", std::ios::binary) << report;
+            std::ofstream(work / "reports.dat", std::ios::binary) << earlier;
+
+            const pid_t child = fork();
+            if (child == 0) {
+                plat::detail::inject_fault(at, way.error);
+                const bool failed = bool(launcher::hand_off(work.string(), 3));
+                _exit(plat::detail::counted_calls() < at ? 0 : failed ? 1 : 2);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const bool beyond = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (way.error == 0 && !beyond) {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            }
+            if (way.error != 0 && WIFEXITED(status) && WEXITSTATUS(status) == 1) {
+                EXPECT_EQ(file_text(work / "test.dat"), report);
+                EXPECT_EQ(file_text(work / "reports.dat"), earlier);
+            }
+
+            // Keep C:\, " ЗАКОН ГУКА " twice, Esc.
+            write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+            auto r = run_launcher(work);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(file_text(work / "reports.dat"), earlier + report + report);
+            EXPECT_EQ(file_text(work / "test.dat"), report);
+            EXPECT_FALSE(fs::exists(work / "wrong.txt")) << "a lab program started on a report";
+            for (const char* name : step_leftovers)
+                EXPECT_FALSE(fs::exists(work / name)) << name;
+            if (beyond || ::testing::Test::HasFailure()) break;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Tests: a fault at one system call of the file steps that must leave a file done or not done
-// (whole_files.h), to show that a crash or a full disk at any of them loses nothing.
+// (whole_files.h) or delete a file, to show that a crash or a full disk at any of them loses
+// nothing.
 namespace plat::detail {
 
 // From now on the steps count their system calls; the one numbered `at` (from 1) fails with the
