@@ -16,7 +16,7 @@ constexpr std::size_t longest_shown = 76;
 
 } // namespace
 
-void report_directory_in_use(const kit::window_record& title_box, std::string_view directory) {
+void report_directory_in_use(const kit::window_record& dialog, std::string_view directory) {
     plat::print_error("launcher: the working directory " + std::string(directory) +
                       " is in use by another session\n");
     std::string shown(directory);
@@ -28,7 +28,7 @@ void report_directory_in_use(const kit::window_record& title_box, std::string_vi
         kit::make_row(""),
         kit::make_row("Нажмите любую клавишу..."_cp),
     };
-    kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
+    kit::window_record box = kit::window_record::centred(0, 640, dialog.y2, 350, 6, 4);
     kit::message_box(rows, 4, kit::box_mode::wait, kit::error_colours, box);
 }
 

@@ -8,8 +8,8 @@
 
 namespace launcher {
 
-// The box centred between the title box's bottom edge and the screen's; it puts back what it
-// covered.
-void report_directory_in_use(const kit::window_record& title_box, std::string_view directory);
+// The box centred between the bottom edge of the dialog's window and the screen's, so that the
+// directory typed stays in sight; it puts back what it covered.
+void report_directory_in_use(const kit::window_record& dialog, std::string_view directory);
 
 } // namespace launcher

@@ -52,7 +52,7 @@ int run(int argc, char** argv) {
             launcher::ask_working_directory(state.dialog, state.working_directory, 1);
         state.session = plat::lock_directory(state.working_directory);
         if (state.session.state() != plat::lock_state::in_use) break;
-        launcher::report_directory_in_use(state.title_box, state.working_directory);
+        launcher::report_directory_in_use(state.dialog.window, state.working_directory);
         launcher::ask_working_directory(state.dialog, state.working_directory, 1);
     }
     // A file system without locks still serves a session alone.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -506,6 +508,148 @@ TEST_F(LauncherProgram, AHandOffCutShortAtAnySystemCallKeepsEveryReportOnce) {
                 EXPECT_FALSE(fs::exists(work / name)) << name;
             if (beyond || ::testing::Test::HasFailure()) break;
         }
+    }
+}
+
+// The words that run a program under strace with the injection given, or nothing without strace.
+std::optional<std::string> under_strace(const std::string& injection) {
+    if (std::system("strace -o /dev/null true > /dev/null 2>&1") != 0) return std::nullopt;
+    return "strace -o /dev/null " + injection + " ";
+}
+
+// A report that does not fit (no space left, or a size limit met part-way) is not kept: reports.dat
+// is cut back to its whole reports, test.dat keeps the report, nothing is started, and the box and
+// the line give the true reason.
+TEST_F(LauncherProgram, AReportThatDoesNotFitLeavesReportsDatOnAWholeReport) {
+    // Larger than the size limit, whether the shell counts it in blocks of 512 bytes or 1024.
+    std::string report;
+    while (report.size() < 100000)
+        report += a_report();
+    // The first write of a hand-off that keeps a report is its note, the second the report.
+    const struct {
+        const char* name;
+        std::optional<std::string> prefix;
+        const char* reason;
+    } cases[] = {
+        {"no space", under_strace("-e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=2"),
+         "no space left on device"},
+        {"a size limit", "sh -c 'trap \"\" XFSZ; ulimit -f 64; exec \"$0\"' ", "file too large"},
+    };
+    bool skipped = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.prefix) {
+            skipped = true;
+            continue;
+        }
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "level", work / "test.dat", work / "seen.dat");
+        std::ofstream(work / "test.dat", std::ios::binary) << report;
+        std::ofstream(work / "reports.dat", std::ios::binary) << "earlier\r\n";
+        // Keep C:\, " ЗАКОН ГУКА ": the error box takes a key, then the menu's Esc.
+        write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+        auto r = run_launcher(work, *c.prefix);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, std::string("launcher: cannot write c:\\reports.dat: ") + c.reason + "\n");
+        EXPECT_EQ(file_text(work / "reports.dat"), "earlier\r\n");
+        EXPECT_EQ(file_text(work / "test.dat"), report);
+        EXPECT_FALSE(fs::exists(work / "seen.dat")) << "a lab program was started";
+        expect_error_box(r, 4, 1);
+    }
+    if (skipped) GTEST_SKIP() << "strace is missing: a full disk was not tried";
+}
+
+// Two launchers on one working directory: the first holds it while its lab program runs, and that
+// program starts the second launcher, of another student with a start directory of its own. The
+// second is told in the error colours that the directory is in use, is asked for another, and
+// works there; each session's reports are where it worked, each once.
+TEST_F(LauncherProgram, ASecondLauncherOnADirectoryInUseIsToldAndAskedAgain) {
+    const fs::path shared = dir / "shared", first = dir / "first", second = dir / "second";
+    for (const fs::path& d : {shared, first, second})
+        fs::create_directories(d);
+    put_font(first);
+    put_font(second);
+    std::ofstream(dir / "first.txt", std::ios::binary) << "first\r\n";
+    std::ofstream(dir / "second.txt", std::ios::binary) << "second\r\n";
+    // The second launcher runs once, in the first one's first lab program, as nobody's child.
+    const std::string second_launcher =
+        "[ -e '" + (dir / "ran").string() + "' ] || { touch '" + (dir / "ran").string() +
+        "'; cd '" + second.string() + "' && mkdir -p shots && env -i PATH=\"$PATH\" LAB_DRIVE_D='" +
+        shared.string() + "' LAB_SCREENSHOTS=shots '" + (fs::path(LAB_DIR) / "launcher").string() +
+        "' > out.txt 2> err.txt; echo $? > status.txt; }\n";
+    put_reporting_stand_in(first, "level", shared, dir / "first.txt", second_launcher);
+    put_reporting_stand_in(second, "level", second, dir / "second.txt");
+    // D:\, " ЗАКОН ГУКА " twice, Esc; the second: D:\, the box's key, C:\, the same.
+    write_keys(first, R"(pause 0 "D:\\" Enter Enter Down Enter Enter Esc)");
+    write_keys(second,
+               R"(pause 0 "D:\\" Enter Enter Enter "C:\\" Enter Enter Down Enter Enter Esc)");
+    auto r = run_launcher(first, "env LAB_DRIVE_D='" + shared.string() + "' ");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(file_text(second / "status.txt"), "0\n");
+    EXPECT_EQ(file_text(second / "err.txt"),
+              "launcher: the working directory d:\\ is in use by another session\n");
+    EXPECT_EQ(file_text(shared / "reports.dat"), "first\r\n");
+    EXPECT_EQ(file_text(shared / "test.dat"), "first\r\n");
+    EXPECT_EQ(file_text(second / "reports.dat"), "second\r\n");
+    EXPECT_EQ(file_text(second / "test.dat"), "second\r\n");
+    EXPECT_FALSE(fs::exists(first / "wrong.txt"));
+    EXPECT_FALSE(fs::exists(second / "wrong.txt"));
+
+    // The box before its key (after the three keys typed, the field's Enter and the question's),
+    // under the directory field: 32 characters of 8 pixels with margins of 6 are 268 wide,
+    // centred on 640; 4 rows of 14 with gaps of 4 above, 4 below and 2 between are 70 high,
+    // centred between the field's bottom (208) and 350. Then the field again.
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(second / "shots"))
+        shots.push_back(entry.path());
+    std::sort(shots.begin(), shots.end());
+    ASSERT_GT(shots.size(), 6u);
+    constexpr int x1 = 186, y1 = 244, x2 = 454, y2 = 314;
+    auto box = screen_check::screenshot(shots[5].string());
+    ASSERT_GT(box.width, 0);
+    for (auto [ax, ay, bx, by] : {std::array{x1, y1, x2, y1}, std::array{x1, y2, x2, y2},
+                                  std::array{x1, y1, x1, y2}, std::array{x2, y1, x2, y2}})
+        EXPECT_TRUE(screen_check::area_is(box, ax, ay, bx, by, 15)) << "the border";
+    EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 1, x2 - 1, y1 + 3, 12)) << "the fill";
+    EXPECT_TRUE(screen_check::area_has_other_than(box, x1 + 6, y1 + 4, x2 - 6, y2 - 4, 12))
+        << "its text";
+    EXPECT_TRUE(screen_check::area_is(box, 0, y1, x1 - 1, y2, 7));
+    EXPECT_EQ(box.at(57, 186), 9) << "the directory field above it";
+    auto again = screen_check::screenshot(shots[6].string());
+    EXPECT_TRUE(screen_check::area_is(again, x1, y1, x2, y2, 7)) << "the box is gone";
+    EXPECT_EQ(again.at(57, 186), 9) << "the directory field again";
+}
+
+// A test.dat that no file could replace, a directory or a FIFO, stops the start with the box and
+// the line, and stays as it is.
+TEST_F(LauncherProgram, ATestDatThatIsNoFileStopsTheStart) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        bool (*still)(const fs::path&);
+    } cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "level", work / "test.dat", work / "seen.dat");
+        c.make(work / "test.dat");
+        // Keep C:\, " ЗАКОН ГУКА ": the error box takes a key, then the menu's Esc.
+        write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+        auto r = run_launcher(work);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "launcher: cannot write c:\\test.dat: not a regular file\n");
+        EXPECT_TRUE(c.still(work / "test.dat"));
+        EXPECT_FALSE(fs::exists(work / "seen.dat")) << "a lab program was started";
+        EXPECT_FALSE(fs::exists(work / "reports.dat"));
+        expect_error_box(r, 4, 1);
     }
 }
 
