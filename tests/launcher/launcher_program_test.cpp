@@ -653,4 +653,44 @@ TEST_F(LauncherProgram, ATestDatThatIsNoFileStopsTheStart) {
     }
 }
 
+// The launcher itself killed at each call of its hand-off that changes a file (strace counts them
+// for each system call apart), then a session on: the report reaches reports.dat once. Killed
+// after the report went to reports.dat but before test.dat was replaced, the launcher used to
+// append it again at the next hand-off.
+TEST_F(LauncherProgram, TheLauncherKilledInItsHandOffLosesAndDoublesNoReport) {
+    if (!under_strace("")) GTEST_SKIP() << "strace is missing: no launcher was killed";
+    const std::string earlier = "earlier\r\n", report = a_report();
+    for (const char* call :
+         {"ftruncate", "fsync", "rename", "renameat", "renameat2", "unlinkat", "pwrite64"}) {
+        if (std::system(
+                ("strace -o /dev/null -e trace=" + std::string(call) + " true > /dev/null 2>&1")
+                    .c_str()) != 0)
+            continue;
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(std::string(call) + " " + std::to_string(at));
+            const fs::path work = fresh_directory(std::string(".") + call + std::to_string(at));
+            put_font(work);
+            std::ofstream(work / "report.txt", std::ios::binary) << report;
+            put_reporting_stand_in(work, "level", work, work / "report.txt");
+            std::ofstream(work / "test.dat", std::ios::binary) << report;
+            std::ofstream(work / "reports.dat", std::ios::binary) << earlier;
+            // Keep C:\, " ЗАКОН ГУКА ", Esc; the lab program is not traced.
+            write_keys(work, "pause 0 Enter Enter Down Enter Esc");
+            auto killed = run_launcher(
+                work, *under_strace("-e trace=" + std::string(call) + " -e inject=" + call +
+                                    ":signal=KILL:when=" + std::to_string(at)));
+            if (killed.status != 0) {
+                EXPECT_EQ(killed.status, 128 + SIGKILL);
+                auto r = run_launcher(work);
+                EXPECT_EQ(r.status, 0);
+                EXPECT_EQ(r.err, "");
+            }
+            EXPECT_EQ(file_text(work / "reports.dat"), earlier + report);
+            EXPECT_EQ(file_text(work / "test.dat"), report);
+            EXPECT_FALSE(fs::exists(work / "wrong.txt")) << "a lab program started on a report";
+            if (killed.status == 0 || ::testing::Test::HasFailure()) break;
+        }
+    }
+}
+
 } // namespace
