@@ -58,10 +58,7 @@ int run(int argc, char** argv) {
     // A file system without locks still serves a session alone.
     if (state.session.state() == plat::lock_state::failed)
         plat::print_error("launcher: cannot lock the working directory " + state.working_directory +
-                          ": " +
-                          plat::file_result_text({plat::file_error_of(state.session.system_error()),
-                                                  state.session.system_error()}) +
-                          "\n");
+                          ": " + plat::file_result_text(state.session.why()) + "\n");
     plat::unregister_fonts();
 
     launcher::run_laboratory_menu(state);

@@ -1,6 +1,5 @@
 #include "ramp/ramp_run.h"
 
-#include <cerrno>
 #include <string>
 
 #include "calculator/calculator.h"
@@ -45,11 +44,11 @@ int run(int argc, char** argv) {
                           " is in use by another session\n");
         plat::end_program(1);
     }
-    if (session.state() == plat::lock_state::failed && session.system_error() != ENOENT)
+    // A missing directory is said no more than a missing test.dat is.
+    if (session.state() == plat::lock_state::failed &&
+        session.why().error != plat::file_error::missing)
         plat::print_error("ramp: cannot lock the working directory " + working_dir + ": " +
-                          plat::file_result_text({plat::file_error_of(session.system_error()),
-                                                  session.system_error()}) +
-                          "\n");
+                          plat::file_result_text(session.why()) + "\n");
 
     // Without the hand-off file there is nothing to do; the launcher does not look at the status.
     const auto code = take_handoff_code(*handoff_path);

@@ -9,12 +9,14 @@
 // the laboratory look at the lock; nothing stops another program from writing there.
 #include <string_view>
 
+#include "platform/dos/files.h"
+
 namespace plat {
 
 enum class lock_state {
     held,   // this session has the directory to itself
     in_use, // another session holds it
-    failed  // it cannot be locked (system_error() says why): the caller decides
+    failed  // it cannot be locked (why() says why): the caller decides
 };
 
 class directory_lock {
@@ -28,7 +30,7 @@ class directory_lock {
     ~directory_lock();
 
     lock_state state() const { return state_; }
-    int system_error() const { return error_; }
+    file_result why() const { return {file_error_of(error_), error_}; }
 
   private:
     friend directory_lock lock_directory(std::string_view directory);
