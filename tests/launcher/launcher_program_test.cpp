@@ -512,9 +512,11 @@ TEST_F(LauncherProgram, AHandOffCutShortAtAnySystemCallKeepsEveryReportOnce) {
 }
 
 // The words that run a program under strace with the injection given, or nothing without strace.
+// The leak checker of a sanitized build cannot work under ptrace: it is left out there.
 std::optional<std::string> under_strace(const std::string& injection) {
     if (std::system("strace -o /dev/null true > /dev/null 2>&1") != 0) return std::nullopt;
-    return "strace -o /dev/null " + injection + " ";
+    return "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -o /dev/null " +
+           injection + " ";
 }
 
 // A report that does not fit (no space left, or a size limit met part-way) is not kept: reports.dat
