@@ -10,6 +10,7 @@
 #include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
 #include "platform/dos/detail/fault_seam.h"
+#include "platform/dos/detail/rename_over.h"
 
 namespace plat {
 
@@ -139,7 +140,7 @@ file_result replace_file(std::string_view path, std::span<const std::uint8_t> by
         done = failed(error);
     else if (!synced(out.get()))
         done = failed_now();
-    else if (detail::fault_here() || renameat(dir.get(), fresh.c_str(), dir.get(), name.c_str()))
+    else if (detail::fault_here() || detail::rename_over(dir.get(), fresh.c_str(), name.c_str()))
         done = failed_now();
     if (!done) {
         unlinkat(dir.get(), fresh.c_str(), 0);
