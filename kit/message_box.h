@@ -20,6 +20,10 @@ struct box_colours {
     std::int16_t restore = 0;
 };
 
+// The colours of an error: white on light red, framed in white.
+inline constexpr box_colours error_colours{
+    .fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
+
 enum class box_mode : std::int16_t {
     remove = -1, // fill with the restore colour, then put the saved background back
     draw = 1,    // draw; the background given is emptied

@@ -39,10 +39,10 @@ std::string_view handoff_failure_reason(plat::file_error why) {
 }
 
 void report_handoff_failure(const kit::window_record& title_box, file_access access,
-                            std::string_view path, plat::file_error why, int system_error) {
+                            std::string_view path, const plat::file_result& why) {
     const bool reading = access == file_access::read;
     plat::print_error(std::string(reading ? "launcher: cannot read " : "launcher: cannot write ") +
-                      std::string(path) + ": " + plat::file_error_text(why, system_error) + "\n");
+                      std::string(path) + ": " + plat::file_result_text(why) + "\n");
     std::string shown(path);
     if (shown.size() > longest_shown)
         shown = "..." + shown.substr(shown.size() - longest_shown + 3);
@@ -50,7 +50,7 @@ void report_handoff_failure(const kit::window_record& title_box, file_access acc
         kit::make_row(reading ? "Нет возможности прочитать файл"_cp.view()
                               : "Нет возможности записать файл"_cp.view()),
         kit::make_plain_row(shown),
-        kit::make_row(handoff_failure_reason(why)),
+        kit::make_row(handoff_failure_reason(why.error)),
     };
     // The loading box said a program was coming: it goes first.
     plat::set_colour(7);

@@ -16,8 +16,8 @@ enum class file_access { read, write };
 
 // The box centred between the title box's bottom edge and the screen's, where the loading box
 // stood, on a screen cleared to its background; it waits for a scripted key and puts back what it
-// covered. The line on standard error gives the system's text for `system_error` when it is known.
+// covered. Standard error gives the system's own reason, the box the mapped one.
 void report_handoff_failure(const kit::window_record& title_box, file_access access,
-                            std::string_view path, plat::file_error why, int system_error = 0);
+                            std::string_view path, const plat::file_result& why);
 
 } // namespace launcher

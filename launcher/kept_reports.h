@@ -1,30 +1,39 @@
 #pragma once
-// The reports of the works done before: ramp appends its report to test.dat, which the next
-// hand-off rewrites, so before that the launcher moves what test.dat holds to reports.dat beside
-// it.
+// The hand-off and the reports of the works done before. ramp appends its report to test.dat,
+// which the next hand-off replaces, so the launcher first moves what test.dat holds to the end of
+// reports.dat beside it. The move and the new hand-off are one step: a crash at any point of it
+// leaves it either not done (test.dat still holds the report, reports.dat as before) or done, and
+// the next hand-off finishes or redoes a step it finds begun. So every report reaches reports.dat
+// exactly once, and reports.dat always ends on a whole report.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "launcher/handoff_failure.h"
 #include "platform/dos/files.h"
 
 namespace launcher {
 
-// The path of reports.dat in the working directory.
+// The paths of test.dat, reports.dat and the move's note in the working directory.
+std::string handoff_path(std::string_view working_directory);
 std::string reports_path(std::string_view working_directory);
+std::string move_note_path(std::string_view working_directory);
 
-// Which file a step of the keeping failed on, and why.
-struct keeping_failure {
-    enum class step { none, read, write };
-    step failed = step::none;
+// Which file the step failed on, and why.
+struct handoff_failure {
+    file_access access = file_access::write;
     std::string path;
-    plat::file_error why = plat::file_error::none;
-    explicit operator bool() const { return failed != step::none; }
+    plat::file_result why;
+    explicit operator bool() const { return !why; }
 };
 
-// When the hand-off file holds more than a hand-off (a report followed it), its whole content is
-// appended byte for byte to the reports file. A missing hand-off file, one of two bytes or less,
-// or one that is no file a hand-off could replace, has nothing to keep. On failure test.dat must
-// not be rewritten; the reports file may then end with a part of the content.
-keeping_failure keep_last_report(std::string_view handoff_path, std::string_view reports_path);
+// Replaces test.dat with the code as one 16-bit word. When test.dat held more than a hand-off
+// (a report followed it), its whole content is first appended byte for byte to reports.dat: the
+// size reports.dat had is noted (reports.jnl, with the stamp of the test.dat being moved), the
+// content written from that size on, test.dat replaced, and the note removed. A note found means
+// a step was cut short: while test.dat is still the one noted, the content is written again from
+// the noted size; otherwise the step was done but for removing the note. On failure test.dat is as
+// it was and reports.dat ends where it did.
+handoff_failure hand_off(std::string_view working_directory, std::int16_t code);
 
 } // namespace launcher

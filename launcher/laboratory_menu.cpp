@@ -42,25 +42,6 @@ void show_loading_box(const kit::window_record& title_box) {
 
 } // namespace
 
-std::string handoff_path(std::string_view working_directory) {
-    std::string path(working_directory);
-    kit::path_join(path, "test.dat");
-    return path;
-}
-
-plat::file_result write_handoff(std::string_view path, std::int16_t code) {
-    plat::file handoff = plat::open_file(path, plat::file_mode::write);
-    if (!handoff) return {handoff.error(), handoff.system_error()};
-    const auto word = static_cast<std::uint16_t>(code);
-    const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
-                                            static_cast<std::uint8_t>(word >> 8)};
-    if (handoff.write(bytes) && handoff.close()) return {};
-    const int failed = handoff.system_error();
-    // A hand-off cut short would start the wrong work.
-    plat::delete_file(path);
-    return {plat::file_error::other, failed};
-}
-
 void run_laboratory_menu(launcher_state& state) {
     for (;;) {
         plat::register_fonts(state.font.path);
@@ -74,18 +55,8 @@ void run_laboratory_menu(launcher_state& state) {
 
         const std::int16_t code = handoff_code(state.last_choice);
         show_loading_box(state.title_box);
-        const std::string handoff = handoff_path(state.working_directory);
-        if (auto failure = keep_last_report(handoff, reports_path(state.working_directory))) {
-            report_handoff_failure(state.title_box,
-                                   failure.failed == keeping_failure::step::read
-                                       ? file_access::read
-                                       : file_access::write,
-                                   failure.path, failure.why);
-            continue;
-        }
-        if (auto written = write_handoff(handoff, code); !written) {
-            report_handoff_failure(state.title_box, file_access::write, handoff, written.error,
-                                   written.system_error);
+        if (auto failure = hand_off(state.working_directory, code)) {
+            report_handoff_failure(state.title_box, failure.access, failure.path, failure.why);
             continue;
         }
         plat::unregister_fonts();
@@ -93,7 +64,7 @@ void run_laboratory_menu(launcher_state& state) {
         if (!plat::run_command(line)) {
             plat::print_error(std::string("launcher: cannot run ") + line + "\n");
             // Nothing will take the hand-off: it must not wait for the next program started.
-            plat::delete_file(handoff);
+            plat::delete_file(handoff_path(state.working_directory));
         }
     }
 }

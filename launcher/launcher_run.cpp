@@ -7,11 +7,14 @@
 #include "kit/input_script.h"
 #include "launcher/directory_check.h"
 #include "launcher/directory_dialog.h"
+#include "launcher/directory_in_use.h"
 #include "launcher/font_search.h"
 #include "launcher/laboratory_menu.h"
 #include "launcher/launcher_state.h"
 #include "launcher/title_screen.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/files.h"
 #include "platform/raster/font.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
@@ -44,8 +47,18 @@ int run(int argc, char** argv) {
     launcher::show_title_screen(state.title_box);
     state.working_directory = state.start_directory;
     launcher::ask_working_directory(state.dialog, state.working_directory, 0);
-    while (launcher::check_working_directory(state.working_directory) == 1)
+    for (;;) {
+        while (launcher::check_working_directory(state.working_directory) == 1)
+            launcher::ask_working_directory(state.dialog, state.working_directory, 1);
+        state.session = plat::lock_directory(state.working_directory);
+        if (state.session.state() != plat::lock_state::in_use) break;
+        launcher::report_directory_in_use(state.dialog.window, state.working_directory);
         launcher::ask_working_directory(state.dialog, state.working_directory, 1);
+    }
+    // A file system without locks still serves a session alone.
+    if (state.session.state() == plat::lock_state::failed)
+        plat::print_error("launcher: cannot lock the working directory " + state.working_directory +
+                          ": " + plat::file_result_text(state.session.why()) + "\n");
     plat::unregister_fonts();
 
     launcher::run_laboratory_menu(state);

@@ -9,7 +9,9 @@
 //   keyboard, the console, the bell, and the screen block that the programs of a session share with
 //   the window or headless backend and the GIF recording that show it;
 // - dos/: the DOS drives mapped onto host directories, files (opened beneath their drive's root,
-//   regular files only; a record appended whole or not at all), and the command interpreter.
+//   regular files only; a record appended whole or not at all, and the changes a crash leaves done
+//   or not done), the lock that keeps one session per working directory, and the command
+//   interpreter.
 //
 // How a frame reaches the window: drawing only ever writes the pages in the screen block and bumps
 // its generation. Nothing is shown at the moment of drawing; the screen is presented by
@@ -30,9 +32,11 @@
 // program ends by an exception that the one that started it catches. Every wait gives the page its
 // event loop back (asyncify). Nothing writes pictures there.
 #include "platform/dos/command.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "platform/dos/record_append.h"
+#include "platform/dos/whole_files.h"
 #include "platform/raster/capture.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"

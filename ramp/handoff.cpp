@@ -22,7 +22,14 @@ std::optional<std::int16_t> take_handoff_code(std::string_view path) {
         if (!f && f.error() != plat::file_error::missing)
             plat::print_error("ramp: cannot read " + std::string(path) + ": " +
                               std::string(plat::file_error_text(f.error())) + "\n");
-        if (!f || f.read(word) != word.size()) return std::nullopt;
+        if (!f) return std::nullopt;
+        // A report follows the hand-off, or stands in its place: the launcher keeps it.
+        if (f.size() > word.size()) {
+            plat::print_error("ramp: " + std::string(path) +
+                              " holds a report, not a hand-off: it is kept\n");
+            return std::nullopt;
+        }
+        if (f.read(word) != word.size()) return std::nullopt;
     }
     // The work still runs: only a later start would find the same hand-off again.
     if (auto deleted = plat::delete_file(path); !deleted)

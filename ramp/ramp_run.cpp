@@ -37,6 +37,19 @@ int run(int argc, char** argv) {
         refuse("the font directory " + font_dir +
                " is too long: russ.fon in it must fit in 79 characters");
 
+    // The launcher's session hands its lock down; started by hand, ramp takes it itself.
+    const plat::directory_lock session = plat::lock_directory(working_dir);
+    if (session.state() == plat::lock_state::in_use) {
+        plat::print_error("ramp: the working directory " + working_dir +
+                          " is in use by another session\n");
+        plat::end_program(1);
+    }
+    // A missing directory is said no more than a missing test.dat is.
+    if (session.state() == plat::lock_state::failed &&
+        session.why().error != plat::file_error::missing)
+        plat::print_error("ramp: cannot lock the working directory " + working_dir + ": " +
+                          plat::file_result_text(session.why()) + "\n");
+
     // Without the hand-off file there is nothing to do; the launcher does not look at the status.
     const auto code = take_handoff_code(*handoff_path);
     if (!code) plat::end_program(1);

@@ -16,6 +16,7 @@
 
 #include "platform/dos/detail/command_words.h"
 #include "platform/dos/detail/drive_table.h"
+#include "platform/dos/detail/session_lock.h"
 #include "platform/dos/files.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
@@ -34,11 +35,13 @@ bool runnable(const std::string& host) {
            access(host.c_str(), X_OK) == 0;
 }
 
-std::vector<std::string> child_environment(int screen_fd) {
+std::vector<std::string> child_environment(int screen_fd, int lock_fd) {
+    const std::string lock_entry = std::string(detail::session_lock_variable) + "=";
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
         std::string_view text = *entry;
-        if (detail::is_drive_environment_entry(text) || text.starts_with("LAB_SCREEN_FD="))
+        if (detail::is_drive_environment_entry(text) || text.starts_with("LAB_SCREEN_FD=") ||
+            text.starts_with(lock_entry))
             continue;
         entries.emplace_back(text);
     }
@@ -46,7 +49,13 @@ std::vector<std::string> child_environment(int screen_fd) {
         entries.push_back(std::move(entry));
     if (screen_fd >= 0)
         entries.push_back(std::string(screen_variable) + "=" + std::to_string(screen_fd));
+    if (lock_fd >= 0) entries.push_back(lock_entry + std::to_string(lock_fd));
     return entries;
+}
+
+// The session's lock goes to the started program, which is of the same session.
+void hand_down_lock(int lock_fd, bool inheritable) {
+    if (lock_fd >= 0) fcntl(lock_fd, F_SETFD, inheritable ? 0 : FD_CLOEXEC);
 }
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
@@ -130,17 +139,20 @@ std::optional<int> run_command(std::string_view line) {
     std::vector<char*> argv = pointers(arguments);
 
     int screen_fd = detail::shared_screen_fd();
-    std::vector<std::string> environment = child_environment(screen_fd);
+    const int lock_fd = detail::held_lock_fd();
+    std::vector<std::string> environment = child_environment(screen_fd, lock_fd);
     std::vector<char*> envp = pointers(environment);
 
     detail::child_starting();
     // The screen's descriptors are closed on exec except for this one start.
     detail::hand_down_descriptors(true);
+    hand_down_lock(lock_fd, true);
     spawn_attributes attributes;
     pid_t pid = 0;
     int failed =
         posix_spawn(&pid, program.c_str(), nullptr, &attributes.attr, argv.data(), envp.data());
     detail::hand_down_descriptors(false);
+    hand_down_lock(lock_fd, false);
     if (failed) {
         detail::child_ended();
         return std::nullopt;

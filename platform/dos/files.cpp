@@ -11,11 +11,10 @@
 
 #include "platform/dos/detail/beneath.h"
 #include "platform/dos/detail/drive_table.h"
+#include "platform/dos/detail/fault_seam.h"
 #include "platform/dos/detail/opened_file.h"
 
 namespace plat {
-
-namespace detail {
 
 file_error file_error_of(int error) {
     switch (error) {
@@ -47,11 +46,7 @@ file_error file_error_of(int error) {
     }
 }
 
-} // namespace detail
-
 namespace {
-
-using detail::file_error_of;
 
 int open_flags(file_mode mode) {
     // Non-blocking, so that a FIFO or a device cannot hold the program in open(); only the check
@@ -111,7 +106,8 @@ unique_fd open_regular(std::string_view path, file_mode mode, file_result& outco
 } // namespace detail
 
 std::string file_error_text(file_error error, int system_error) {
-    if (system_error != 0) return std::strerror(system_error);
+    // A link leading out is this layer's finding, whatever the kernel's word for it.
+    if (system_error != 0 && error != file_error::outside_drive) return std::strerror(system_error);
     switch (error) {
     case file_error::none:
         return "no error";
@@ -130,6 +126,10 @@ std::string file_error_text(file_error error, int system_error) {
     default:
         return "input/output error";
     }
+}
+
+std::string file_result_text(const file_result& result) {
+    return file_error_text(result.error, result.system_error);
 }
 
 struct file::handle {
@@ -231,7 +231,7 @@ file_result delete_file(std::string_view path) {
         return error == EINVAL ? file_result{file_error::not_regular}
                                : file_result{file_error_of(error), error};
     // unlinkat without AT_REMOVEDIR takes files only, never an empty directory of that name.
-    if (unlinkat(dir.get(), name.c_str(), 0) != 0) return failed_call();
+    if (detail::fault_here() || unlinkat(dir.get(), name.c_str(), 0) != 0) return failed_call();
     return {};
 }
 

@@ -51,6 +51,11 @@ struct file_result {
     explicit operator bool() const { return error == file_error::none; }
 };
 
+// The reason of an outcome as standard error says it (file_error_text of its two parts).
+std::string file_result_text(const file_result& result);
+// The kind of failure an error number stands for.
+file_error file_error_of(int system_error);
+
 // An open file, closed when the object goes (or by close()).
 class file {
   public:

@@ -64,7 +64,7 @@ int write_all(int fd, std::string_view bytes) {
 }
 
 record_result failure(record_step step, int error) {
-    return {step, {detail::file_error_of(error), error}};
+    return {step, {file_error_of(error), error}};
 }
 
 } // namespace

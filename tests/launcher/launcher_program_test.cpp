@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/kept_reports.h"
 #include "launcher_support.h"
+#include "platform/dos/detail/fault_seam.h"
 #include "platform/raster/cp866.h"
 #include "platform/session/key_script_text.h"
 #include "support/screen_check.h"
@@ -363,9 +371,9 @@ TEST_F(LauncherProgram, AReportThatCannotBeKeptStopsTheStartAndLosesNothing) {
     };
     const case_ cases[] = {
         {"reports.dat read-only", "reports.dat", fs::perms::owner_read,
-         "launcher: cannot write c:\\reports.dat: permission denied\n"},
+         "launcher: cannot write c:\\reports.dat: Permission denied\n"},
         {"test.dat unreadable", "test.dat", fs::perms::owner_write,
-         "launcher: cannot read c:\\test.dat: permission denied\n"},
+         "launcher: cannot read c:\\test.dat: Permission denied\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,6 +432,268 @@ TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsBothReports) {
     ASSERT_GT(menu.width, 0);
     EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2 * row_pitch + 2), 11)
         << "the inclined plane is current again";
+}
+
+// A stand-in lab program that takes its hand-off as ramp does and leaves a report in its place:
+// it deletes test.dat, noting in wrong.txt when that held no hand-off, and copies `report` there.
+void put_reporting_stand_in(const fs::path& dir, const std::string& name, const fs::path& work,
+                            const fs::path& report, const std::string& before = "") {
+    const std::string handoff = (work / "test.dat").string();
+    std::ofstream(dir / name) << "#!/bin/sh\n"
+                              << "[ \"$(wc -c < '" << handoff
+                              << "')\" -eq 2 ] || echo \"$0 $1\" >> '"
+                              << (dir / "wrong.txt").string() << "'\n"
+                              << "rm -f '" << handoff << "'\n"
+                              << before << "cat '" << report.string() << "' > '" << handoff
+                              << "'\n";
+    fs::permissions(dir / name, fs::perms::owner_all);
+}
+
+// Code page 866 text with CR LF line ends, and bytes no text conversion may touch.
+std::string a_report() {
+    return std::string(" СКОЛЬЖЕНИЕ\r\n 1  m= 2.04e-01\r\n"_cp.view()) +
+           std::string("\x1a\0\xff\n", 4);
+}
+
+// What a hand-off leaves while it works, gone once a later one has finished.
+const char* const step_leftovers[] = {"reports.jnl", "reports.jnl.new", "test.dat.new"};
+
+// A hand-off cut short at any system call of its step, killed there or failing as on a full disk,
+// loses no report and doubles none: a full session afterwards (the stand-in's work chosen twice,
+// each run leaving the same report) finds every report in reports.dat exactly once, the two equal
+// ones twice, and reports.dat ends on a whole report. A step that failed said so and left
+// test.dat and reports.dat as they were.
+TEST_F(LauncherProgram, AHandOffCutShortAtAnySystemCallKeepsEveryReportOnce) {
+    const std::string earlier = "earlier\r\n", report = a_report();
+    const struct {
+        const char* name;
+        int error; // 0: killed
+    } ways[] = {{"killed", 0}, {"no space", ENOSPC}};
+    for (const auto& way : ways) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(std::string(way.name) + " at call " + std::to_string(at));
+            const fs::path work = fresh_directory(std::string(".") + way.name + std::to_string(at));
+            put_font(work);
+            std::ofstream(work / "report.txt", std::ios::binary) << report;
+            put_reporting_stand_in(work, "level", work, work / "report.txt");
+            std::ofstream(work / "test.dat", std::ios::binary) << report;
+            std::ofstream(work / "reports.dat", std::ios::binary) << earlier;
+
+            const pid_t child = fork();
+            if (child == 0) {
+                plat::detail::inject_fault(at, way.error);
+                const bool failed = bool(launcher::hand_off(work.string(), 3));
+                _exit(plat::detail::counted_calls() < at ? 0 : failed ? 1 : 2);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const bool beyond = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (way.error == 0 && !beyond) {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            }
+            if (way.error != 0 && WIFEXITED(status) && WEXITSTATUS(status) == 1) {
+                EXPECT_EQ(file_text(work / "test.dat"), report);
+                EXPECT_EQ(file_text(work / "reports.dat"), earlier);
+            }
+
+            // Keep C:\, " ЗАКОН ГУКА " twice, Esc.
+            write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+            auto r = run_launcher(work);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(file_text(work / "reports.dat"), earlier + report + report);
+            EXPECT_EQ(file_text(work / "test.dat"), report);
+            EXPECT_FALSE(fs::exists(work / "wrong.txt")) << "a lab program started on a report";
+            for (const char* name : step_leftovers)
+                EXPECT_FALSE(fs::exists(work / name)) << name;
+            if (beyond || ::testing::Test::HasFailure()) break;
+        }
+    }
+}
+
+// The words that run a program under strace with the injection given, or nothing without strace.
+// The leak checker of a sanitized build cannot work under ptrace: it is left out there.
+std::optional<std::string> under_strace(const std::string& injection) {
+    if (std::system("strace -o /dev/null true > /dev/null 2>&1") != 0) return std::nullopt;
+    return "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -o /dev/null " +
+           injection + " ";
+}
+
+// A report that does not fit (no space left, or a size limit met part-way) is not kept: reports.dat
+// is cut back to its whole reports, test.dat keeps the report, nothing is started, and the box and
+// the line give the true reason.
+TEST_F(LauncherProgram, AReportThatDoesNotFitLeavesReportsDatOnAWholeReport) {
+    // Larger than the size limit, whether the shell counts it in blocks of 512 bytes or 1024; the
+    // limit itself above the screen memory's size, which every program makes first.
+    std::string report;
+    while (report.size() < 2500000)
+        report += a_report();
+    // The first write of a hand-off that keeps a report is its note, the second the report.
+    const struct {
+        const char* name;
+        std::optional<std::string> prefix;
+        const char* reason;
+    } cases[] = {
+        {"no space", under_strace("-e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=2"),
+         "No space left on device"},
+        {"a size limit", "sh -c 'trap \"\" XFSZ; ulimit -f 2048; exec \"$0\"' ", "File too large"},
+    };
+    bool skipped = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.prefix) {
+            skipped = true;
+            continue;
+        }
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "level", work / "test.dat", work / "seen.dat");
+        std::ofstream(work / "test.dat", std::ios::binary) << report;
+        std::ofstream(work / "reports.dat", std::ios::binary) << "earlier\r\n";
+        // Keep C:\, " ЗАКОН ГУКА ": the error box takes a key, then the menu's Esc.
+        write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+        auto r = run_launcher(work, *c.prefix);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, std::string("launcher: cannot write c:\\reports.dat: ") + c.reason + "\n");
+        EXPECT_EQ(file_text(work / "reports.dat"), "earlier\r\n");
+        EXPECT_EQ(file_text(work / "test.dat"), report);
+        EXPECT_FALSE(fs::exists(work / "seen.dat")) << "a lab program was started";
+        expect_error_box(r, 4, 1);
+    }
+    if (skipped) GTEST_SKIP() << "strace is missing: a full disk was not tried";
+}
+
+// Two launchers on one working directory: the first holds it while its lab program runs, and that
+// program starts the second launcher, of another student with a start directory of its own. The
+// second is told in the error colours that the directory is in use, is asked for another, and
+// works there; each session's reports are where it worked, each once.
+TEST_F(LauncherProgram, ASecondLauncherOnADirectoryInUseIsToldAndAskedAgain) {
+    const fs::path shared = dir / "shared", first = dir / "first", second = dir / "second";
+    for (const fs::path& d : {shared, first, second})
+        fs::create_directories(d);
+    put_font(first);
+    put_font(second);
+    std::ofstream(dir / "first.txt", std::ios::binary) << "first\r\n";
+    std::ofstream(dir / "second.txt", std::ios::binary) << "second\r\n";
+    // The second launcher runs once, in the first one's first lab program, as nobody's child.
+    const std::string second_launcher =
+        "[ -e '" + (dir / "ran").string() + "' ] || { touch '" + (dir / "ran").string() +
+        "'; cd '" + second.string() + "' && mkdir -p shots && env -i PATH=\"$PATH\" LAB_DRIVE_D='" +
+        shared.string() + "' LAB_SCREENSHOTS=shots '" + (fs::path(LAB_DIR) / "launcher").string() +
+        "' > out.txt 2> err.txt; echo $? > status.txt; }\n";
+    put_reporting_stand_in(first, "level", shared, dir / "first.txt", second_launcher);
+    put_reporting_stand_in(second, "level", second, dir / "second.txt");
+    // D:\, " ЗАКОН ГУКА " twice, Esc; the second: D:\, the box's key, C:\, the same.
+    write_keys(first, R"(pause 0 "D:\\" Enter Enter Down Enter Enter Esc)");
+    write_keys(second,
+               R"(pause 0 "D:\\" Enter Enter Enter "C:\\" Enter Enter Down Enter Enter Esc)");
+    auto r = run_launcher(first, "env LAB_DRIVE_D='" + shared.string() + "' ");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(file_text(second / "status.txt"), "0\n");
+    EXPECT_EQ(file_text(second / "err.txt"),
+              "launcher: the working directory d:\\ is in use by another session\n");
+    EXPECT_EQ(file_text(shared / "reports.dat"), "first\r\n");
+    EXPECT_EQ(file_text(shared / "test.dat"), "first\r\n");
+    EXPECT_EQ(file_text(second / "reports.dat"), "second\r\n");
+    EXPECT_EQ(file_text(second / "test.dat"), "second\r\n");
+    EXPECT_FALSE(fs::exists(first / "wrong.txt"));
+    EXPECT_FALSE(fs::exists(second / "wrong.txt"));
+
+    // The box before its key (after the three keys typed, the field's Enter and the question's),
+    // under the directory field: 32 characters of 8 pixels with margins of 6 are 268 wide,
+    // centred on 640; 4 rows of 14 with gaps of 4 above, 4 below and 2 between are 70 high,
+    // centred between the field's bottom (208) and 350. Then the field again.
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(second / "shots"))
+        shots.push_back(entry.path());
+    std::sort(shots.begin(), shots.end());
+    ASSERT_GT(shots.size(), 6u);
+    constexpr int x1 = 186, y1 = 244, x2 = 454, y2 = 314;
+    auto box = screen_check::screenshot(shots[5].string());
+    ASSERT_GT(box.width, 0);
+    for (auto [ax, ay, bx, by] : {std::array{x1, y1, x2, y1}, std::array{x1, y2, x2, y2},
+                                  std::array{x1, y1, x1, y2}, std::array{x2, y1, x2, y2}})
+        EXPECT_TRUE(screen_check::area_is(box, ax, ay, bx, by, 15)) << "the border";
+    EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 1, x2 - 1, y1 + 3, 12)) << "the fill";
+    EXPECT_TRUE(screen_check::area_has_other_than(box, x1 + 6, y1 + 4, x2 - 6, y2 - 4, 12))
+        << "its text";
+    EXPECT_TRUE(screen_check::area_is(box, 0, y1, x1 - 1, y2, 7));
+    EXPECT_EQ(box.at(57, 186), 9) << "the directory field above it";
+    auto again = screen_check::screenshot(shots[6].string());
+    EXPECT_TRUE(screen_check::area_is(again, x1, y1, x2, y2, 7)) << "the box is gone";
+    EXPECT_EQ(again.at(57, 186), 9) << "the directory field again";
+}
+
+// A test.dat that no file could replace, a directory or a FIFO, stops the start with the box and
+// the line, and stays as it is.
+TEST_F(LauncherProgram, ATestDatThatIsNoFileStopsTheStart) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        bool (*still)(const fs::path&);
+    } cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path work = fresh_directory(std::string(".") + c.name);
+        put_font(work);
+        put_stand_in(work, "level", work / "test.dat", work / "seen.dat");
+        c.make(work / "test.dat");
+        // Keep C:\, " ЗАКОН ГУКА ": the error box takes a key, then the menu's Esc.
+        write_keys(work, "pause 0 Enter Enter Down Enter Enter Esc");
+        auto r = run_launcher(work);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "launcher: cannot write c:\\test.dat: not a regular file\n");
+        EXPECT_TRUE(c.still(work / "test.dat"));
+        EXPECT_FALSE(fs::exists(work / "seen.dat")) << "a lab program was started";
+        EXPECT_FALSE(fs::exists(work / "reports.dat"));
+        expect_error_box(r, 4, 1);
+    }
+}
+
+// The launcher itself killed at each call of its hand-off that changes a file (strace counts them
+// for each system call apart), then a session on: the report reaches reports.dat once. Killed
+// after the report went to reports.dat but before test.dat was replaced, the launcher used to
+// append it again at the next hand-off.
+TEST_F(LauncherProgram, TheLauncherKilledInItsHandOffLosesAndDoublesNoReport) {
+    if (!under_strace("")) GTEST_SKIP() << "strace is missing: no launcher was killed";
+    const std::string earlier = "earlier\r\n", report = a_report();
+    for (const char* call :
+         {"ftruncate", "fsync", "rename", "renameat", "renameat2", "unlinkat", "pwrite64"}) {
+        if (std::system(
+                ("strace -o /dev/null -e trace=" + std::string(call) + " true > /dev/null 2>&1")
+                    .c_str()) != 0)
+            continue;
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(std::string(call) + " " + std::to_string(at));
+            const fs::path work = fresh_directory(std::string(".") + call + std::to_string(at));
+            put_font(work);
+            std::ofstream(work / "report.txt", std::ios::binary) << report;
+            put_reporting_stand_in(work, "level", work, work / "report.txt");
+            std::ofstream(work / "test.dat", std::ios::binary) << report;
+            std::ofstream(work / "reports.dat", std::ios::binary) << earlier;
+            // Keep C:\, " ЗАКОН ГУКА ", Esc; the lab program is not traced.
+            write_keys(work, "pause 0 Enter Enter Down Enter Esc");
+            auto killed = run_launcher(
+                work, *under_strace("-e trace=" + std::string(call) + " -e inject=" + call +
+                                    ":signal=KILL:when=" + std::to_string(at)));
+            if (killed.status != 0) {
+                EXPECT_EQ(killed.status, 128 + SIGKILL);
+                auto r = run_launcher(work);
+                EXPECT_EQ(r.status, 0);
+                EXPECT_EQ(r.err, "");
+            }
+            EXPECT_EQ(file_text(work / "reports.dat"), earlier + report);
+            EXPECT_EQ(file_text(work / "test.dat"), report);
+            EXPECT_FALSE(fs::exists(work / "wrong.txt")) << "a lab program started on a report";
+            if (killed.status == 0 || ::testing::Test::HasFailure()) break;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,7 @@ TEST(Handoff, CodeIsReadAndTheFileDeleted) {
         int code;
     } cases[] = {{std::string("\0\0", 2), 0},
                  {std::string("\1\0", 2), 1},
-                 {std::string("\2\0more", 6), 2},
+                 {std::string("\2\0", 2), 2},
                  {std::string("\xFF\xFF", 2), -1}};
     for (const auto& c : cases) {
         write_bytes("handoff_read.dat", c.bytes);
@@ -57,6 +58,22 @@ TEST(Handoff, MissingOrShortFileGivesNoCode) {
     EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
     EXPECT_TRUE(exists("handoff_short.dat"));
     plat::delete_file("handoff_short.dat");
+}
+
+// More than the two bytes of a hand-off is a report (ramp's own, or one that followed a hand-off it
+// could not delete): the launcher will move it to reports.dat, so it is said and kept.
+TEST(Handoff, AReportIsNoHandOffAndIsKept) {
+    for (const std::string& bytes :
+         {std::string("\2\0more", 6), std::string(" 1  m= 2.04e-01\r\n")}) {
+        write_bytes("handoff_report.dat", bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(ramp::take_handoff_code("handoff_report.dat"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "ramp: handoff_report.dat holds a report, not a hand-off: it is kept\n");
+        std::ifstream in("handoff_report.dat", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
+    plat::delete_file("handoff_report.dat");
 }
 
 } // namespace

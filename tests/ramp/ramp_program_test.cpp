@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -221,6 +224,54 @@ TEST_F(RampProgram, FailurePathsAndOtherCodes) {
             EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     EXPECT_TRUE(fs::exists(root / long_name / "test.dat"));
+}
+
+// Started by hand, ramp is a session of its own: it takes the working directory's lock, unless the
+// session that started it handed that lock down, and it never takes a report for a hand-off.
+TEST_F(RampProgram, ByHandItKeepsAReportAndLeavesADirectoryInUseAlone) {
+    const std::string report = " 1  m= 2.04e-01\r\n";
+    // The lock of another session, or of the one that starts ramp (then handed down).
+    const int work = open((root / "WORK").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(work, 0);
+    ASSERT_EQ(flock(work, LOCK_EX | LOCK_NB), 0);
+    const std::string handed_down = "LAB_SESSION_LOCK_FD=" + std::to_string(work);
+    const int other = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string other_handed_down = "LAB_SESSION_LOCK_FD=" + std::to_string(other);
+    struct case_ {
+        const char* name;
+        std::string test_dat;
+        std::string settings;
+        bool locked;
+        int status;
+        bool kept;
+        std::string message;
+    };
+    const case_ cases[] = {
+        {"a report", report, "", false, 1, true,
+         "ramp: C:\\WORK\\test.dat holds a report, not a hand-off: it is kept\n"},
+        {"a hand-off and a report", std::string("\0\0", 2) + report, "", false, 1, true,
+         "ramp: C:\\WORK\\test.dat holds a report, not a hand-off: it is kept\n"},
+        {"another session's directory", std::string("\2\0", 2), "", true, 1, true,
+         "ramp: the working directory C:\\WORK is in use by another session\n"},
+        {"another directory's lock handed down", std::string("\2\0", 2), other_handed_down, true, 1,
+         true, "ramp: the working directory C:\\WORK is in use by another session\n"},
+        {"its own session's lock", std::string("\2\0", 2), handed_down, true, 0, false, ""},
+        {"a free directory", std::string("\2\0", 2), "", false, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root / "WORK" / "test.dat", std::ios::binary | std::ios::trunc) << c.test_dat;
+        if (!c.locked) flock(work, LOCK_UN);
+        EXPECT_EQ(run("'C:\\WORK' 'C:\\'", c.settings), c.status);
+        flock(work, LOCK_EX | LOCK_NB);
+        EXPECT_EQ(error_text(), c.message);
+        EXPECT_EQ(fs::exists(root / "WORK" / "test.dat"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(read_text(root / "WORK" / "test.dat"), c.test_dat);
+        }
+    }
+    close(other);
+    close(work);
 }
 
 TEST_F(RampProgram, HostileFilesAreRefusedAtOnceWithAMessage) {

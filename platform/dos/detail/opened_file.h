@@ -8,9 +8,6 @@
 
 namespace plat::detail {
 
-// The kind of failure an error number stands for.
-file_error file_error_of(int error);
-
 // The path's file opened for the mode (blocking, close-on-exec; truncated for writing), when it
 // lies beneath its drive and is a regular file; else nothing, and `outcome` says why.
 unique_fd open_regular(std::string_view path, file_mode mode, file_result& outcome);
