@@ -96,6 +96,32 @@ TEST_F(LauncherProgram, WithoutKeysDatItStopsWithAMessage) {
     EXPECT_NE(r.err.find("keys.dat"), std::string::npos) << r.err;
 }
 
+// The start directory is the current directory of C: (here a directory below the drive's root,
+// with keys.dat and the font): 60 characters are taken, 61 are said on the text screen and on
+// standard error, and the launcher ends with status 1 before its title.
+TEST_F(LauncherProgram, AStartDirectoryOverSixtyCharactersIsSaidAndEndsWithStatus1) {
+    for (const std::size_t length : {60u, 61u}) {
+        SCOPED_TRACE(length);
+        dir = fresh_directory(std::to_string(length));
+        const std::string name(length - 3, 'L');
+        fs::create_directory(dir / name);
+        put_font(dir / name);
+        write_keys(dir / name, "pause 0 Enter Enter Esc");
+        auto r =
+            run_launcher(dir, "env LAB_DRIVE_C='" + dir.string() + "' LAB_CURDIR_C=" + name + " ");
+        if (length == 60) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "Имя стартовой директории длиннее 60 символов: C:\\" + name + "\n");
+        EXPECT_EQ(r.err,
+                  "launcher: the start directory C:\\" + name + " is longer than 60 characters\n");
+        EXPECT_EQ(r.screenshots.size(), 1u) << "only the one at the end: no key was read";
+    }
+}
+
 TEST_F(LauncherProgram, ShowsTitleFieldAndMenuAndLeavesNdirWhenNothingStarted) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
