@@ -36,7 +36,7 @@ class calculator {
 
   private:
     friend void open_calculator(calculator& c);
-    friend void close_calculator(calculator& c);
+    friend void remove_calculator(calculator& c);
 
     calc_point calc_position_;
     bool calculator_shown_ = false;
@@ -49,15 +49,21 @@ class calculator {
 // it shown and runs the line editor in it until Esc. The window stays on the screen.
 void open_calculator(calculator& c);
 
-// Asks for F10 in a box of its own, drops every other key, then puts back the screen under the
-// window. Called when an input field is left with Esc while the window is shown.
+// Asks for F10 in a box of its own, drops every other key, then takes the window away. Called
+// when an input field is left with Esc while the window is shown.
 void close_calculator(calculator& c);
+
+// Puts back the screen under the window and lets it go: the window is closed. Called when an
+// input field is left with Enter while the window is shown, so that no field leaves the window
+// (and the screen saved under it) to a screen that goes on changing.
+void remove_calculator(calculator& c);
 
 // Edits expressions on the line whose top-left is (x, y) until Esc; Enter shows the value after the
 // expression, or the evaluator's message in the message area. Returns 0.
 std::int16_t calc_line_editor(std::int16_t x, std::int16_t y, const calc_area& message_area);
 
-// F10 in an input field opens this calculator; leaving the field with Esc closes it if shown.
+// F10 in an input field opens this calculator; leaving the field takes it away if shown (with
+// Esc, after asking for F10).
 kit::calculator_hook field_hook(calculator& c);
 
 } // namespace calc

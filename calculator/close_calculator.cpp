@@ -25,6 +25,10 @@ void close_calculator(calculator& c) {
     while (scan != f10);
 
     plat::put_image(w.x1, w.y1, under_prompt);
+    remove_calculator(c);
+}
+
+void remove_calculator(calculator& c) {
     plat::put_image(c.calc_position_.x, c.calc_position_.y, c.calc_saved_background_);
     c.calc_saved_background_ = {};
     c.calculator_shown_ = false;

@@ -22,8 +22,8 @@ void open_calculator_from_field() {
     if (hook().open) hook().open();
 }
 
-void leave_field_with_calculator() {
-    if (hook().leave) hook().leave();
+bool leave_field_with_calculator(field_left how) {
+    return hook().leave && hook().leave(how);
 }
 
 } // namespace kit

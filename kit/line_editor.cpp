@@ -36,11 +36,40 @@ struct line_state {
         if (int(typed.size()) >= f.max_length || echo_x >= f.echo_limit) return;
         underline(f.fill);
         underline_shown = false;
+        echo(c);
+        typed += c;
+    }
+
+    void echo(char c) {
         plat::set_colour(f.mark);
         plat::move_to(echo_x, f.y);
         draw_plain_text(std::string_view(&c, 1));
         echo_x = plat::current_x();
-        typed += c;
+    }
+
+    void escape_clear() const {
+        if (f.escape_clear_right)
+            fill_from(f.x, *f.escape_clear_right);
+        else
+            underline(f.fill);
+    }
+
+    // The line as the edit leaves it, drawn again where a calculator's window, taken away, put
+    // back the screen from before the characters typed since it opened.
+    void draw_again(edit_end end) {
+        if (!typed.empty()) {
+            fill_from(f.x, f.clear_right);
+            echo_x = f.x;
+            for (char c : typed)
+                echo(c);
+        }
+        if (end == edit_end::escape && f.escape_clear_right) escape_clear();
+    }
+
+    void leave(edit_end end) {
+        if (leave_field_with_calculator(end == edit_end::enter ? field_left::by_enter
+                                                               : field_left::by_escape))
+            draw_again(end);
     }
 
     void rub_out() {
@@ -68,13 +97,11 @@ line_edit edit_line(const line_field& field) {
             if (s.typed.empty() && !field.empty_enter_ends) continue;
             if (field.takes_entry && !field.takes_entry(s.typed)) continue;
             s.underline(field.fill);
+            s.leave(edit_end::enter);
             return {edit_end::enter, std::move(s.typed)};
         } else if (character == 27) {
-            if (field.escape_clear_right)
-                s.fill_from(field.x, *field.escape_clear_right);
-            else
-                s.underline(field.fill);
-            leave_field_with_calculator();
+            s.escape_clear();
+            s.leave(edit_end::escape);
             return {edit_end::escape, std::move(s.typed)};
         } else if (scan == scan_f10) {
             open_calculator_from_field();

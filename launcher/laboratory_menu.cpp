@@ -9,6 +9,7 @@
 #include "launcher/handoff_failure.h"
 #include "launcher/kept_reports.h"
 #include "launcher/laboratory_works.h"
+#include "launcher/program_missing.h"
 #include "platform/dos/command.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
@@ -65,6 +66,7 @@ void run_laboratory_menu(launcher_state& state) {
             plat::print_error(std::string("launcher: cannot run ") + line + "\n");
             // Nothing will take the hand-off: it must not wait for the next program started.
             plat::delete_file(handoff_path(state.working_directory));
+            report_program_missing(state.font.path, state.title_box, line);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "launcher/launcher_run.h"
 
 #include <cstdint>
+#include <string>
 
 #include "calculator/calculator.h"
 #include "kit/calculator_hook.h"
@@ -15,11 +16,26 @@
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
+#include "platform/raster/cp866.h"
 #include "platform/raster/font.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
 
 namespace launcher {
+
+namespace {
+
+// The start directory is asked for in at most 60 characters, as the lab programs are handed it: a
+// longer one is said on the text screen, as the font prompt is, and on standard error.
+[[noreturn]] void refuse_long_start_directory() {
+    std::string name;
+    plat::current_directory(plat::current_drive(), name, std::string::npos);
+    plat::print_out(std::string("Имя стартовой директории длиннее 60 символов: "_cp) + name + "\n");
+    plat::print_error("launcher: the start directory " + name + " is longer than 60 characters\n");
+    plat::end_program(1);
+}
+
+} // namespace
 
 int run(int argc, char** argv) {
     plat::start_program("launcher", argc, argv,
@@ -35,7 +51,8 @@ int run(int argc, char** argv) {
     kit::set_calculator_hook(calc::field_hook(calculator));
 
     launcher::launcher_state state;
-    plat::current_directory(plat::current_drive(), state.start_directory, 60);
+    if (!plat::current_directory(plat::current_drive(), state.start_directory, 60))
+        refuse_long_start_directory();
     auto font = launcher::find_font(state.start_directory, [] {
         std::int16_t scan = 0, character = 0;
         kit::read_script_key(scan, character);

@@ -1,6 +1,7 @@
 #include "ramp/ramp_run.h"
 
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator.h"
 #include "kit/kit.h"
@@ -21,13 +22,20 @@ constexpr std::string_view USAGE = "ramp WORKING-DIRECTORY FONT-DIRECTORY";
     plat::end_program(2);
 }
 
+// A DOS path typed in UTF-8 names what the launcher's code page 866 names; a host path keeps the
+// host's own bytes.
+std::string directory_argument(std::string_view argument) {
+    if (argument.starts_with('/')) return std::string(argument);
+    return plat::outside_text_to_cp866(argument);
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
     plat::start_program("ramp", argc, argv, USAGE);
     if (argc < 3) refuse("usage: " + std::string(USAGE));
-    const std::string working_dir = argv[1];
-    const std::string font_dir = argv[2];
+    const std::string working_dir = directory_argument(argv[1]);
+    const std::string font_dir = directory_argument(argv[2]);
     const auto handoff_path = joined_path(working_dir, "test.dat");
     if (!handoff_path)
         refuse("the working directory " + working_dir +

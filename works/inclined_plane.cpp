@@ -290,8 +290,16 @@ inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
                       bottom_choice, phase, BOTTOM_BAR_COLOURS, bottom_bar);
     };
     bottom_bar = bottom_bar_window;
+    menu(kit::bar_phase::layout);
+    // The hint line as it was before the bar: a choice leaves its hint shown, and the bar, running
+    // again, would draw the next hint over what is left of it.
+    const auto hint_top =
+        static_cast<std::int16_t>(bottom_bar.y1 + bottom_bar.gap + kit::line_height + 1);
+    const plat::saved_image under_hint =
+        plat::save_image(0, hint_top, kit::screen_max_x, bottom_bar.y2);
     menu(kit::bar_phase::draw);
-    while (true) {
+    for (bool chosen_before = false;; chosen_before = true) {
+        if (chosen_before) plat::put_image(0, hint_top, under_hint);
         menu(kit::bar_phase::run);
         if (bottom_choice == NEW_EXPERIMENT) return after_experiment::new_experiment;
         if (bottom_choice == DEPENDENCY) {

@@ -15,6 +15,10 @@ std::optional<std::string> utf8_to_cp866(std::string_view utf8) {
     return out;
 }
 
+std::string outside_text_to_cp866(std::string_view text) {
+    return utf8_to_cp866(text).value_or(std::string(text));
+}
+
 std::string cp866_to_utf8(std::string_view cp866) {
     std::string out;
     out.reserve(cp866.size() * 2);

@@ -37,7 +37,8 @@ constexpr std::optional<unsigned char> unicode_to_cp866(char32_t code) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; nothing for a malformed sequence.
+// Decodes one UTF-8 sequence at text[pos], advancing pos; nothing for a malformed sequence (also
+// one longer than its code point needs, a surrogate, or a code point past U+10FFFF).
 constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos);
@@ -53,6 +54,9 @@ constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t
         if ((next & 0xC0) != 0x80) return std::nullopt;
         code = (code << 6) | (next & 0x3F);
     }
+    constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < shortest[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return std::nullopt;
     pos += extra + 1;
     return code;
 }
@@ -60,6 +64,9 @@ constexpr std::optional<char32_t> decode_utf8(std::string_view text, std::size_t
 // Run-time conversions: UTF-8 to code page 866 (nothing if a character has no byte) and back.
 std::optional<std::string> utf8_to_cp866(std::string_view utf8);
 std::string cp866_to_utf8(std::string_view cp866);
+// Text from outside, such as a command line's argument: UTF-8 whose every character code page 866
+// has is converted; anything else is taken as code page 866 already, byte for byte.
+std::string outside_text_to_cp866(std::string_view text);
 
 namespace detail {
 

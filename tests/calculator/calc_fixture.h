@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
 #include "platform/session/detail/fresh_machine.h"
+#include "platform/session/program.h"
 #include "platform/session/settings.h"
 #include "support/screen_check.h"
 
@@ -86,8 +89,9 @@ class calculator_screen : public ::testing::Test {
         plat::detail::fresh_machine();
     }
 
-    // The real keyboard from now on delivers these keys, then none.
-    void feed(const std::vector<keys>& sequence) {
+    // The real keyboard from now on delivers these keys, then none; with a directory, the screen
+    // before every script key is written there too (see before_key).
+    void feed(const std::vector<keys>& sequence, const std::string& screenshots = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string path = std::string(info->test_suite_name()) + "." + info->name() + "." +
                            std::to_string(++feeds_) + ".keys";
@@ -102,7 +106,20 @@ class calculator_screen : public ::testing::Test {
         out.close();
         plat::settings s;
         s.keyboard_feed = path;
+        if (!screenshots.empty()) {
+            std::filesystem::remove_all(screenshots);
+            std::filesystem::create_directories(screenshots);
+        }
+        s.screenshots_dir = screenshots;
         plat::detail::fresh_machine(s);
+    }
+
+    // The screen the n-th script key (from 1) acted on, in the directory given to feed.
+    static picture before_key(const std::string& screenshots, int n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%05d-", n);
+        return screen_check::screenshot(screenshots + name + std::string(plat::program_name()) +
+                                        ".png");
     }
 
     // Grey with stripes of every colour, so that a rectangle put back in the wrong place shows.
@@ -116,14 +133,17 @@ class calculator_screen : public ::testing::Test {
     }
 
     // Draws on page 1 what the area should look like, then compares it with page 0 over the area.
+    // (Or compares it with a screenshot.)
     template <typename Draw>
-    static ::testing::AssertionResult area_looks_like(int x1, int y1, int x2, int y2, Draw draw) {
+    static ::testing::AssertionResult area_looks_like(int x1, int y1, int x2, int y2, Draw draw,
+                                                      const picture* shot = nullptr) {
+        const picture found = shot ? *shot : live_page(0);
         plat::set_drawing_page(1);
         plat::set_colour(0);
         plat::bar(x1, y1, x2, y2);
         draw();
         plat::set_drawing_page(0);
-        return same_area(live_page(0), live_page(1), x1, y1, x2, y2);
+        return same_area(found, live_page(1), x1, y1, x2, y2);
     }
 
     static ::testing::AssertionResult same_area(const picture& found, const picture& expected,
@@ -139,13 +159,17 @@ class calculator_screen : public ::testing::Test {
 
     // The editor's line shows the expression in colour 7 followed by the result text (if any).
     static ::testing::AssertionResult line_shows(std::string_view expression,
-                                                 std::string_view result = {}) {
-        return area_looks_like(line_x, line_y, line_right, line_y + 15, [&] {
-            plat::move_to(line_x, line_y);
-            plat::set_colour(7);
-            kit::draw_plain_text(expression);
-            plat::draw_font_text(result);
-        });
+                                                 std::string_view result = {},
+                                                 const picture* shot = nullptr) {
+        return area_looks_like(
+            line_x, line_y, line_right, line_y + 15,
+            [&] {
+                plat::move_to(line_x, line_y);
+                plat::set_colour(7);
+                kit::draw_plain_text(expression);
+                plat::draw_font_text(result);
+            },
+            shot);
     }
 
     // The message area shows the text in colour 12 (empty: nothing).

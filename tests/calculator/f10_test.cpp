@@ -59,20 +59,30 @@ class F10 : public calculator_screen {
     }
 };
 
+// The window stays after the calculator's Esc while the field goes on; Enter leaving the field
+// takes it away, and the screen is the one the field leaves without F10.
 TEST_F(F10, OpensTheCalculatorAndTheFieldGoesOnWithItsScript) {
     const std::string expected[] = {std::to_string(5.0f), "5"};
     int i = 0;
     for (const field_under_test& f : fields()) {
         SCOPED_TRACE(f.name);
         draw_background();
+        script("pause 0 \"5\" Enter");
+        ASSERT_EQ(f.run(kit::field_mode::draw), 0);
+        const picture without_f10 = live_page(0);
+
+        draw_background();
         calc::calculator fresh({cx, cy});
         calculator_hook_scope hook(fresh);
         script("pause 0 F10 \"5\" Enter");
-        feed({"2*3", enter, esc});
+        const std::string shots = std::string("F10.goes_on.") + std::to_string(i) + ".shots";
+        feed({"2*3", enter, esc}, shots);
         EXPECT_EQ(f.run(kit::field_mode::draw), 0);
         EXPECT_EQ(f.typed(), expected[i++]);
-        EXPECT_TRUE(fresh.calculator_shown()) << "the window stays after the calculator's Esc";
-        EXPECT_TRUE(line_shows("2*3", "=    6.0000"));
+        const picture typing = before_key(shots, 2);
+        EXPECT_TRUE(line_shows("2*3", "=    6.0000", &typing));
+        EXPECT_FALSE(fresh.calculator_shown());
+        EXPECT_TRUE(same_area(live_page(0), without_f10, 0, 0, 639, 349));
     }
 }
 

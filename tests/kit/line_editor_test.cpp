@@ -37,14 +37,19 @@ std::string repeated(std::string_view key, int times) {
     return keys;
 }
 
-// F10 takes a picture of the screen, Esc leaving the line is counted: the calculator's hook as a
-// probe. The hook set before is back afterwards.
+// F10 takes a picture of the screen, each way of leaving the line is counted: the calculator's
+// hook as a probe. The hook set before is back afterwards.
 class line_editor : public kit_screen {
   protected:
     void SetUp() override {
         kit_screen::SetUp();
-        before_ = kit::set_calculator_hook(
-            {.open = [this] { pictures.push_back(live_page(0)); }, .leave = [this] { ++leaves; }});
+        before_ = kit::set_calculator_hook({.open = [this] { pictures.push_back(live_page(0)); },
+                                            .leave =
+                                                [this](kit::field_left how) {
+                                                    ++(how == kit::field_left::by_escape ? leaves
+                                                                                         : enters);
+                                                    return false;
+                                                }});
     }
     void TearDown() override {
         kit::set_calculator_hook(std::move(before_));
@@ -52,7 +57,8 @@ class line_editor : public kit_screen {
     }
 
     std::vector<picture> pictures;
-    int leaves = 0;
+    int leaves = 0; // with Esc
+    int enters = 0; // with Enter
 
   private:
     kit::calculator_hook before_;
@@ -97,7 +103,8 @@ TEST_F(line_editor, WhatTheKeysLeaveTyped) {
         EXPECT_EQ(kit::script_keys_read(), r.keys_read);
     }
     EXPECT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(leaves, 1) << "only the Esc leaves with the calculator";
+    EXPECT_EQ(leaves, 1) << "the Esc";
+    EXPECT_EQ(enters, 7) << "every Enter that ends the edit";
 }
 
 TEST_F(line_editor, TheFirstCharacterClearsItsAreaAndBackspaceRubsOut) {
@@ -173,6 +180,7 @@ TEST_F(line_editor, WithoutACalculatorF10DoesNothing) {
     kit::set_calculator_hook(probe);
     EXPECT_TRUE(pictures.empty());
     EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(enters, 0);
 }
 
 } // namespace

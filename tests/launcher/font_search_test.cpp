@@ -48,6 +48,8 @@ TEST_F(FontSearch, TriesTheStartDirectoryThenTheDrivesInTurn) {
         {"on E: past D:", "CDE", "E", 3, 0, "E:\\"},
         {"stops at D:, missing", "CE", "E", 3, 0, ""},
         {"stops at D:, dead", "CdE", "E", 3, 0, ""},
+        {"on Y:, the last drive tried", "CDEFGHIJKLMNOPQRSTUVWXY", "Y", 3, 0, "Y:\\"},
+        {"never on Z:", "CDEFGHIJKLMNOPQRSTUVWXYZ", "Z", 3, 0, ""},
         {"nowhere", "ACD", "", 3, one_diskette, ""},
     };
     for (const row& r : rows) {

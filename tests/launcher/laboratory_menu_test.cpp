@@ -47,10 +47,10 @@ class LaboratoryMenu : public ::testing::Test {
 };
 
 TEST_F(LaboratoryMenu, WritesTheCodeAndNamesTheCommandLineThatCouldNotRun) {
-    // Row 2 (code 1, ramp, which is missing), then Down from the row chosen last: row 3 (code 2,
-    // level, a stand-in that keeps what it was handed).
+    // Row 2 (code 1, ramp, which is missing: its box takes the next Enter), then Down from the row
+    // chosen last: row 3 (code 2, level, a stand-in that keeps what it was handed).
     put_stand_in(base, "level", base / "work" / "test.dat", base / "seen.dat");
-    keys("pause 0 Down Down Enter Down Enter Esc");
+    keys("pause 0 Down Down Enter Enter Down Enter Esc");
     state.working_directory = "c:\\work";
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);
@@ -59,7 +59,7 @@ TEST_F(LaboratoryMenu, WritesTheCodeAndNamesTheCommandLineThatCouldNotRun) {
     EXPECT_EQ(file_bytes(base / "seen.dat"), std::string("\x02\x00", 2));
     EXPECT_EQ(file_bytes(base / "work" / "test.dat"), std::string("\x02\x00", 2))
         << "a started program's hand-off stays as the program left it";
-    EXPECT_EQ(kit::script_keys_read(), 6);
+    EXPECT_EQ(kit::script_keys_read(), 7);
 }
 
 TEST_F(LaboratoryMenu, TestDatAtTheRootAndTheLastCodes) {
@@ -74,7 +74,8 @@ TEST_F(LaboratoryMenu, TestDatAtTheRootAndTheLastCodes) {
 
 TEST_F(LaboratoryMenu, AWorkThatCannotBeStartedLeavesNoHandOff) {
     std::ofstream(base / "ndir") << "x";
-    keys("pause 0 Enter Esc");
+    // The box that says so takes the second Enter.
+    keys("pause 0 Enter Enter Esc");
     state.working_directory = "c:\\work";
     ::testing::internal::CaptureStderr();
     launcher::run_laboratory_menu(state);

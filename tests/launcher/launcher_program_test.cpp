@@ -104,6 +104,32 @@ TEST_F(LauncherProgram, WithoutKeysDatItStopsWithAMessage) {
     EXPECT_NE(r.err.find("keys.dat"), std::string::npos) << r.err;
 }
 
+// The start directory is the current directory of C: (here a directory below the drive's root,
+// with keys.dat and the font): 60 characters are taken, 61 are said on the text screen and on
+// standard error, and the launcher ends with status 1 before its title.
+TEST_F(LauncherProgram, AStartDirectoryOverSixtyCharactersIsSaidAndEndsWithStatus1) {
+    for (const std::size_t length : {60u, 61u}) {
+        SCOPED_TRACE(length);
+        dir = fresh_directory(std::to_string(length));
+        const std::string name(length - 3, 'L');
+        fs::create_directory(dir / name);
+        put_font(dir / name);
+        write_keys(dir / name, "pause 0 Enter Enter Esc");
+        auto r =
+            run_launcher(dir, "env LAB_DRIVE_C='" + dir.string() + "' LAB_CURDIR_C=" + name + " ");
+        if (length == 60) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "Имя стартовой директории длиннее 60 символов: C:\\" + name + "\n");
+        EXPECT_EQ(r.err,
+                  "launcher: the start directory C:\\" + name + " is longer than 60 characters\n");
+        EXPECT_EQ(r.screenshots.size(), 1u) << "only the one at the end: no key was read";
+    }
+}
+
 TEST_F(LauncherProgram, ShowsTitleFieldAndMenuAndLeavesNdirWhenNothingStarted) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
@@ -190,15 +216,41 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
     EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
 }
 
-TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartLeavesNoTestDat) {
+// The law of Hooke has no program here: a light red box with white text and border says so with
+// the command line and waits for a key (the Enter after the choice), then the menu is back on its
+// row. "Программа работы не найдена" (27 characters, 216 pixels) with margins of 6 is 228 wide,
+// centred on 640; 4 rows of 14 with gaps of 4 above, 4 below and 2 between are 70 high, centred
+// between the title's bottom (96) and 350.
+TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTestDat) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
-    write_keys(dir, "pause 0 Enter Enter Down Enter Esc");
+    write_keys(dir, "pause 0 Enter Enter Down Enter Enter Esc");
     auto r = run_launcher(dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
     EXPECT_EQ(file_text(dir / "ndir"), "x");
     EXPECT_FALSE(fs::exists(dir / "test.dat"));
+
+    ASSERT_EQ(r.screenshots.size(), 7u);
+    const auto box = screen_check::screenshot(r.screenshots[4].string());
+    constexpr int x1 = 206, y1 = 188, x2 = 434, y2 = 258;
+    for (auto side : {screen_check::area_is(box, x1, y1, x2, y1, 15),
+                      screen_check::area_is(box, x1, y2, x2, y2, 15),
+                      screen_check::area_is(box, x1, y1, x1, y2, 15),
+                      screen_check::area_is(box, x2, y1, x2, y2, 15)})
+        EXPECT_TRUE(side);
+    EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 1, x2 - 1, y1 + 3, 12));
+    // Its four rows: the message, the command line, an empty one, the prompt for a key.
+    for (int row : {0, 1, 3})
+        EXPECT_TRUE(screen_check::area_has_other_than(box, x1 + 6, y1 + 4 + row * 16, x2 - 6,
+                                                      y1 + 4 + row * 16 + 13, 12))
+            << row;
+    EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 4 + 32, x2 - 1, y1 + 4 + 45, 12));
+    EXPECT_TRUE(screen_check::area_is(box, 0, 0, 639, y1 - 1, 7)) << "no loading box";
+    EXPECT_TRUE(screen_check::area_is(box, 0, y2 + 1, 639, 349, 7));
+    auto menu = screen_check::screenshot(r.screenshots[5].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row_pitch + 2), 11)
+        << "the menu again, on the law of Hooke";
 }
 
 // Where the layout arithmetic puts the three-row error box: "Нет возможности записать файл" (29

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -199,6 +200,57 @@ TEST_F(InclinedPlaneProgram, AScriptEndingWithResultsLeavesTheReportOnce) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(read_text(root / "WORK" / "test.dat"),
                   read_text(fs::path(TEST_DATA_DIR) / "report_sliding_20_degrees.dat"));
+    }
+}
+
+// Rows y1..y2 of the two pictures are alike pixel for pixel.
+::testing::AssertionResult same_rows(const screen_check::picture& found,
+                                     const screen_check::picture& expected, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = 0; x < found.width; ++x)
+            if (found.at(x, y) != expected.at(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel " << screen_check::pixel_name(x, y) << " is colour "
+                       << found.at(x, y) << ", expected " << expected.at(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+// After a choice the bottom menu runs again with a clean hint line: whether the way back led
+// through "Зависимость" and its plots or only through the exit question, the hint of "ВыХод<Esc>"
+// after "Нет" stands alone on its row, as when Right moves onto that item.
+TEST_F(InclinedPlaneProgram, TheBottomMenuClearsItsHintLineBeforeEachChoice) {
+    // The sliding block at 20 degrees with one friction coefficient stored, and the table.
+    const std::string to_the_menu = R"(pause 0
+        Enter "20" Enter Enter "3.35" Enter
+        Enter Enter Enter
+        Right Enter Enter Enter Down Down Enter
+        Right Enter "0.204" Enter Enter
+        Esc Esc Esc Left Enter
+    )";
+    const struct {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"moved onto the exit", "Right Right"},
+        {"Esc, then Нет", "Esc Enter"},
+        {"Зависимость, Esc, then Нет", "Right Enter Esc Esc Enter"},
+    };
+    std::optional<screen_check::picture> moved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_EQ(run(test_support::write_key_script(to_the_menu + c.keys)), 2) << error_text();
+        const auto shots = screenshots();
+        ASSERT_FALSE(shots.empty());
+        const screen_check::picture& last = shots.back();
+        // The hint of the exit, 22 characters centred on the bar of 334 pixels from x 153: white
+        // from 227 to 413, text from 232.
+        EXPECT_TRUE(area_is(last, 227, 334, 231, 349, 15));
+        if (!moved) {
+            moved = last;
+            continue;
+        }
+        EXPECT_TRUE(same_rows(last, *moved, 334, 349));
     }
 }
 

@@ -274,6 +274,39 @@ TEST_F(RampProgram, ByHandItKeepsAReportAndLeavesADirectoryInUseAlone) {
     close(work);
 }
 
+// A Cyrillic working directory and font directory given as DOS paths, typed in UTF-8 (a
+// terminal) or in code page 866 (the launcher), name the same directories; a host path is the
+// host's own UTF-8. The hand-off of another work makes ramp load the font, take test.dat and end.
+TEST_F(RampProgram, CyrillicDirectoriesComeInUtf8OrInCodePage866) {
+    const std::string work = "РАБОТА", fonts = "шрифт";
+    // A host path must be short enough for test.dat and russ.fon to join it.
+    std::string short_place = (fs::temp_directory_path() / "ramp_XXXXXX").string();
+    ASSERT_NE(mkdtemp(short_place.data()), nullptr);
+    for (const fs::path& place : {root, fs::path(short_place)}) {
+        fs::create_directories(place / work);
+        fs::create_directories(place / fonts);
+        fs::copy_file(lab_dir / "russ.fon", place / fonts / "russ.fon");
+    }
+    auto cp866 = [](const std::string& utf8) { return *plat::utf8_to_cp866(utf8); };
+    const struct {
+        const char* name;
+        fs::path place;
+        std::string work, fonts;
+    } cases[] = {
+        {"DOS paths in UTF-8", root, "C:\\" + work, "C:\\" + fonts},
+        {"DOS paths in code page 866", root, "C:\\" + cp866(work), "C:\\" + cp866(fonts)},
+        {"host paths", short_place, short_place + "/" + work, short_place + "/" + fonts},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_code(c.place / work / "test.dat", 2);
+        EXPECT_EQ(run("'" + c.work + "' '" + c.fonts + "'"), 0) << error_text();
+        EXPECT_EQ(error_text(), "");
+        EXPECT_FALSE(fs::exists(c.place / work / "test.dat")) << "test.dat is taken";
+    }
+    fs::remove_all(short_place);
+}
+
 TEST_F(RampProgram, HostileFilesAreRefusedAtOnceWithAMessage) {
     // Each would once have held ramp in open() for ever or led it outside its drive.
     const fs::path outside = root.parent_path() / (root.filename().string() + ".outside");

@@ -516,14 +516,15 @@ TEST_F(ValueEntry, EditingAgainStartsFromTheFieldsAsTyped) {
 }
 
 // F10 in either field opens the calculator, which reads the real keyboard; the field then goes on
-// with its script. Esc in a field with the calculator shown takes it away once F10 comes from the
-// keyboard, and the whole screen is as before.
+// with its script, and Enter takes the window away with the field. Esc in a field with the
+// calculator shown takes it away once F10 comes from the keyboard, and the whole screen is as
+// before.
 TEST_F(ValueEntry, F10OpensTheCalculatorInBothFields) {
     using namespace calc_test;
     {
         calc::calculator calculator({0, 25});
         calculator_hook_scope hook(calculator);
-        picture first, second;
+        picture first, second, between, in_g;
         {
             machine_scope machine(test_name() + ".open",
                                   {"2*3", calc_test::enter, esc, "9.8", calc_test::enter, esc});
@@ -532,14 +533,18 @@ TEST_F(ValueEntry, F10OpensTheCalculatorInBothFields) {
             EXPECT_TRUE(plat::keys_exhausted()) << "both runs of the calculator read their keys";
             first = machine.before_key(1);
             second = machine.before_key(2);
+            between = machine.before_key(6);
+            in_g = machine.before_key(7);
         }
         expect_row(results.displacement_results[0], {1, 1.5f, 9.7f}, "displacement");
-        EXPECT_TRUE(calculator.calculator_shown());
+        EXPECT_FALSE(calculator.calculator_shown());
         // The window's double frame at (0, 25) appears with the first F10.
         EXPECT_TRUE(area_is(first, 0, 25, 572, 26, 7));
         EXPECT_TRUE(area_is(second, 0, 25, 572, 25, 9));
         EXPECT_TRUE(area_is(second, 1, 26, 571, 26, 9));
-        EXPECT_TRUE(area_is(live_page(0), 0, 25, 0, 93, 9)) << "the window stays";
+        EXPECT_TRUE(area_is(between, 0, 25, 572, 93, 7)) << "gone with the V0 field";
+        EXPECT_TRUE(area_is(in_g, 0, 25, 572, 25, 9)) << "opened again in the g field";
+        EXPECT_TRUE(area_is(live_page(0), 0, 25, 572, 93, 7)) << "gone with the g field";
     }
 
     struct esc_case {
@@ -566,3 +571,57 @@ TEST_F(ValueEntry, F10OpensTheCalculatorInBothFields) {
 }
 
 } // namespace
+
+// The calculator opened in a field goes when the field is left, by Enter as by Esc: from then on
+// the screen is the one the same entry shows without F10, pixel for pixel, also where the field
+// lies under the window and its characters were typed over it. An entry after it saves the screen
+// under the window afresh, so nothing of an older screen comes back with its Esc.
+TEST_F(ValueEntry, TheCalculatorGoesWithTheFieldItWasOpenedIn) {
+    using namespace calc_test;
+    struct entry_case {
+        const char* name;
+        std::int16_t code;
+        const char* keys;      // without F10
+        const char* with_f10;  // the same keys with F10 among them
+        int first_after_field; // the first key after the field was left, without F10
+    };
+    const entry_case cases[] = {
+        {"V0 and g, below the window", 0, R"("1.5" Enter "-9.7" Enter Enter)",
+         R"(F10 "1.5" Enter "-9.7" Enter Enter)", 5},
+        {"the angle, under the window", 4, R"("2" "5" Enter Enter)", R"("2" F10 "5" Enter Enter)",
+         4},
+    };
+    for (const entry_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::calculator calculator({0, 25});
+        calculator_hook_scope hook(calculator);
+        auto run = [&](const std::string& tag, const char* keys,
+                       const std::vector<calc_test::keys>& feed, int shot) {
+            results = {};
+            draw_stripes();
+            machine_scope machine(test_name() + "." + tag, feed);
+            script(std::string("pause 0 ") + keys);
+            enter(results_table::displacement, c.code);
+            EXPECT_TRUE(plat::keys_exhausted());
+            return std::pair{machine.before_key(shot), live_page(0)};
+        };
+        const auto [left, after] = run("plain", c.keys, {}, c.first_after_field);
+        const auto [left_f10, after_f10] =
+            run("f10", c.with_f10, {"2*3", calc_test::enter, esc}, c.first_after_field + 1);
+        EXPECT_FALSE(calculator.calculator_shown());
+        EXPECT_TRUE(screen_check::same_picture(left_f10, left)) << "once the field is left";
+        EXPECT_TRUE(screen_check::same_picture(after_f10, after)) << "after the entry";
+
+        // Another screen under the window's place, then an entry left with Esc after F10.
+        plat::set_colour(13);
+        plat::bar(0, 20, 600, 100);
+        const picture changed = live_page(0);
+        {
+            machine_scope machine(test_name() + ".later", {"1", esc, f10});
+            script("pause 0 F10 Esc");
+            enter(results_table::displacement, c.code);
+        }
+        EXPECT_FALSE(calculator.calculator_shown());
+        EXPECT_TRUE(screen_check::same_picture(live_page(0), changed)) << "nothing older";
+    }
+}

@@ -32,8 +32,26 @@ TEST(Cp866, RoundTripThroughUtf8) {
 }
 
 TEST(Cp866, RefusesWhatThePageLacks) {
-    for (std::string bad : {"€", "ŋ", "\xD0", "\xFF\xFE", "a\xE2\x82"})
+    // Besides characters the page lacks and cut sequences: sequences longer than their code point
+    // needs (code page 866's "рАБ" reads as one, for U+0001), a surrogate, a code point past
+    // U+10FFFF.
+    for (std::string bad : {"€", "ŋ", "\xD0", "\xFF\xFE", "a\xE2\x82", "\xE0\x80\x81", "\xC1\xBF",
+                            "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_FALSE(plat::utf8_to_cp866(bad).has_value()) << bad;
+}
+
+TEST(Cp866, OutsideTextIsUtf8WhenItCanBeAndCodePage866Otherwise) {
+    const struct {
+        std::string text, cp866;
+    } cases[] = {
+        {"C:\\WORK", "C:\\WORK"},
+        {"C:\\РАБОТА", std::string("C:\\"_cp.view()) + std::string("РАБОТА"_cp.view())},
+        {std::string("C:\\работа"_cp.view()), std::string("C:\\работа"_cp.view())},
+        {std::string("рАБ"_cp.view()), std::string("рАБ"_cp.view())},
+        {"€", "€"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::outside_text_to_cp866(c.text), c.cp866) << c.text;
 }
 
 } // namespace

@@ -42,4 +42,28 @@ TEST(ProgramLocal, StateIsMadeByItsMakerForEachProgram) {
     EXPECT_EQ(made, 2);
 }
 
+// Whichever way its state is made, a program started again in the process finds it made afresh,
+// and one whose state is gone (its program_local destroyed) is not asked about it any more.
+TEST(ProgramLocal, AProgramStartedAgainFindsFreshState) {
+    int made = 0;
+    plat::program_local<int> by_default;
+    plat::program_local<int> by_maker([&] { return ++made * 10; });
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        plat::detail::enter_program();
+        EXPECT_EQ(by_default.get(), 0);
+        EXPECT_EQ(by_maker.get(), 10 * start);
+        EXPECT_EQ(made, start);
+        by_default.get() = 7;
+        by_maker.get() = 7;
+        {
+            plat::program_local<int> gone;
+            gone.get() = 7;
+        }
+        plat::detail::leave_program();
+    }
+    EXPECT_EQ(by_default.get(), 0) << "the first program's own";
+    EXPECT_EQ(by_maker.get(), 30);
+}
+
 } // namespace

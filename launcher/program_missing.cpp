@@ -1,0 +1,44 @@
+#include "launcher/program_missing.h"
+
+#include <array>
+#include <string>
+
+#include "kit/message_box.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/font.h"
+#include "platform/raster/screen.h"
+
+namespace launcher {
+
+namespace {
+
+// The most of a command line a row of the box holds on the screen; a longer one keeps its start,
+// where the program is named.
+constexpr std::size_t longest_shown = 76;
+
+// The error colours of the prompts that wait for a key: white on light red.
+constexpr kit::box_colours colours{.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
+
+} // namespace
+
+void report_program_missing(std::string_view font_path, const kit::window_record& title_box,
+                            std::string_view command_line) {
+    std::string shown(command_line);
+    if (shown.size() > longest_shown) shown = shown.substr(0, longest_shown - 3) + "...";
+    const std::array<kit::marked_text, 4> rows = {
+        kit::make_row("Программа работы не найдена"_cp),
+        kit::make_plain_row(shown),
+        kit::make_row(""),
+        kit::make_row("Нажмите любую клавишу..."_cp),
+    };
+    plat::register_fonts(font_path);
+    plat::select_font("n1");
+    // The loading box said a program was coming: it goes first.
+    plat::set_colour(7);
+    plat::bar(0, 0, 640, 350);
+    kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
+    kit::message_box(rows, 4, kit::box_mode::wait, colours, box);
+    plat::unregister_fonts();
+}
+
+} // namespace launcher
