@@ -102,9 +102,9 @@ std::set<std::string> tree(const fs::path& dir) {
 const std::set<std::string> installed_files = {
     "bin/mechlab",
     "bin/mechlab-keyscript",
-    "lib/mechlab/launcher",
-    "lib/mechlab/ramp",
-    "lib/mechlab/lab_window.so",
+    "libexec/mechlab/launcher",
+    "libexec/mechlab/ramp",
+    "libexec/mechlab/lab_window.so",
     "share/mechlab/russ.fon",
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
@@ -118,8 +118,10 @@ const std::set<std::string> installed_files = {
     "share/icons/hicolor/128x128/apps/mechlab.png",
     "share/icons/hicolor/256x256/apps/mechlab.png",
     "share/man/man1/mechlab.1.gz",
+    "share/man/man1/mechlab-keyscript.1.gz",
     "share/doc/mechlab/README.md",
     "share/doc/mechlab/copyright",
+    "share/doc/mechlab/changelog.gz",
 };
 
 // The files copied into every new lab directory.
@@ -199,6 +201,30 @@ TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
             << "at " << pixel.x << "," << pixel.y;
 }
 
+// The programs use the system's libpng, zlib and giflib, as the distribution ships them: none of
+// the installed programs (their symbols kept, as `cmake --install` leaves them) defines a
+// function of these libraries.
+TEST_F(InstalledLab, NoInstalledProgramHoldsACopyOfALibrary) {
+    const char* const library_prefixes[] = {"png_", "deflate", "inflate", "adler32", "crc32",
+                                            "zlib", "EGif",    "DGif",    "Gif"};
+    for (const std::string& file : installed_files) {
+        if (!file.starts_with("bin/") && !file.starts_with("libexec/")) continue;
+        const outcome symbols =
+            run(root, {"nm", "--defined-only", "--format=just-symbols", (prefix / file).string()});
+        ASSERT_EQ(symbols.status, 0) << file << ": " << symbols.err;
+        ASSERT_FALSE(symbols.out.empty()) << file << " has no symbols to look at";
+        std::size_t start = 0;
+        while (start < symbols.out.size()) {
+            std::size_t end = symbols.out.find('\n', start);
+            if (end == std::string::npos) end = symbols.out.size();
+            const std::string symbol = symbols.out.substr(start, end - start);
+            start = end + 1;
+            for (const char* library : library_prefixes)
+                EXPECT_FALSE(symbol.starts_with(library)) << file << " defines " << symbol;
+        }
+    }
+}
+
 // The default lesson in the default lab directory: the first run lays the directory out and leaves
 // the report; a second run replaces nothing the user has there.
 TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles) {
@@ -210,7 +236,7 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
 
     for (const char* name : lab_copies)
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "libexec/mechlab/ramp");
     EXPECT_TRUE(fs::is_directory(lab / "sessions"));
     // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
     // report is the newest, in test.dat.
@@ -281,7 +307,7 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
             << file << ":\n"
             << keys;
     }
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "libexec/mechlab/ramp");
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
     for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
@@ -363,7 +389,14 @@ TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
 
     const outcome depends = run(root, {"dpkg-deb", "-f", debs[0].string(), "Depends"});
     EXPECT_NE(depends.out.find("libc6"), std::string::npos) << depends.out;
-    EXPECT_NE(depends.out.find("libsdl2-2.0-0"), std::string::npos) << depends.out;
+    for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "zlib1g"})
+        EXPECT_NE(depends.out.find(library), std::string::npos) << library << ": " << depends.out;
+
+    // As a distribution takes a package: lintian (which `lab.sh test` installs) finds no error and
+    // no warning in it.
+    const outcome checked = run(root, {"lintian", "--fail-on", "error,warning",
+                                       "--no-tag-display-limit", debs[0].string()});
+    EXPECT_EQ(checked.status, 0) << "lintian: " << checked.out << checked.err;
 }
 
 } // namespace
