@@ -168,9 +168,11 @@ TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
         root, {"desktop-file-validate", (prefix / "share/applications/mechlab.desktop").string()});
     EXPECT_EQ(valid.status, 0) << "desktop-file-validate (desktop-file-utils): " << valid.out
                                << valid.err;
-    EXPECT_NE(read_bytes(prefix / "share/applications/mechlab.desktop")
-                  .find("\nName=Механическая лаборатория\n"),
-              std::string::npos);
+    // The window's class links it to the entry (see the window module).
+    const std::string entry = read_bytes(prefix / "share/applications/mechlab.desktop");
+    for (const char* line : {"\nName=Механическая лаборатория\n", "\nIcon=mechlab\n",
+                             "\nStartupWMClass=mechlab\n", "\nExec=mechlab\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line << entry;
 
     // The icons are square at their sizes; the largest is the drawn screen itself, pixel for
     // pixel: the blue menu bar, the white panel, the red ball on the brown plane.

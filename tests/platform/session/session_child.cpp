@@ -12,6 +12,8 @@
 //                                      ends with its status
 //   session_child bell N               sets the video mode, rings the bell N times 200 ms apart
 //   session_child exit N               exits with status N
+//   session_child work FILE NAME       sets the video mode, names the work NAME, writes the
+//                                      window's title to FILE
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
 #include <signal.h>
@@ -21,6 +23,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/session/detail/screen_memory.h"
 
 namespace {
 
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
         std::string dir;
         if (!plat::current_directory(0, dir)) dir = "failed";
         write_lines(argv[2], dir + "\n");
+    } else if (mode == "work" && argc > 3) {
+        plat::set_video_mode();
+        plat::name_the_work(argv[3]);
+        write_lines(argv[2], std::string(plat::detail::screen_block().title) + "\n");
     } else if (mode == "draw") {
         plat::set_video_mode();
         plat::set_colour(std::atoi(argv[2]));
