@@ -231,6 +231,7 @@ TEST_F(InstalledLab, NoInstalledProgramHoldsACopyOfALibrary) {
 // the report; a second run replaces nothing the user has there.
 TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles) {
     const fs::path lab = root / "data" / "mechlab";
+    std::error_code error;
     const outcome first = user_runs({"--lesson"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "");
@@ -238,8 +239,16 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
 
     for (const char* name : lab_copies)
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "libexec/mechlab/ramp");
+    // Data only: the launcher starts ramp from beside itself, so nothing of the package is linked
+    // here and nothing is left dangling when it is removed.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
+    for (const auto& entry : fs::recursive_directory_iterator(lab))
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
     EXPECT_TRUE(fs::is_directory(lab / "sessions"));
+    // The session's data is exported into the lab directory's export/.
+    for (const char* name :
+         {"points.csv", "intervals.csv", "fits.csv", "results.csv", "report.txt"})
+        EXPECT_GT(fs::file_size(lab / "export" / name, error), 0u) << name;
     // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
     // report is the newest, in test.dat.
     EXPECT_EQ(read_bytes(lab / "reports.dat"),
@@ -261,8 +270,13 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
     const std::string earlier_reports = read_bytes(lab / "reports.dat");
     const std::set<std::string> before = tree(lab);
 
-    const outcome second = user_runs({"--lesson"});
+    // LAB_EXPORT names another place for the export.
+    const std::string exported = read_bytes(lab / "export" / "points.csv");
+    const fs::path elsewhere = root / "my export";
+    const outcome second = user_runs({"--lesson"}, {{"LAB_EXPORT", elsewhere.string()}});
     ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(read_bytes(lab / "export" / "points.csv"), exported);
+    EXPECT_GT(fs::file_size(elsewhere / "points.csv", error), 0u);
     for (const auto& [name, bytes] : users)
         EXPECT_EQ(read_bytes(lab / name), bytes) << name;
     // The reports of both runs are kept: the first run's newest went to reports.dat first.
@@ -280,9 +294,9 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     // Enter keeps C:\ as the working directory, Enter takes "Нет", Esc leaves the menu.
     const fs::path feed = root / "feed.dat";
     write_bytes(feed, std::string("\x1c\0\x0d\0\x1c\0\x0d\0\x01\0\x1b\0", 12));
-    // A link to ramp that leads nowhere (an older installation's) is laid again.
+    // The link to ramp that an older installation laid, leading nowhere since, is removed.
     fs::create_directories(lab);
-    fs::create_symlink(root / "gone" / "ramp", lab / "ramp");
+    fs::create_symlink(root / "gone" / "lib" / "mechlab" / "ramp", lab / "ramp");
     // A lesson of the user's own is kept; the other scripts are added.
     const std::string users_keys("\x2c\x01\x1c\0\x0d\0", 6);
     write_bytes(lab / "keys.dat", users_keys);
@@ -309,13 +323,43 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
             << file << ":\n"
             << keys;
     }
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "libexec/mechlab/ramp");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
     for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));
     EXPECT_FALSE(fs::exists(root / "data"));
+}
+
+// A session played by hand, replayed with --replay in a lab directory of its own: the replay shows
+// the screens the session showed, byte for byte, and saves no keys of its own.
+TEST_F(InstalledLab, ReplayPlaysASavedSessionAgain) {
+    const fs::path feed = root / "feed.dat";
+    // Enter keeps C:\ as the working directory, Enter takes "Нет", Esc leaves the menu.
+    write_bytes(feed, std::string("\x1c\0\x0d\0\x1c\0\x0d\0\x01\0\x1b\0", 12));
+    const fs::path played = root / "played";
+    const outcome by_hand =
+        user_runs({played.string()},
+                  {{"LAB_KEYBOARD", feed.string()}, {"LAB_SCREENSHOTS", (root / "hand").string()}});
+    ASSERT_EQ(by_hand.status, 0) << by_hand.err;
+    ASSERT_EQ(std::distance(fs::directory_iterator(played / "sessions"), {}), 1);
+    const fs::path saved = fs::directory_iterator(played / "sessions")->path();
+
+    const outcome replayed = user_runs({"--replay", saved.string(), (root / "replayed").string()},
+                                       {{"LAB_SCREENSHOTS", (root / "replay").string()}});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.err, "");
+    EXPECT_NE(replayed.out.find("Replaying the session " + saved.string() + "\n"),
+              std::string::npos)
+        << replayed.out;
+    const std::set<std::string> screens = tree(root / "hand");
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_EQ(tree(root / "replay"), screens);
+    for (const std::string& screen : screens)
+        EXPECT_EQ(read_bytes(root / "replay" / screen), read_bytes(root / "hand" / screen))
+            << screen;
+    EXPECT_TRUE(fs::is_empty(root / "replayed" / "sessions")) << "a replay saves no keys";
 }
 
 // Every way the command refuses to start: the status, one line on standard error, and no lab
@@ -339,6 +383,15 @@ TEST_F(InstalledLab, RefusesBadCommandLinesAndSessionsByHandWithoutADisplay) {
          {{"LAB_VIDEO", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
          2,
          "mechlab: no display for the lab's window"},
+        {{"--replay"}, {}, 2, "mechlab: --replay names no saved session"},
+        {{"--replay", (root / "nowhere.txt").string()},
+         {},
+         2,
+         "mechlab: cannot replay " + (root / "nowhere.txt").string() + ": there is no such file"},
+        {{"--replay", root.string()},
+         {},
+         2,
+         "mechlab: cannot replay " + root.string() + ": it is not a file"},
         {{"--lesson", (root / "a file" / "lab").string()},
          {},
          1,
