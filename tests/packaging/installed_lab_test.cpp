@@ -105,6 +105,7 @@ const std::set<std::string> installed_files = {
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
     "libexec/mechlab/lab_window.so",
+    "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
@@ -444,7 +445,8 @@ TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
 
     const outcome depends = run(root, {"dpkg-deb", "-f", debs[0].string(), "Depends"});
     EXPECT_NE(depends.out.find("libc6"), std::string::npos) << depends.out;
-    for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "zlib1g"})
+    // zlib comes with libpng16-16, which depends on it: the picture coders call libpng alone.
+    for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "libgif7"})
         EXPECT_NE(depends.out.find(library), std::string::npos) << library << ": " << depends.out;
 
     // As a distribution takes a package: lintian (which `lab.sh test` installs) finds no error and
