@@ -42,7 +42,8 @@ std::string program_beside_this_one(const std::string& host) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     const std::size_t slash = host.find_last_of('/');
-    if (n <= 0) return {};
+    // A name on no drive (an unmapped one) names nothing.
+    if (n <= 0 || host.empty()) return {};
     std::string beside(exe, std::size_t(n));
     beside.erase(beside.find_last_of('/') + 1);
     beside += slash == std::string::npos ? host : host.substr(slash + 1);
