@@ -18,19 +18,17 @@ std::string failure(const std::string& what, const fs::path& path, const std::er
     return "cannot " + what + " " + path.string() + ": " + error.message();
 }
 
-// The launcher starts ramp from the directory where it found the font, that is from the lab
-// directory, so ramp is linked there from the installation; a copy would outlive an upgrade.
-std::string link_ramp(const fs::path& lab, const installation& from) {
+// An earlier installation linked its ramp into the lab directory; the launcher now finds ramp
+// beside itself, so the directory holds data only and nothing in it outlives the package.
+std::string remove_old_ramp_link(const fs::path& lab) {
     const fs::path link = lab / "ramp";
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(link, error);
-    if (fs::exists(status)) {
-        if (!fs::is_symlink(status) || fs::exists(link, error)) return {};
-        fs::remove(link, error);
-        if (error) return failure("replace the broken link", link, error);
-    }
-    fs::create_symlink(from.programs / "ramp", link, error);
-    return error ? failure("link ramp as", link, error) : std::string();
+    if (!fs::is_symlink(fs::symlink_status(link, error))) return {};
+    const fs::path target = fs::read_symlink(link, error);
+    if (error || target.filename() != "ramp" || target.parent_path().filename() != "mechlab")
+        return {};
+    fs::remove(link, error);
+    return error ? failure("remove the old link", link, error) : std::string();
 }
 
 } // namespace
@@ -64,7 +62,7 @@ std::string lay_out_lab_directory(const fs::path& lab, const installation& from)
         fs::copy_file(from.data / name, copy, fs::copy_options::none, error);
         if (error) return failure("copy " + (from.data / name).string() + " to", copy, error);
     }
-    if (std::string linked = link_ramp(lab, from); !linked.empty()) return linked;
+    if (std::string removed = remove_old_ramp_link(lab); !removed.empty()) return removed;
     fs::create_directories(lab / "sessions", error);
     if (error) return failure("make the sessions directory", lab / "sessions", error);
     return {};

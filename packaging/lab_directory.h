@@ -21,8 +21,8 @@ installation installation_of_running_command();
 std::filesystem::path default_lab_directory();
 
 // Makes the lab directory when it is missing and puts into it whatever of the font, the lesson
-// scripts, the link to ramp and the sessions directory it lacks. Nothing that is there already is
-// replaced, except a link to ramp that leads nowhere (the lab it pointed to was moved or removed).
+// scripts and the sessions directory it lacks: data only, no program. Nothing that is there
+// already is replaced; only the link to an installed ramp that earlier versions made is removed.
 // An empty result is success; otherwise it says what failed, for the user.
 std::string lay_out_lab_directory(const std::filesystem::path& lab, const installation& from);
 

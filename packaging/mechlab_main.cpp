@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "packaging/lab_directory.h"
+#include "packaging/session_setup.h"
 
 namespace {
 
@@ -19,32 +20,37 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view usage =
     "usage: mechlab [--lesson] [LAB-DIRECTORY]\n"
+    "       mechlab --replay SAVED-SESSION [LAB-DIRECTORY]\n"
     "       mechlab --help\n"
     "\n"
     "Starts the mechanics laboratory in a window. The lab directory (default\n"
     "$XDG_DATA_HOME/mechlab, or ~/.local/share/mechlab) is made on the first start and\n"
     "receives the font and the lesson scripts; files that are already there are kept. It is\n"
-    "the lab's drive C: and working directory: the reports (test.dat, reports.dat) and the\n"
-    "saved sessions stay there between runs.\n"
+    "the lab's drive C: and working directory: the reports (test.dat, reports.dat), the data\n"
+    "export (export/, unless LAB_EXPORT names another directory) and the saved sessions stay\n"
+    "there between runs.\n"
     "\n"
     "  (no option)  play the lab by hand: every key comes from the keyboard, and the keys of\n"
     "               the session are saved as sessions/session-DATE-TIME.txt in the lab\n"
-    "               directory (LAB_REPLAY=FILE replays one, see the lab's README)\n"
+    "               directory\n"
     "  --lesson     play the default lesson from the lab directory's scripts keys.dat,\n"
     "               keys1.dat and keys2.dat, with the lesson's seed LAB_SEED=4711 unless\n"
     "               LAB_SEED is set\n"
+    "  --replay SAVED-SESSION\n"
+    "               replay a saved session: its keys and seeds, at its pace\n"
     "  --help       show this and end\n"
     "\n"
     "The lab's settings (LAB_VIDEO, LAB_SEED, LAB_SCREENSHOTS, ...) are taken from the\n"
     "environment as the programs take them; `man mechlab` tells more.\n";
 
-enum class session_kind { by_hand, lesson };
+enum class session_kind { by_hand, lesson, replay };
 
 constexpr std::string_view lesson_seed = "4711";
 
 struct command_line {
     session_kind kind = session_kind::by_hand;
     fs::path lab;
+    fs::path replayed; // the saved session of a replay
 };
 
 [[noreturn]] void fail(const std::string& message, int status) {
@@ -64,6 +70,10 @@ command_line read_command_line(int argc, char** argv) {
             std::exit(0);
         } else if (!options_end && word == "--lesson") {
             line.kind = session_kind::lesson;
+        } else if (!options_end && word == "--replay") {
+            if (i + 1 == argc || !*argv[i + 1]) fail("--replay names no saved session", 2);
+            line.kind = session_kind::replay;
+            line.replayed = fs::absolute(fs::path(argv[++i]));
         } else if (!options_end && word.size() > 1 && word[0] == '-') {
             fail("unknown option " + std::string(word) + " (mechlab --help lists them)", 2);
         } else if (line.lab.empty() && !word.empty()) {
@@ -99,12 +109,16 @@ int main(int argc, char** argv) {
     // A session by hand without a window would wait on keys that nobody can type.
     if (line.kind == session_kind::by_hand && !std::getenv("LAB_VIDEO") && !display_available())
         fail("no display for the lab's window (DISPLAY and WAYLAND_DISPLAY are unset)", 2);
+    if (line.kind == session_kind::replay)
+        if (std::string failed = mechlab::set_up_replay(line.replayed); !failed.empty())
+            fail(failed, 2);
     const mechlab::installation lab_install = mechlab::installation_of_running_command();
     if (std::string failed = mechlab::lay_out_lab_directory(line.lab, lab_install); !failed.empty())
         fail(failed, 1);
 
     // The lab directory is drive C:, the start directory and so the working directory.
     set("LAB_DRIVE_C", line.lab.string());
+    if (std::string failed = mechlab::set_up_export(line.lab); !failed.empty()) fail(failed, 1);
     std::error_code error;
     fs::current_path(line.lab, error);
     if (error) fail("cannot enter " + line.lab.string() + ": " + error.message(), 1);
@@ -116,6 +130,8 @@ int main(int argc, char** argv) {
         set("LAB_SAVE_KEYS", saved.string());
         unsetenv("LAB_REPLAY");
         std::printf("This session's keys are saved as %s\n", saved.c_str());
+    } else if (line.kind == session_kind::replay) {
+        std::printf("Replaying the session %s\n", line.replayed.c_str());
     } else {
         set("LAB_INPUT", "script");
         // The lesson's scripts type the values its coefficient windows show with this seed.

@@ -71,9 +71,11 @@ int run(int argc, char** argv) {
     processing::data_export exporter = processing::data_export::from_settings();
     if (*code == 0) {
         kit::open_input_script("keys1.dat");
+        plat::name_the_work("Свободное падение тела");
         lab::run_free_fall(*handoff_path, &exporter);
     } else if (*code == 1) {
         kit::open_input_script("keys2.dat");
+        plat::name_the_work("Движение тела по наклонной плоскости");
         lab::run_inclined_plane(*handoff_path, &exporter);
     }
     plat::unregister_fonts();

@@ -149,7 +149,7 @@ Module.labShow = function (rgba) {
 };
 
 Module.labTitle = function (title) {
-  document.title = 'Механическая лаборатория — ' + title;
+  document.title = title;
 };
 
 var labAudio = null;

@@ -1,6 +1,7 @@
 #include "platform/dos/command.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -33,6 +34,21 @@ bool runnable(const std::string& host) {
     struct stat info {};
     return !host.empty() && stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            access(host.c_str(), X_OK) == 0;
+}
+
+// A program that the command's directory lacks is the lab's own when it lies beside the running
+// program: an installed lab keeps its programs apart from the user's lab directory, which holds
+// data only.
+std::string program_beside_this_one(const std::string& host) {
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const std::size_t slash = host.find_last_of('/');
+    // A name on no drive (an unmapped one) names nothing.
+    if (n <= 0 || host.empty()) return {};
+    std::string beside(exe, std::size_t(n));
+    beside.erase(beside.find_last_of('/') + 1);
+    beside += slash == std::string::npos ? host : host.substr(slash + 1);
+    return beside;
 }
 
 std::vector<std::string> child_environment(int screen_fd, int lock_fd) {
@@ -133,6 +149,7 @@ std::optional<int> run_command(std::string_view line) {
     std::vector<std::string> words = detail::split_words(line);
     if (words.empty()) return std::nullopt;
     std::string program = host_path(words[0]);
+    if (!runnable(program)) program = program_beside_this_one(program);
     if (!runnable(program)) return std::nullopt;
     std::vector<std::string> arguments{program};
     arguments.insert(arguments.end(), words.begin() + 1, words.end());

@@ -15,7 +15,8 @@ namespace plat {
 // when a signal ended it), or nothing, with nothing started, when the program does not exist or
 // cannot be run. The program's file may be a link that leads out of its drive (a lab directory
 // may link its programs from a build): starting a program opens nothing for the lab to read or
-// write.
+// write. A program that is not where the line names it is started from beside the running program
+// when it is there (the installed lab's programs are not in the user's lab directory).
 std::optional<int> run_command(std::string_view line);
 
 } // namespace plat

@@ -1,7 +1,5 @@
 #include "platform/raster/capture.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/detail/picture_coders.h"
 #include "platform/raster/detail/png_file.h"
 #include "platform/session/console.h"
 #include "platform/session/detail/background_work.h"
@@ -67,7 +66,8 @@ void report_failed_writes() {
 
 bool write_page(const detail::page_pixels& page, file_ptr file, const std::string& path) {
     const std::vector<std::uint8_t> bytes = detail::png_file(page);
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    bool written =
+        !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     written = std::fclose(file.release()) == 0 && written;
     if (!written) std::remove(path.c_str());
     return written;
@@ -120,18 +120,10 @@ bool read_png(std::string_view host_path, std::vector<std::uint8_t>& indices, in
               int& height) {
     // A screenshot of this program being written is finished first.
     detail::finish_background_work();
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::string path(host_path);
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-        png_image_free(&image);
+    const detail::picture_coders* coders = detail::pictures();
+    std::vector<std::uint8_t> rgb;
+    if (!coders || !coders->read_rgb_png(std::string(host_path).c_str(), rgb, width, height))
         return false;
-    }
-    width = int(image.width);
-    height = int(image.height);
     indices.assign(std::size_t(width) * height, 0);
     for (std::size_t i = 0; i < indices.size(); ++i) {
         std::uint32_t colour =

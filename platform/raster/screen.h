@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -66,6 +67,10 @@ void set_video_mode();
 void restore_video_mode();
 // True while the graphics mode is set.
 bool video_mode_set();
+// The window's title is the lab's, "Механическая лаборатория"; a program running one of the works
+// names it (UTF-8), and the title shows it after the lab's name while this program's screen is
+// shown. An empty name leaves the lab's name alone.
+void name_the_work(std::string_view work);
 
 void set_colour(int colour); // 0..15; other values are taken modulo 16
 int colour();

@@ -177,7 +177,7 @@ void open_backend(screen_link& l) {
     const settings& s = current_settings();
     if (s.video == video_kind::window) {
         std::string error;
-        l.backend = make_sdl_backend(program_name(), s.renderer == "accelerated", error);
+        l.backend = make_sdl_backend(l.block->title, s.renderer == "accelerated", error);
         if (!l.backend)
             print_host_error(std::string(program_name()) + ": no window (" + error +
                              "); the screen is kept in memory\n");
@@ -189,7 +189,7 @@ void open_backend(screen_link& l) {
     }
     store(l.block->window_open, l.backend->has_window() ? 1 : 0);
     l.answered_bells = load(l.block->bells_rung);
-    l.shown_title = program_name();
+    l.shown_title = l.block->title;
     l.presented_generation = l.block->generation - 1;
 }
 
@@ -273,10 +273,10 @@ bool open_screen() {
     screen_memory& b = *l.block;
     const settings& s = current_settings();
     if (l.inherited && b.mode_set) {
-        write_title(b, program_name());
+        write_title(b);
         return true;
     }
-    set_fresh_mode(b, program_name());
+    set_fresh_mode(b);
     if (!l.backend) open_backend(l);
     if (!s.record_path.empty() && !b.recording.active) {
         std::string error;
@@ -401,7 +401,7 @@ void child_ended() {
     screen_link& l = link();
     l.child_running = false;
     l.session_offset = std::max(l.session_offset, l.block->session_ms - clock_ms());
-    write_title(*l.block, program_name());
+    write_title(*l.block);
 }
 
 void end_session_part() {

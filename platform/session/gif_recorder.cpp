@@ -13,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/raster/detail/picture_coders.h"
 #include "platform/session/detail/background_work.h"
 #include "platform/session/detail/gif_stream.h"
 
@@ -178,6 +179,11 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
 
 bool start_recording(screen_memory& block, const std::string& path, std::int64_t now,
                      std::string& error) {
+    std::string no_coders;
+    if (!pictures(no_coders)) {
+        error = "cannot write the recording " + path + ": " + no_coders;
+        return false;
+    }
     // Appending: the programs of the session take turns at the end of the file.
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
     if (fd >= 0) {

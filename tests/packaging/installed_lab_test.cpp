@@ -104,9 +104,10 @@ std::set<std::string> tree(const fs::path& dir) {
 const std::set<std::string> installed_files = {
     "bin/mechlab",
     "bin/mechlab-keyscript",
-    "lib/mechlab/launcher",
-    "lib/mechlab/ramp",
-    "lib/mechlab/lab_window.so",
+    "libexec/mechlab/launcher",
+    "libexec/mechlab/ramp",
+    "libexec/mechlab/lab_window.so",
+    "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
@@ -120,8 +121,10 @@ const std::set<std::string> installed_files = {
     "share/icons/hicolor/128x128/apps/mechlab.png",
     "share/icons/hicolor/256x256/apps/mechlab.png",
     "share/man/man1/mechlab.1.gz",
+    "share/man/man1/mechlab-keyscript.1.gz",
     "share/doc/mechlab/README.md",
     "share/doc/mechlab/copyright",
+    "share/doc/mechlab/changelog.gz",
 };
 
 // The files copied into every new lab directory.
@@ -168,9 +171,11 @@ TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
         root, {"desktop-file-validate", (prefix / "share/applications/mechlab.desktop").string()});
     EXPECT_EQ(valid.status, 0) << "desktop-file-validate (desktop-file-utils): " << valid.out
                                << valid.err;
-    EXPECT_NE(read_bytes(prefix / "share/applications/mechlab.desktop")
-                  .find("\nName=Механическая лаборатория\n"),
-              std::string::npos);
+    // The window's class links it to the entry (see the window module).
+    const std::string entry = read_bytes(prefix / "share/applications/mechlab.desktop");
+    for (const char* line : {"\nName=Механическая лаборатория\n", "\nIcon=mechlab\n",
+                             "\nStartupWMClass=mechlab\n", "\nExec=mechlab\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line << entry;
 
     // The icons are square at their sizes; the largest is the drawn screen itself, pixel for
     // pixel: the blue menu bar, the white panel, the red ball on the brown plane.
@@ -201,10 +206,35 @@ TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
             << "at " << pixel.x << "," << pixel.y;
 }
 
+// The programs use the system's libpng, zlib and giflib, as the distribution ships them: none of
+// the installed programs (their symbols kept, as `cmake --install` leaves them) defines a
+// function of these libraries.
+TEST_F(InstalledLab, NoInstalledProgramHoldsACopyOfALibrary) {
+    const char* const library_prefixes[] = {"png_", "deflate", "inflate", "adler32", "crc32",
+                                            "zlib", "EGif",    "DGif",    "Gif"};
+    for (const std::string& file : installed_files) {
+        if (!file.starts_with("bin/") && !file.starts_with("libexec/")) continue;
+        const outcome symbols =
+            run(root, {"nm", "--defined-only", "--format=just-symbols", (prefix / file).string()});
+        ASSERT_EQ(symbols.status, 0) << file << ": " << symbols.err;
+        ASSERT_FALSE(symbols.out.empty()) << file << " has no symbols to look at";
+        std::size_t start = 0;
+        while (start < symbols.out.size()) {
+            std::size_t end = symbols.out.find('\n', start);
+            if (end == std::string::npos) end = symbols.out.size();
+            const std::string symbol = symbols.out.substr(start, end - start);
+            start = end + 1;
+            for (const char* library : library_prefixes)
+                EXPECT_FALSE(symbol.starts_with(library)) << file << " defines " << symbol;
+        }
+    }
+}
+
 // The default lesson in the default lab directory: the first run lays the directory out and leaves
 // the report; a second run replaces nothing the user has there.
 TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles) {
     const fs::path lab = root / "data" / "mechlab";
+    std::error_code error;
     const outcome first = user_runs({"--lesson"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "");
@@ -212,8 +242,16 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
 
     for (const char* name : lab_copies)
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    // Data only: the launcher starts ramp from beside itself, so nothing of the package is linked
+    // here and nothing is left dangling when it is removed.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
+    for (const auto& entry : fs::recursive_directory_iterator(lab))
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
     EXPECT_TRUE(fs::is_directory(lab / "sessions"));
+    // The session's data is exported into the lab directory's export/.
+    for (const char* name :
+         {"points.csv", "intervals.csv", "fits.csv", "results.csv", "report.txt"})
+        EXPECT_GT(fs::file_size(lab / "export" / name, error), 0u) << name;
     // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
     // report is the newest, in test.dat.
     EXPECT_EQ(read_bytes(lab / "reports.dat"),
@@ -235,8 +273,13 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
     const std::string earlier_reports = read_bytes(lab / "reports.dat");
     const std::set<std::string> before = tree(lab);
 
-    const outcome second = user_runs({"--lesson"});
+    // LAB_EXPORT names another place for the export.
+    const std::string exported = read_bytes(lab / "export" / "points.csv");
+    const fs::path elsewhere = root / "my export";
+    const outcome second = user_runs({"--lesson"}, {{"LAB_EXPORT", elsewhere.string()}});
     ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(read_bytes(lab / "export" / "points.csv"), exported);
+    EXPECT_GT(fs::file_size(elsewhere / "points.csv", error), 0u);
     for (const auto& [name, bytes] : users)
         EXPECT_EQ(read_bytes(lab / name), bytes) << name;
     // The reports of both runs are kept: the first run's newest went to reports.dat first.
@@ -323,9 +366,9 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     // Enter keeps C:\ as the working directory, Enter takes "Нет", Esc leaves the menu.
     const fs::path feed = root / "feed.dat";
     write_bytes(feed, std::string("\x1c\0\x0d\0\x1c\0\x0d\0\x01\0\x1b\0", 12));
-    // A link to ramp that leads nowhere (an older installation's) is laid again.
+    // The link to ramp that an older installation laid, leading nowhere since, is removed.
     fs::create_directories(lab);
-    fs::create_symlink(root / "gone" / "ramp", lab / "ramp");
+    fs::create_symlink(root / "gone" / "lib" / "mechlab" / "ramp", lab / "ramp");
     // A lesson of the user's own is kept; the other scripts are added.
     const std::string users_keys("\x2c\x01\x1c\0\x0d\0", 6);
     write_bytes(lab / "keys.dat", users_keys);
@@ -352,13 +395,43 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
             << file << ":\n"
             << keys;
     }
-    EXPECT_EQ(fs::read_symlink(lab / "ramp"), prefix / "lib/mechlab/ramp");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
     for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));
     EXPECT_FALSE(fs::exists(root / "data"));
+}
+
+// A session played by hand, replayed with --replay in a lab directory of its own: the replay shows
+// the screens the session showed, byte for byte, and saves no keys of its own.
+TEST_F(InstalledLab, ReplayPlaysASavedSessionAgain) {
+    const fs::path feed = root / "feed.dat";
+    // Enter keeps C:\ as the working directory, Enter takes "Нет", Esc leaves the menu.
+    write_bytes(feed, std::string("\x1c\0\x0d\0\x1c\0\x0d\0\x01\0\x1b\0", 12));
+    const fs::path played = root / "played";
+    const outcome by_hand =
+        user_runs({played.string()},
+                  {{"LAB_KEYBOARD", feed.string()}, {"LAB_SCREENSHOTS", (root / "hand").string()}});
+    ASSERT_EQ(by_hand.status, 0) << by_hand.err;
+    ASSERT_EQ(std::distance(fs::directory_iterator(played / "sessions"), {}), 1);
+    const fs::path saved = fs::directory_iterator(played / "sessions")->path();
+
+    const outcome replayed = user_runs({"--replay", saved.string(), (root / "replayed").string()},
+                                       {{"LAB_SCREENSHOTS", (root / "replay").string()}});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.err, "");
+    EXPECT_NE(replayed.out.find("Replaying the session " + saved.string() + "\n"),
+              std::string::npos)
+        << replayed.out;
+    const std::set<std::string> screens = tree(root / "hand");
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_EQ(tree(root / "replay"), screens);
+    for (const std::string& screen : screens)
+        EXPECT_EQ(read_bytes(root / "replay" / screen), read_bytes(root / "hand" / screen))
+            << screen;
+    EXPECT_TRUE(fs::is_empty(root / "replayed" / "sessions")) << "a replay saves no keys";
 }
 
 // Every way the command refuses to start: the status, one line on standard error, and no lab
@@ -382,6 +455,15 @@ TEST_F(InstalledLab, RefusesBadCommandLinesAndSessionsByHandWithoutADisplay) {
          {{"LAB_VIDEO", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
          2,
          "mechlab: no display for the lab's window"},
+        {{"--replay"}, {}, 2, "mechlab: --replay names no saved session"},
+        {{"--replay", (root / "nowhere.txt").string()},
+         {},
+         2,
+         "mechlab: cannot replay " + (root / "nowhere.txt").string() + ": there is no such file"},
+        {{"--replay", root.string()},
+         {},
+         2,
+         "mechlab: cannot replay " + root.string() + ": it is not a file"},
         {{"--lesson", (root / "a file" / "lab").string()},
          {},
          1,
@@ -434,7 +516,15 @@ TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
 
     const outcome depends = run(root, {"dpkg-deb", "-f", debs[0].string(), "Depends"});
     EXPECT_NE(depends.out.find("libc6"), std::string::npos) << depends.out;
-    EXPECT_NE(depends.out.find("libsdl2-2.0-0"), std::string::npos) << depends.out;
+    // zlib comes with libpng16-16, which depends on it: the picture coders call libpng alone.
+    for (const char* library : {"libsdl2-2.0-0", "libpng16-16", "libgif7"})
+        EXPECT_NE(depends.out.find(library), std::string::npos) << library << ": " << depends.out;
+
+    // As a distribution takes a package: lintian (which `lab.sh test` installs) finds no error and
+    // no warning in it.
+    const outcome checked = run(root, {"lintian", "--fail-on", "error,warning",
+                                       "--no-tag-display-limit", debs[0].string()});
+    EXPECT_EQ(checked.status, 0) << "lintian: " << checked.out << checked.err;
 }
 
 } // namespace

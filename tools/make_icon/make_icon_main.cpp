@@ -1,10 +1,13 @@
 // The lab's icon: a small screen of the lab (a menu bar, the inclined plane with its ball and the
 // measured points of a fall) drawn by the platform on a 256x256 square of the page and scaled
 // down by averaging each square block of pixels: `make_icon OUT.png SIZE`, SIZE dividing 256.
+// `make_icon OUT.inc SIZE` writes the pixels as the words of a C++ array instead, for the icon the
+// window module sets on the window (platform/session/sdl/window_icon.inc).
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,18 +75,36 @@ std::vector<std::uint32_t> scaled(const plat::saved_image& square, int size) {
     return out;
 }
 
+// The pixels as 0xAARRGGBB words, eight a line, for an array's braces.
+bool write_words(const std::string& path, const std::vector<std::uint32_t>& pixels) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "// Made by tools/make_icon from its drawing, " << pixels.size()
+        << " pixels; not edited.\n";
+    char word[16];
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        std::snprintf(word, sizeof word, "0x%08x,", unsigned(pixels[i]));
+        out << (i % 8 == 0 ? "" : " ") << word << (i % 8 == 7 ? "\n" : "");
+    }
+    out.close();
+    return bool(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int size = argc == 3 ? std::atoi(argv[2]) : 0;
     if (size < 1 || size > side || side % size != 0) {
-        std::fprintf(stderr, "usage: make_icon OUT.png SIZE   (SIZE divides %d)\n", side);
+        std::fprintf(stderr, "usage: make_icon OUT.png|OUT.inc SIZE   (SIZE divides %d)\n", side);
         return 2;
     }
     // Drawing needs no video mode: the pages take it all the same, and nothing is shown.
     draw_screen();
     const plat::saved_image square = plat::save_image(0, 0, side - 1, side - 1);
-    if (!plat::write_rgba_png(argv[1], scaled(square, size), size, size)) {
+    const std::string out = argv[1];
+    const bool written = out.ends_with(".inc")
+                             ? write_words(out, scaled(square, size))
+                             : plat::write_rgba_png(out, scaled(square, size), size, size);
+    if (!written) {
         std::fprintf(stderr, "make_icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of a screenshot's PNG file, made without libpng: only its inflater is in the readers.
+// The bytes of a screenshot's PNG file, made by libpng in the picture coders' module.
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +8,7 @@
 namespace plat::detail {
 
 // A 640x350 4-bit palette PNG of `page` (one palette index a pixel), the 16 colours of the palette
-// in order, no filters.
+// in order, no filters; empty when the coders' module cannot be opened or libpng failed.
 std::vector<std::uint8_t> png_file(const std::uint8_t (&page)[screen_height][screen_width]);
 
 } // namespace plat::detail

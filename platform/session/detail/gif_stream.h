@@ -1,8 +1,7 @@
 #pragma once
-// The pieces of an animated GIF of the 16-colour screen, appended to a byte buffer. The bytes are
-// the ones giflib 5 writes for the same calls (its LZW coder with its code-size and table-reset
-// steps), so a recording does not change with the encoder; the coder here keeps its table as a
-// direct array and is several times faster.
+// The pieces of an animated GIF of the 16-colour screen, appended to a byte buffer, each written by
+// giflib in the picture coders' module (raster/detail/picture_coders.h); nothing is appended when
+// the module cannot be opened.
 #include <cstdint>
 #include <vector>
 

@@ -63,7 +63,7 @@ struct screen_memory {
     std::int32_t wake_fd;
     // The session's time in milliseconds when a program was started or ended (the hand-over).
     std::int64_t session_ms;
-    char title[64]; // the program whose screen the window shows, NUL-terminated
+    char title[192]; // the window's title (UTF-8), NUL-terminated
     recording_state recording;
 };
 
@@ -85,11 +85,12 @@ void close_screen();
 // the presenter when the screen changed. Headless and unrecorded it costs a compare.
 void pump_display();
 
-// The title the window shows: the name of the program whose screen it is.
-void write_title(screen_memory& block, std::string_view name);
-// The mode set afresh by the program `name`: both pages cleared, page 0 displayed, a new
-// generation for the window and the recording to show.
-void set_fresh_mode(screen_memory& block, std::string_view name);
+// The title the window shows: the lab's name and the work this program named, as this program's
+// screen is shown.
+void write_title(screen_memory& block);
+// The mode set afresh by this program: both pages cleared, page 0 displayed, a new generation for
+// the window and the recording to show.
+void set_fresh_mode(screen_memory& block);
 
 // The real clock's wait until `deadline_ns` (monotonic): headless it is one sleep, cut short only
 // when the session closes; in a window it wakes for the window's events and for frames the frame

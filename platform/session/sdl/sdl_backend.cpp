@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -123,6 +124,37 @@ bool is_full_screen_key(const SDL_Keysym& key) {
     return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT));
 }
 
+// The name the desktop knows the lab's windows by: the X11 window class (and instance) and the
+// Wayland app id, as the menu entry's StartupWMClass names it.
+constexpr const char* window_class = "mechlab";
+
+// The lab's icon, as the menu entry shows it, 0xAARRGGBB row by row.
+constexpr int icon_side = 64;
+constexpr std::uint32_t window_icon[icon_side * icon_side] = {
+#include "platform/session/sdl/window_icon.inc"
+};
+
+// SDL takes the class from the environment when its video starts; the programs a session starts
+// are not given it.
+void start_video_as_the_lab() {
+    setenv("SDL_VIDEO_X11_WMCLASS", window_class, 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", window_class, 1);
+}
+
+void forget_the_class_setting() {
+    unsetenv("SDL_VIDEO_X11_WMCLASS");
+    unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
+}
+
+void set_icon(SDL_Window* window) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(window_icon), icon_side, icon_side, 32,
+        icon_side * int(sizeof window_icon[0]), SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 class sdl_backend final : public display_backend {
   public:
     bool open(std::string_view title, bool accelerated, std::string& error) {
@@ -130,7 +162,10 @@ class sdl_backend final : public display_backend {
         // The software path draws into the window's own framebuffer; without this SDL probes
         // OpenGL on X to decide how to provide that framebuffer.
         if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        start_video_as_the_lab();
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        forget_the_class_setting();
+        if (!started) {
             error = SDL_GetError();
             return false;
         }
@@ -155,6 +190,7 @@ class sdl_backend final : public display_backend {
             error = SDL_GetError();
             return false;
         }
+        set_icon(window_);
         SDL_StartTextInput();
         connection_fd_ = display_connection_fd(window_);
         return true;

@@ -122,10 +122,10 @@ bool open_screen() {
     page_link& l = link();
     screen_memory& b = l.block;
     if (started_by_another() && b.mode_set) {
-        write_title(b, program_name());
+        write_title(b);
         return true;
     }
-    set_fresh_mode(b, program_name());
+    set_fresh_mode(b);
     if (!l.backend) open_backend(l);
     pump_display();
     return false;
@@ -185,7 +185,7 @@ void child_starting() {
 }
 
 void child_ended() {
-    write_title(link().block, program_name());
+    write_title(link().block);
 }
 
 void end_session_part() {

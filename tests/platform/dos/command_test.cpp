@@ -85,6 +85,19 @@ TEST_F(Command, ExitStatusAndDosProgramWord) {
     EXPECT_FALSE(plat::run_command("C:\\")) << "a directory is no program";
 }
 
+// An installed lab keeps its programs beside the launcher, not in the lab directory: a program the
+// named directory lacks is started from beside the running program (this test's program, beside
+// which the session child lies), and a name found in neither place starts nothing.
+TEST_F(Command, AProgramTheDirectoryLacksComesFromBesideTheRunningOne) {
+    std::string roots[plat::detail::drive_count];
+    roots[2] = dir.string();
+    plat::detail::map_drives(roots);
+    const std::string name = fs::path(child).filename().string();
+    ASSERT_FALSE(fs::exists(dir / name));
+    EXPECT_EQ(plat::run_command("C:\\" + name + " exit 5"), 5);
+    EXPECT_FALSE(plat::run_command("C:\\no_such_program exit 0"));
+}
+
 TEST_F(Command, StartedProgramGetsTheDrives) {
     std::string roots[plat::detail::drive_count];
     roots[2] = dir.string();

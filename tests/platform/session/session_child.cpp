@@ -16,6 +16,8 @@
 //                                      on a line of FILE
 //   session_child append FILE TEXT     appends TEXT to FILE as one record with CR LF line ends,
 //                                      exits 0 when it is there, 9 when not
+//   session_child work FILE NAME       sets the video mode, names the work NAME, writes the
+//                                      window's title to FILE
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
 #include <signal.h>
@@ -25,6 +27,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/session/detail/screen_memory.h"
 
 namespace {
 
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
         std::string dir;
         if (!plat::current_directory(0, dir)) dir = "failed";
         write_lines(argv[2], dir + "\n");
+    } else if (mode == "work" && argc > 3) {
+        plat::set_video_mode();
+        plat::name_the_work(argv[3]);
+        write_lines(argv[2], std::string(plat::detail::screen_block().title) + "\n");
     } else if (mode == "draw") {
         plat::set_video_mode();
         plat::set_colour(std::atoi(argv[2]));

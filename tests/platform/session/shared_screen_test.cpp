@@ -12,6 +12,7 @@
 #include "platform/raster/screen.h"
 #include "platform/session/detail/screen_memory.h"
 #include "session_support.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -30,6 +31,21 @@ std::string first_difference(const std::string& png, int (*expected)(int x, int 
                        std::to_string(indices[std::size_t(y) * width + x]) + ", expected " +
                        std::to_string(expected(x, y));
     return "";
+}
+
+// The window's title is the lab's; a started program that names its work adds the work's name
+// while its screen is shown, and the starting program's title comes back when it ends.
+TEST(SharedScreen, TheTitleNamesTheLabAndTheWorkOfTheProgramShown) {
+    auto dir = session_test::fresh_directory("titles");
+    plat::set_video_mode();
+    const std::string lab = "Механическая лаборатория";
+    EXPECT_EQ(std::string(plat::detail::screen_block().title), lab);
+    const std::string seen = (dir / "title.txt").string();
+    ASSERT_EQ(plat::run_command(child + " work " + seen + " Свободное"), 0);
+    EXPECT_EQ(test_support::read_text(seen), lab + " - Свободное\n");
+    EXPECT_EQ(std::string(plat::detail::screen_block().title), lab);
+    plat::restore_video_mode();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SharedScreen, StartedProgramDrawsIntoTheParentsScreen) {

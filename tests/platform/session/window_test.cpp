@@ -195,6 +195,48 @@ SDL_Window* the_sdl_window() {
     return nullptr;
 }
 
+// The desktop links the window to the lab's menu entry by its class and shows its title and icon:
+// the class "mechlab" (instance and class), the title as the window is told it, the icon 64x64
+// with the menu bar's blue at the top and the panel's white below it.
+TEST(Window, TellsTheDesktopItsClassTitleAndIcon) {
+    session_test::private_x_server server;
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to start";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    session_test::x_input x;
+    ASSERT_TRUE(x.connected());
+    std::string error;
+    auto window = plat::detail::make_sdl_backend("Механическая лаборатория", false, error);
+    if (!window) GTEST_SKIP() << "no window on this display: " << error;
+    SDL_Window* sdl_window = the_sdl_window();
+    ASSERT_NE(sdl_window, nullptr);
+    session_test::window_identity shown = x.identity(sdl_window);
+    EXPECT_EQ(shown.instance, "mechlab");
+    EXPECT_EQ(shown.class_name, "mechlab");
+    EXPECT_EQ(shown.title, "Механическая лаборатория");
+    EXPECT_EQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), nullptr)
+        << "the programs it starts are not told";
+    ASSERT_EQ(shown.icons.size(), 2u + 64 * 64);
+    EXPECT_EQ(shown.icons[0], 64u);
+    EXPECT_EQ(shown.icons[1], 64u);
+    const struct {
+        int x, y;
+        std::uint32_t argb;
+    } pixels[] = {{1, 1, 0xFF0000AA}, {62, 8, 0xFF0000AA}, {8, 40, 0xFFFFFFFF}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(shown.icons[2 + std::size_t(p.y) * 64 + p.x], p.argb) << p.x << "," << p.y;
+
+    // The new title reaches the server through SDL's own connection, so it is looked for until it
+    // is there, a second at most.
+    const std::string work_title = "Механическая лаборатория - Свободное падение тела";
+    window->set_title(work_title);
+    std::vector<std::uint16_t> keys;
+    for (int tries = 0; tries < 100 && x.identity(sdl_window).title != work_title; ++tries) {
+        window->take_events(keys);
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(x.identity(sdl_window).title, work_title);
+}
+
 // On an X server of its own at 1920x1080: the window opens at the largest whole multiple of
 // 640x480 that fits the screen (1280x960 there), shows the page crisp,
 // keeps it 4:3 with black bars when resized, and F11 or Alt+Enter make it the size of the screen

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <fcntl.h>
@@ -114,6 +116,46 @@ void x_input::focus(SDL_Window* window) {
     XRaiseWindow(d, info.info.x11.window);
     XSetInputFocus(d, info.info.x11.window, RevertToParent, CurrentTime);
     XSync(d, False);
+}
+
+window_identity x_input::identity(SDL_Window* window) {
+    window_identity found;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return found;
+    Display* d = as_display(display_);
+    const Window w = info.info.x11.window;
+    XSync(d, False);
+    XClassHint hint{};
+    if (XGetClassHint(d, w, &hint)) {
+        found.instance = hint.res_name ? hint.res_name : "";
+        found.class_name = hint.res_class ? hint.res_class : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    // The property's items, at most a megabyte of them.
+    auto property = [&](const char* name, Atom type, auto&& take) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1 << 18, False, type, &actual,
+                               &format, &count, &after, &data) == Success &&
+            data) {
+            take(data, count);
+            XFree(data);
+        }
+    };
+    property("_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False),
+             [&](unsigned char* data, unsigned long count) {
+                 found.title.assign(reinterpret_cast<char*>(data), count);
+             });
+    // Items of format 32 come as longs.
+    property("_NET_WM_ICON", XA_CARDINAL, [&](unsigned char* data, unsigned long count) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        found.icons.assign(items, items + count);
+    });
+    return found;
 }
 
 } // namespace session_test

@@ -1,9 +1,11 @@
 #pragma once
 // A person at the X display of the window tests: typing and moving the mouse through the server
 // (XTest). Kept apart from the tests because the X headers define macros such as None.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Window;
 
@@ -25,6 +27,13 @@ class private_x_server {
     std::string previous_display_;
 };
 
+// What a task bar reads off a window: its class hint, its title (_NET_WM_NAME, UTF-8) and its
+// icons (_NET_WM_ICON: width, height, then the pixels as 0xAARRGGBB, for each size).
+struct window_identity {
+    std::string instance, class_name, title;
+    std::vector<std::uint32_t> icons;
+};
+
 class x_input {
   public:
     x_input();
@@ -41,6 +50,7 @@ class x_input {
     // Raises the window and gives it the keyboard, so that windows of other tests on the same
     // display do not take the keys.
     void focus(SDL_Window* window);
+    window_identity identity(SDL_Window* window);
 
   private:
     void* display_;
