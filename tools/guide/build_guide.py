@@ -45,6 +45,11 @@ PAGE = """<!DOCTYPE html>
 """
 
 LINK = re.compile(r'(href|src)="([^"#:]+)(#[^"]*)?"')
+TAG = re.compile(r"</?([A-Za-z][^\s>/]*)")
+# What Markdown makes, and <kbd>: any other tag is text that a browser would swallow, such as the
+# "<Esc>" of a menu item written without &lt;.
+KNOWN_TAGS = {"p", "h1", "h2", "h3", "h4", "ul", "ol", "li", "a", "img", "code", "pre", "table",
+              "thead", "tbody", "tr", "th", "td", "strong", "em", "kbd", "blockquote", "hr", "br"}
 
 
 class Warnings(logging.Handler):
@@ -95,6 +100,10 @@ def main(argv):
             return match.group(0)
 
         body = LINK.sub(relink, body)
+        outside_code = re.sub(r"<code>.*?</code>", "", body, flags=re.S)
+        for tag in sorted(set(TAG.findall(outside_code)) - KNOWN_TAGS):
+            faults.append(f"{source}/{name}.md: <{tag}> is no tag of the guide "
+                          "(a < that is text is written &lt;)")
         heading = re.search(r"<h1>(.*?)</h1>", body)
         if not heading:
             faults.append(f"{source}/{name}.md: the chapter has no heading of the first level")

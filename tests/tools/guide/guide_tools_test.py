@@ -26,6 +26,8 @@ CASES = [
      "build_guide.py", "more.md: the contents page does not list it"),
     ("a chapter without a heading", "start.md", "Текст\n",
      "build_guide.py", "start.md: the chapter has no heading of the first level"),
+    ("a menu item's <Esc> that a browser would swallow", "start.md",
+     "# Запуск\n\n«Выход<Esc>»\n", "build_guide.py", "<Esc> is no tag of the guide"),
     ("a key no program takes", "start.md", "# Запуск\n\n<kbd>F12</kbd>\n",
      "check_keys.py", "start.md:3: <kbd>F12</kbd> is no key"),
     ("two keys written as one", "start.md", "# Запуск\n\n<kbd>Enter Esc</kbd>\n",
