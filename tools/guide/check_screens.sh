@@ -17,10 +17,10 @@ for picture in "$fresh"/*.png; do
   name=$(basename "$picture")
   count=$((count + 1))
   if [ ! -f "$committed/$name" ]; then
-    echo "docs/guide/img/$name is missing (make it: bash tools/guide/make_screens.sh BUILD docs/guide/img)"
+    echo "docs/guide/img/$name is missing (bash tools/guide/make_screens.sh BUILD docs/guide/img)"
     status=1
   elif ! difference=$("$same_picture" "$committed/$name" "$picture" 2>&1); then
-    echo "docs/guide/img/$name is stale: $difference"
+    echo "docs/guide/img/$name is stale: $difference (make_screens.sh makes it afresh)"
     status=1
   fi
 done
