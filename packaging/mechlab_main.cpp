@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "packaging/guide_page.h"
 #include "packaging/lab_directory.h"
 #include "packaging/session_setup.h"
 
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view usage =
     "usage: mechlab [--lesson] [LAB-DIRECTORY]\n"
     "       mechlab --replay SAVED-SESSION [LAB-DIRECTORY]\n"
+    "       mechlab --guide\n"
     "       mechlab --help\n"
     "\n"
     "Starts the mechanics laboratory in a window. The lab directory (default\n"
@@ -38,6 +40,8 @@ constexpr std::string_view usage =
     "               LAB_SEED is set\n"
     "  --replay SAVED-SESSION\n"
     "               replay a saved session: its keys and seeds, at its pace\n"
+    "  --guide      open the guide for the student and the teacher (in Russian) in a\n"
+    "               browser\n"
     "  --help       show this and end\n"
     "\n"
     "The lab's settings (LAB_VIDEO, LAB_SEED, LAB_SCREENSHOTS, ...) are taken from the\n"
@@ -105,6 +109,7 @@ bool display_available() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (mechlab::asks_for_guide(argc, argv)) return mechlab::open_guide();
     const command_line line = read_command_line(argc, argv);
     // A session by hand without a window would wait on keys that nobody can type.
     if (line.kind == session_kind::by_hand && !std::getenv("LAB_VIDEO") && !display_available())

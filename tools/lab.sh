@@ -18,7 +18,8 @@ what=${1:-lesson}
 
 packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
           libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev libxtst-dev
-          console-setup-linux xvfb xauth dpkg-dev desktop-file-utils strace lintian)
+          console-setup-linux xvfb xauth dpkg-dev desktop-file-utils strace lintian
+          python3-markdown)
 [ "$what" != web ] || packages+=(emscripten)
 # not_installed PACKAGE...: those of the packages that are not installed.
 not_installed() {

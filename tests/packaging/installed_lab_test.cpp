@@ -127,6 +127,21 @@ const std::set<std::string> installed_files = {
     "share/doc/mechlab/changelog.gz",
 };
 
+// The guide's pages and pictures, as the build made them, under share/doc/mechlab/guide/.
+std::set<std::string> guide_files() {
+    std::set<std::string> files;
+    for (const std::string& file : tree(BUILD_DIR "/guide"))
+        files.insert("share/doc/mechlab/guide/" + file);
+    return files;
+}
+
+// Everything the install lays out: the fixed files and the guide.
+std::set<std::string> everything_installed() {
+    std::set<std::string> files = installed_files;
+    files.merge(guide_files());
+    return files;
+}
+
 // The files copied into every new lab directory.
 const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"};
 
@@ -162,7 +177,7 @@ class InstalledLab : public ::testing::Test {
 };
 
 TEST_F(InstalledLab, LaysOutTheUsualTreeWithAValidMenuEntryAndTheIcons) {
-    EXPECT_EQ(tree(prefix), installed_files);
+    EXPECT_EQ(tree(prefix), everything_installed());
     for (const char* name : lab_copies)
         EXPECT_EQ(read_bytes(prefix / "share/mechlab" / name), read_bytes(fs::path(LAB_DIR) / name))
             << name;
@@ -484,6 +499,46 @@ TEST_F(InstalledLab, RefusesBadCommandLinesAndSessionsByHandWithoutADisplay) {
     EXPECT_EQ(help.err, "");
 }
 
+// The guide: a page for every chapter with every picture, named in the menu entry's actions and
+// opened by `mechlab --guide` with xdg-open where there is a display, its path said where not.
+TEST_F(InstalledLab, TheGuideIsInstalledAndTheCommandAndTheMenuOpenIt) {
+    const fs::path guide = prefix / "share/doc/mechlab/guide";
+    for (const auto& entry : fs::directory_iterator(fs::path(TEST_DATA_DIR) / "../../docs/guide")) {
+        if (entry.path().extension() != ".md") continue;
+        EXPECT_TRUE(fs::is_regular_file(guide / entry.path().filename().replace_extension(".html")))
+            << entry.path();
+    }
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(TEST_DATA_DIR) / "../../docs/guide/img"))
+        EXPECT_EQ(read_bytes(guide / "img" / entry.path().filename()), read_bytes(entry.path()))
+            << entry.path();
+
+    const std::string desktop = read_bytes(prefix / "share/applications/mechlab.desktop");
+    EXPECT_NE(desktop.find("\nActions=lesson;guide;\n"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("\n[Desktop Action guide]\nName=Руководство\nExec=mechlab --guide\n"),
+              std::string::npos)
+        << desktop;
+
+    const std::string page = (guide / "index.html").string();
+    const outcome told = user_runs({"--guide"}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(told.status, 0) << told.err;
+    EXPECT_EQ(told.out, "The guide: " + page +
+                            "\nOpen it in a browser (there is no display here to open it on).\n");
+    EXPECT_EQ(told.err, "");
+
+    // A stand-in for the desktop's xdg-open notes what it was asked to open.
+    const fs::path stub = root / "stub";
+    fs::create_directories(stub);
+    write_bytes(stub / "xdg-open",
+                "#!/bin/sh\necho \"$@\" > \"" + (root / "opened").string() + "\"\n");
+    fs::permissions(stub / "xdg-open", fs::perms::owner_all);
+    const outcome opened =
+        user_runs({"--guide"}, {{"DISPLAY", ":7"}, {"PATH", stub.string() + ":/usr/bin:/bin"}});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, "The guide: " + page + "\n");
+    EXPECT_EQ(read_bytes(root / "opened"), "file://" + page + "\n");
+}
+
 // The Debian package holds the installed tree under /usr and names the libraries it needs.
 TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
     const outcome packed = run(root, {CPACK_PROGRAM, "--config", BUILD_DIR "/CPackConfig.cmake",
@@ -510,7 +565,7 @@ TEST_F(InstalledLab, DebianPackageHoldsTheInstalledTreeAndItsDependencies) {
         files.insert(line.substr(line.find("./usr/") + 6));
     }
     std::set<std::string> expected;
-    for (const std::string& file : installed_files)
+    for (const std::string& file : everything_installed())
         expected.insert(file);
     EXPECT_EQ(files, expected) << listed.out;
 

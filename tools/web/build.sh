@@ -2,8 +2,8 @@
 # Builds the browser edition: bash tools/web/build.sh [BUILD_DIR]   (default: build-web)
 # It needs Debian's emscripten, installed here when it is missing and root or sudo may, and a
 # native build's lab directory for the font and the compiled scripts (LAB_NATIVE_BUILD, default
-# build/, whose `lesson` target is built first). BUILD_DIR then holds the page: index.html,
-# lab.js, lab.wasm and lab.data.
+# build/, whose `lesson` and `guide_html` targets are built first). BUILD_DIR then holds the
+# page: index.html, lab.js, lab.wasm, lab.data and the guide's pages in guide/.
 # Exit status: 0 built; 3 emscripten is missing and cannot be installed (said on one line);
 # anything else a failed build.
 set -euo pipefail
@@ -36,7 +36,8 @@ jobs=$(nproc)
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$native" --target lesson -j "$jobs" >/dev/null
+# The guide's pages too, which the page copies for its "Справка".
+cmake --build "$native" --target lesson guide_html -j "$jobs" >/dev/null
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DLAB_NATIVE_LAB_DIR="$native/lab" \
   >/dev/null
 cmake --build "$out" -j "$jobs"

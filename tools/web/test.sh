@@ -40,6 +40,12 @@ if [ ! -f "$web/index.html" ]; then
   exit 1
 fi
 web=$(cd "$web" && pwd)
+# The page's "Справка" opens the copy of the native build's guide that the web build holds.
+if ! grep -q '<a [^>]*href="guide/index.html"[^>]*>Справка</a>' "$web/index.html" ||
+  ! diff -r "$native/guide" "$web/guide" >/dev/null 2>&1; then
+  echo "web test failed: the page's Справка does not open a copy of $native/guide in $web/guide"
+  exit 1
+fi
 same_picture="$native/src/tools/same_picture/same_picture"
 if [ ! -x "$native/lab/launcher" ] || [ ! -x "$same_picture" ]; then
   echo "web test failed: $native has no lab/launcher or $same_picture: build it first"

@@ -27,6 +27,7 @@ marked=${screens[2]}
 site() { # site DIR MARKED_SCREEN
   mkdir -p "$1/native"
   cp "$here/fake_page.html" "$1/index.html"
+  cp -r "$build/guide" "$1/guide"
   cp "$work/native/screens"/*.png "$work/native/lab/test.dat" "$work/native/lab/reports.dat" \
     "$1/native/"
   printf '{"screens": [%s], "files": ["test.dat", "reports.dat"], "status": "0", "mark": %s}\n' \
