@@ -38,7 +38,7 @@ TEST(FluidAnimation, EveryRunPlaysWithinFifteenSecondsOfTheClock) {
     } cases[] = {
         // The glass ball in glycerine at 0.5 mm sinks 0.5 m in 1096 s: shown 1,000 times faster.
         {0, 2, 0.5e-3, 0},
-        // Lead in motor oil at 3 mm takes 0.9 s and plays at its own pace.
+        // Lead in motor oil at 3 mm takes 1.0 s and plays at its own pace.
         {2, 1, 3e-3, 1},
     };
     for (const auto& c : cases) {
