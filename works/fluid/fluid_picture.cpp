@@ -8,8 +8,9 @@
 
 namespace lab {
 
+// Right of the middle: the note of a sped-up run takes the top left corner of the area.
 int fluid_centre_x(const fluid_scene& s) {
-    return s.x0 + (s.x1 - s.x0) / 2;
+    return s.x1 - FLUID_CENTRE_FROM_RIGHT;
 }
 
 int fluid_depth_y(const fluid_scene& s, double depth) {

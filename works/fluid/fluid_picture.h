@@ -13,6 +13,7 @@ struct fluid_scene {
 };
 
 inline constexpr int FLUID_CYLINDER_HALF_WIDTH = 30; // pixels inside the glass
+inline constexpr int FLUID_CENTRE_FROM_RIGHT = 60;   // pixels left of the inner rectangle's right
 inline constexpr int FLUID_RING_COUNT = 10;
 inline constexpr int FLUID_RING_COLOUR = 1;
 inline constexpr int FLUID_LIT_RING_COLOUR = 12;

@@ -25,7 +25,8 @@ class FluidPicture : public lab_test::lab_screen {
 };
 
 TEST_F(FluidPicture, DepthsMapFromTheSurfaceDownToTheBottom) {
-    EXPECT_EQ(lab::fluid_centre_x(scene), 460);
+    // The cylinder stands right of the middle, clear of the note of a sped-up run (x 324..476).
+    EXPECT_EQ(lab::fluid_centre_x(scene), 520);
     EXPECT_EQ(lab::fluid_depth_y(scene, 0), 103);
     EXPECT_EQ(lab::fluid_depth_y(scene, 0.55), 270);
     const struct {
@@ -49,24 +50,24 @@ TEST_F(FluidPicture, TheCylinderShowsGlassLiquidAndRingsWithTheLitOnesRed) {
     lab::draw_fluid_cylinder(scene, 3);
     const auto p = live_page(0);
     // Glass: the walls one pixel outside the liquid, 6 pixels above the surface, and the bottom.
-    EXPECT_TRUE(area_is(p, 429, 97, 429, 271, 0));
-    EXPECT_TRUE(area_is(p, 491, 97, 491, 271, 0));
-    EXPECT_TRUE(area_is(p, 429, 271, 491, 271, 0));
-    EXPECT_TRUE(area_is(p, 430, 97, 490, 102, 15)); // air above the surface
+    EXPECT_TRUE(area_is(p, 489, 97, 489, 271, 0));
+    EXPECT_TRUE(area_is(p, 551, 97, 551, 271, 0));
+    EXPECT_TRUE(area_is(p, 489, 271, 551, 271, 0));
+    EXPECT_TRUE(area_is(p, 490, 97, 550, 102, 15)); // air above the surface
     // The liquid between the rings.
-    EXPECT_TRUE(area_is(p, 430, 103, 490, 117, 11));
-    EXPECT_TRUE(area_is(p, 430, 256, 490, 270, 11));
+    EXPECT_TRUE(area_is(p, 490, 103, 550, 117, 11));
+    EXPECT_TRUE(area_is(p, 490, 256, 550, 270, 11));
     for (int ring = 1; ring <= 10; ++ring) {
         SCOPED_TRACE(ring);
         const int y = lab::fluid_ring_y(scene, ring);
-        EXPECT_TRUE(area_is(p, 430, y, 490, y, ring <= 3 ? 12 : 1));
+        EXPECT_TRUE(area_is(p, 490, y, 550, y, ring <= 3 ? 12 : 1));
         // Its depth in centimetres to the right of the glass, black on white.
-        EXPECT_TRUE(area_has_other_than(p, 497, y - 3, 508, y + 2, 15));
-        EXPECT_TRUE(area_is(p, 492, y - 3, 495, y + 2, 15));
+        EXPECT_TRUE(area_has_other_than(p, 557, y - 3, 568, y + 2, 15));
+        EXPECT_TRUE(area_is(p, 552, y - 3, 555, y + 2, 15));
     }
     // The ring lights on its own when the ball passes it.
     lab::draw_fluid_ring(scene, 4, true);
-    EXPECT_TRUE(area_is(live_page(0), 430, lab::fluid_ring_y(scene, 4), 490,
+    EXPECT_TRUE(area_is(live_page(0), 490, lab::fluid_ring_y(scene, 4), 550,
                         lab::fluid_ring_y(scene, 4), 12));
 }
 
@@ -76,7 +77,7 @@ TEST_F(FluidPicture, TheBallStartsJustUnderTheSurfaceAndSinksWithTheDepth) {
         double depth;
         lab::fluid_box box;
     } cases[] = {
-        {0, {457, 103, 463, 109}}, {0.25, {457, 179, 463, 185}}, {0.5, {457, 255, 463, 261}}};
+        {0, {517, 103, 523, 109}}, {0.25, {517, 179, 523, 185}}, {0.5, {517, 255, 523, 261}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
         const lab::fluid_box b = lab::fluid_ball_box(scene, c.depth, 3);
@@ -85,10 +86,10 @@ TEST_F(FluidPicture, TheBallStartsJustUnderTheSurfaceAndSinksWithTheDepth) {
         EXPECT_EQ(b.x2, c.box.x2);
         EXPECT_EQ(b.y2, c.box.y2);
         lab::draw_fluid_ball(scene, b);
-        EXPECT_TRUE(area_is(live_page(0), 459, b.y1 + 2, 461, b.y1 + 4, 8));
+        EXPECT_TRUE(area_is(live_page(0), 519, b.y1 + 2, 521, b.y1 + 4, 8));
     }
     // Outside the balls the liquid is untouched.
-    EXPECT_TRUE(area_is(live_page(0), 430, 119, 450, 132, 11));
+    EXPECT_TRUE(area_is(live_page(0), 490, 119, 510, 132, 11));
 }
 
 } // namespace
