@@ -34,6 +34,7 @@ struct page_link {
     std::vector<std::uint16_t> new_keys;
     std::uint32_t answered_bells = 0;
     std::int32_t bells_sounded = 0;
+    std::int64_t yielded_ns = 0; // when a wait on the virtual clock last gave the page its loop
 };
 
 // The canvas shows at most one frame in this long, however often the program draws.
@@ -156,6 +157,20 @@ void sleep_until(std::int64_t deadline_ns) {
         if (closing() || monotonic_ns() >= deadline_ns) return;
         wait_in_page(deadline_ns);
     }
+}
+
+void wait_for_input(std::int64_t deadline_ns) {
+    pump_display();
+    screen_memory& b = link().block;
+    if (closing() || b.keys_written != b.keys_read) return;
+    wait_in_page(deadline_ns);
+}
+
+void virtual_wait_done() {
+    page_link& l = link();
+    if (monotonic_ns() - l.yielded_ns < frame_ns) return;
+    emscripten_sleep(0);
+    l.yielded_ns = monotonic_ns();
 }
 
 void nap(std::int64_t ns) {
