@@ -2,7 +2,8 @@
 # Builds the browser edition: bash tools/web/build.sh [BUILD_DIR]   (default: build-web)
 # It needs Debian's emscripten, installed here when it is missing and root or sudo may, and a
 # native build's lab directory for the font and the compiled scripts (LAB_NATIVE_BUILD, default
-# build/, whose `lesson` target is built first). BUILD_DIR then holds the page: index.html,
+# build/, whose `lesson` target is built first unless LAB_NATIVE_BUILT=1 says it is built and
+# another build may be running there). BUILD_DIR then holds the page: index.html,
 # lab.js, lab.wasm and lab.data.
 # Exit status: 0 built; 3 emscripten is missing and cannot be installed (said on one line);
 # anything else a failed build.
@@ -33,10 +34,12 @@ fi
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 jobs=$(nproc)
-if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "${LAB_NATIVE_BUILT:-0}" != 1 ]; then
+  if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$native" --target lesson -j "$jobs" >/dev/null
 fi
-cmake --build "$native" --target lesson -j "$jobs" >/dev/null
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DLAB_NATIVE_LAB_DIR="$native/lab" \
   >/dev/null
 cmake --build "$out" -j "$jobs"

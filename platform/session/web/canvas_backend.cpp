@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/raster/screen.h"
@@ -13,8 +14,9 @@
 
 // The page's side (web/lab_page.js) defines the Module.lab* functions these call; a page without
 // one of them simply does without it.
+// The page draws the frame at its next animation frame, from the module's memory as it is then.
 EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int size), {
-    if (Module.labShow) Module.labShow(HEAPU8.subarray(rgba, rgba + size));
+    if (Module.labShow) Module.labShow(rgba, size);
 });
 
 EM_JS(int, lab_page_next_key, (char* code, int code_size, char* key, int key_size), {
@@ -64,6 +66,10 @@ class canvas_backend final : public display_backend {
     bool has_window() const override { return true; }
 
     void show(const page_pixels& page) override {
+        // A page drawn again as it was is no new frame for the canvas.
+        if (shown_once_ && std::memcmp(page, shown_, sizeof shown_) == 0) return;
+        std::memcpy(shown_, page, sizeof shown_);
+        shown_once_ = true;
         std::uint8_t* out = rgba_.data();
         for (int y = 0; y < screen_height; ++y)
             for (int x = 0; x < screen_width; ++x) {
@@ -109,6 +115,8 @@ class canvas_backend final : public display_backend {
 
   private:
     std::array<std::uint8_t, screen_width * screen_height * 4> rgba_{};
+    page_pixels shown_{};
+    bool shown_once_ = false;
 };
 
 } // namespace
