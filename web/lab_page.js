@@ -142,20 +142,27 @@ Module.labRemoveUserFiles = function (done) {
   labSyncStorage(done);
 };
 
-// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3. A frame
-// the lab shows is drawn at the browser's next animation frame, the last one given by then only.
+// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3. The rows
+// the lab changed are drawn at the browser's next animation frame, as the last frame given by then
+// has them.
 var labContext = Module.canvas.getContext('2d');
 var labImage = labContext.createImageData(640, 350);
 var labFrame = null;
 var labFrameAsked = false;
 function labDrawFrame() {
   if (!labFrame) return;
-  labImage.data.set(HEAPU8.subarray(labFrame.at, labFrame.at + labFrame.size));
+  var row = 640 * 4;
+  var rows = HEAPU8.subarray(labFrame.at + labFrame.top * row, labFrame.at + labFrame.bottom * row);
+  labImage.data.set(rows, labFrame.top * row);
+  labContext.putImageData(labImage, 0, 0, 0, labFrame.top, 640, labFrame.bottom - labFrame.top);
   labFrame = null;
-  labContext.putImageData(labImage, 0, 0);
 }
-Module.labShow = function (at, size) {
-  labFrame = { at: at, size: size };
+Module.labShow = function (at, top, bottom) {
+  if (labFrame) {
+    top = Math.min(top, labFrame.top);
+    bottom = Math.max(bottom, labFrame.bottom);
+  }
+  labFrame = { at: at, top: top, bottom: bottom };
   if (!labFrameAsked) {
     labFrameAsked = true;
     requestAnimationFrame(function () {
