@@ -46,7 +46,7 @@ if [ "$what" = test ]; then
   fi
 fi
 
-jobs=$(nproc)
+jobs=${LAB_JOBS:-$(nproc)}  # LAB_JOBS: fewer compile jobs on a shared machine
 # build DIR TARGET [cmake options...]: by default the development build, optimized and with debug
 # information.
 build() {

@@ -534,14 +534,22 @@ int main(int argc, char** argv) {
             run({"/usr/bin/git", "clone", "-q", builds, dir.string()}, {}, scratch);
             return dir;
         };
+        // LAB_JOBS, when set, is handed on to tools/lab.sh: the compile jobs it runs at once.
+        std::vector<std::string> jobs_setting;
+        std::string jobs = std::to_string(sysconf(_SC_NPROCESSORS_ONLN));
+        if (const char* given = std::getenv("LAB_JOBS")) {
+            jobs_setting.push_back(std::string("LAB_JOBS=") + given);
+            jobs = given;
+        }
         fs::path main_clone = clone("main_job");
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        finished main_job = run({"/bin/bash", "tools/lab.sh"}, {}, main_clone);
+        finished main_job = run({"/bin/bash", "tools/lab.sh"}, jobs_setting, main_clone);
         finished development =
             run({"/bin/bash", "-c",
                  "cmake -S . -B build-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && "
-                 "cmake --build build-dev --target lesson -j \"$(nproc)\" >/dev/null"},
+                 "cmake --build build-dev --target lesson -j " +
+                     jobs + " >/dev/null"},
                 {}, main_clone);
         double main_cpu = cpu_ms(main_job.usage) / 1000;
         bool met = main_job.status == 0 && main_cpu <= 60;
@@ -553,11 +561,12 @@ int main(int argc, char** argv) {
              format("%.2f×", main_cpu * 1000 / cpu_ms(development.usage)), "≤ 60 s", verdict(met)});
         fs::remove_all(main_clone);
         fs::path test_clone = clone("test_command");
-        finished test = run({"/bin/bash", "tools/lab.sh", "test"}, {}, test_clone);
+        finished test = run({"/bin/bash", "tools/lab.sh", "test"}, jobs_setting, test_clone);
         met = test.status == 0 && test.wall_ms <= 240'000;
         all_met = all_met && met;
-        rows.push_back({format("the test command on a clean clone, %.0f cores: wall time",
-                               double(sysconf(_SC_NPROCESSORS_ONLN))),
+        rows.push_back({format("the test command on a clean clone, %.0f cores, ",
+                               double(sysconf(_SC_NPROCESSORS_ONLN))) +
+                            jobs + " compile jobs: wall time",
                         "", test.status == 0 ? format("%.0f s", test.wall_ms / 1000) : "failed", "",
                         "≤ 240 s", verdict(met)});
         fs::remove_all(test_clone);

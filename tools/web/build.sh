@@ -33,7 +33,7 @@ fi
 # Emscripten's optimizer needs Debian's acorn; a node that is not Debian's looks for it only here.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
-jobs=$(nproc)
+jobs=${LAB_JOBS:-$(nproc)}  # LAB_JOBS: fewer compile jobs on a shared machine
 if [ "${LAB_NATIVE_BUILT:-0}" != 1 ]; then
   if [ ! -f "$native/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
