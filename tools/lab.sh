@@ -97,19 +97,23 @@ case "$what" in
     web_build >"$root/build/web_build.log" 2>&1 &
     web_built=$!
     build build all
-    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
-    # The fuzz targets share one bounded budget and run beside the tests.
+    # The plain build's tests, the fuzz targets (one bounded budget) and the browser test run
+    # beside the sanitized build and its tests.
     mkdir -p "$root/build-fuzz"
     bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
     fuzz=$!
-    # The browser test runs beside the tests.
+    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure \
+      >"$root/build/tests.log" 2>&1 &
+    plain=$!
     wait "$web_built" || true
     web_test >"$root/build/web_test.log" 2>&1 &
     web=$!
+    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
     status=0
-    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || status=1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
+    wait "$plain" || status=1
+    cat "$root/build/tests.log"
     wait "$fuzz" || status=1
     cat "$root/build-fuzz/run.log"
     wait "$web" || status=1

@@ -393,7 +393,7 @@ int main(int argc, char** argv) {
     if (page) {
         for (int i = 0; i < runs; ++i)
             for (int idle = 0; idle < 2; ++idle) {
-                std::vector<std::string> args = {"python3", page->script, page->web,
+                std::vector<std::string> args = {"/usr/bin/env", "python3", page->script, page->web,
                                                  format("%.0f", *length / 1000 - 10)};
                 if (idle) args.push_back("--idle");
                 pages[idle].push_back(start(args, {}, scratch));
@@ -562,6 +562,13 @@ int main(int argc, char** argv) {
         fs::remove_all(main_clone);
         fs::path test_clone = clone("test_command");
         finished test = run({"/bin/bash", "tools/lab.sh", "test"}, jobs_setting, test_clone);
+        if (test.status != 0) {
+            // What went wrong stays to be read.
+            fs::path log = fs::temp_directory_path() / "lab_bench_test_command.log";
+            write_bytes(log, test.output);
+            std::fprintf(stderr, "lab_bench: the test command failed; its output is in %s\n",
+                         log.c_str());
+        }
         met = test.status == 0 && test.wall_ms <= 240'000;
         all_met = all_met && met;
         rows.push_back({format("the test command on a clean clone, %.0f cores, ",

@@ -122,7 +122,9 @@ if [ "$native_status" != 0 ]; then
 fi
 
 # Each server and browser leads a process group of its own, so that stopping it ends its
-# children too.
+# children too. The server's output file is there before the server starts, so that looking for
+# its address never finds no file.
+: >"$work/serve.out"
 setsid python3 "$root/tools/web/serve.py" --port 0 --captures "$work/captures" \
   --log "$work/serve.log" "$web" >"$work/serve.out" 2>"$work/serve.err" &
 server=$!
