@@ -3,15 +3,12 @@
 // least squares, the formula and coefficient windows, the legend and the curve.
 #include <cstdint>
 
+#include "workbench/fit_kind.h"
 #include "workbench/mms.h"
 
 namespace processing {
 
 class workbench;
-
-// The graph fitted: the measured displacement, the interval velocities, or the interval energies
-// (over time, or over path in the friction work).
-enum class fit_kind : std::int16_t { displacement = 0, velocity = 1, energy = 2 };
 
 // Lets the student choose a law and fits it to the graph's points; points_available is compared
 // with the law's minimum. After a fit coefficient_count is degree + 1; when the student leaves

@@ -9,7 +9,7 @@
 
 #include "experiment/experiment.h"
 #include "experiment/lab_setup.h"
-#include "workbench/approximation.h"
+#include "workbench/fit_kind.h"
 #include "workbench/interval_columns.h"
 #include "workbench/results_buffer.h"
 

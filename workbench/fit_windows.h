@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "plotter/panel_frame.h"
-#include "workbench/approximation.h"
 #include "workbench/fit_display.h"
+#include "workbench/fit_kind.h"
 #include "workbench/law_texts.h"
+#include "workbench/mms.h"
 
 namespace processing {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "plotter/panel_frame.h"
-#include "workbench/approximation.h"
 #include "workbench/fit_display.h"
+#include "workbench/fit_kind.h"
 
 namespace processing {
 

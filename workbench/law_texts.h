@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "kit/marked_text.h"
-#include "workbench/approximation.h"
+#include "workbench/fit_kind.h"
 
 namespace processing {
 
