@@ -40,7 +40,7 @@ struct rect {
 
 // The picture of one run: its world window, the inner drawing rectangle and the body's size.
 struct scene {
-    int motion_kind = 0;
+    lab::motion motion = motion::free_fall;
     float path_length = 0;
     double alpha = 0;
     float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
@@ -67,9 +67,9 @@ body place_body(const scene& s, float c) {
     std::int16_t px = 0, py = 0;
     const float sa = static_cast<float>(std::sin(s.alpha));
     const float ca = static_cast<float>(std::cos(s.alpha));
-    if (s.motion_kind == 0) {
+    if (s.motion == motion::free_fall) {
         s.map(0, c, px, py);
-    } else if (s.motion_kind == 1) {
+    } else if (s.motion == motion::rolling) {
         const float along = s.path_length - c;
         s.map(along * ca - BALL_RADIUS * sa, along * sa + BALL_RADIUS * ca, px, py);
     } else {
@@ -87,7 +87,7 @@ body place_body(const scene& s, float c) {
 
 void draw_body(const scene& s, const body& b) {
     plat::set_colour(BODY_COLOUR);
-    if (s.motion_kind == 2)
+    if (s.motion == motion::sliding)
         plat::fill_polygon(b.corners);
     else
         plat::fill_ellipse(b.box.left, b.box.top, b.box.right, b.box.bottom);
@@ -95,14 +95,14 @@ void draw_body(const scene& s, const body& b) {
 
 scene make_scene(const lab_setup& setup, const animation_area& area, const motion_model& m) {
     scene s;
-    s.motion_kind = setup.motion_kind;
+    s.motion = setup.motion;
     s.path_length = m.path_length;
     s.alpha = setup.plane_angle_deg * DEGREE;
     s.x0 = area.anim_left + 20;
     s.x1 = area.anim_right - 20;
     s.y0 = area.anim_top + 14;
     s.y1 = area.anim_bottom - 14;
-    if (setup.motion_kind == 0) {
+    if (setup.motion == motion::free_fall) {
         s.x_min = -0.3f;
         s.x_max = 0.3f;
         s.y_min = 0;
@@ -120,7 +120,7 @@ scene make_scene(const lab_setup& setup, const animation_area& area, const motio
     const float ky = (s.y1 - s.y0) / extent;
     const float sa = static_cast<float>(std::sin(s.alpha));
     const float ca = static_cast<float>(std::cos(s.alpha));
-    if (setup.motion_kind == 1) {
+    if (setup.motion == motion::rolling) {
         s.rx = static_cast<int>(kx * BALL_RADIUS + 0.5f);
         s.ry = static_cast<int>(ky * BALL_RADIUS + 0.5f);
     } else {
@@ -134,7 +134,7 @@ scene make_scene(const lab_setup& setup, const animation_area& area, const motio
 
 void draw_static_picture(const scene& s) {
     plat::set_colour(0);
-    if (s.motion_kind == 0) {
+    if (s.motion == motion::free_fall) {
         plat::line(s.x0, s.y0, s.x1, s.y0);
         plat::line(s.x1, s.y1 + s.ry + 1, s.x0, s.y1 + s.ry + 1);
         return;
@@ -219,7 +219,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
 
     // Each page keeps the background under the body it shows, to erase it two frames later.
     plat::set_drawing_page(0);
-    body current = place_body(s, coordinate_at(m, setup.motion_kind, 0));
+    body current = place_body(s, coordinate_at(m, setup.motion, 0));
     std::array<plat::saved_image, 2> under;
     std::array<plat::point, 2> under_at{};
     for (int page : {0, 1}) {
@@ -258,7 +258,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
         draw_lamp(lamp_x, lamp_y, lamp_age >= 1 ? LAMP_OFF : LAMP_ON);
         ++lamp_age;
         const float t = frame_time(k, frames, total);
-        const float c = coordinate_at(m, setup.motion_kind, t);
+        const float c = coordinate_at(m, setup.motion, t);
 
         plat::put_image(under_at[page].x, under_at[page].y, under[page]);
         current = place_body(s, c);

@@ -11,16 +11,16 @@ motion_model make_motion_model(const lab_setup& setup) {
     const double alpha = setup.plane_angle_deg * DEGREE;
     const float s = static_cast<float>(std::sin(alpha));
     const float c = static_cast<float>(std::cos(alpha));
-    if (setup.motion_kind == 0) {
+    if (setup.motion == motion::free_fall) {
         m.path_length = FREE_FALL_HEIGHT;
         m.acceleration = g;
     } else {
         m.path_length = static_cast<float>(plane_base_cm / c * 0.01);
-        if (setup.motion_kind == 1 && setup.body_slips == 0) {
+        if (setup.motion == motion::rolling && !setup.body_slips) {
             m.acceleration = s * rolling_accel_factor[setup.body_kind] * g;
         } else {
             m.acceleration = (s - c * friction_coefficient) * g;
-            if (setup.motion_kind == 2 && m.acceleration < 0) m.acceleration = 0;
+            if (setup.motion == motion::sliding && m.acceleration < 0) m.acceleration = 0;
         }
     }
     m.total_time = m.acceleration > ACCELERATION_FLOOR
@@ -29,9 +29,9 @@ motion_model make_motion_model(const lab_setup& setup) {
     return m;
 }
 
-float coordinate_at(const motion_model& m, int motion_kind, float t) {
+float coordinate_at(const motion_model& m, lab::motion motion, float t) {
     const float travelled = m.acceleration > ACCELERATION_FLOOR ? m.acceleration * t * t / 2 : 0;
-    return motion_kind == 0 ? m.path_length - travelled : travelled;
+    return motion == motion::free_fall ? m.path_length - travelled : travelled;
 }
 
 float frame_time(int k, int frames, float total_time) {

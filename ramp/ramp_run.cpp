@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "ramp/handoff.h"
 #include "workbench/data_export.h"
-#include "works/free_fall.h"
+#include "works/free_fall/free_fall.h"
 #include "works/inclined_plane.h"
 
 namespace ramp {

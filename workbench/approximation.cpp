@@ -136,7 +136,7 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
     const plotter::plot_variables plot = plotting_context(bench, kind);
     law_legend& legend = bench.processing.legend;
     if (legend.law_legend_last == -1) lay_out_law_legend(legend, bench.graph.experiment_panel);
-    const law_family family = family_of(kind, bench.setup.processing_variant);
+    const law_family family = family_of(kind, bench.description().energy_over_path);
     while (true) {
         const int degree = choose_law(bench, kind, family);
         if (degree < 0) return;

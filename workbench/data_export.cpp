@@ -29,29 +29,6 @@ constexpr std::string_view FITS_HEADER = "session,experiment,fit,graph,degree,c0
 constexpr std::string_view RESULTS_HEADER =
     "session,experiment,report,table,row,first,second,mean,error,count\n";
 
-std::string_view work_name(const lab::lab_setup& setup) {
-    switch (setup.motion_kind) {
-    case 0:
-        return "free_fall";
-    case 1:
-        return "rolling";
-    default:
-        return "sliding";
-    }
-}
-
-std::string_view body_name(const lab::lab_setup& setup) {
-    if (setup.motion_kind == 2) return "block";
-    switch (setup.body_kind) {
-    case 2:
-        return "solid_cylinder";
-    case 3:
-        return "hollow_cylinder";
-    default:
-        return "ball";
-    }
-}
-
 std::string_view graph_name(fit_kind kind) {
     switch (kind) {
     case fit_kind::displacement:
@@ -101,16 +78,17 @@ data_export data_export::from_settings() {
     return data_export(dir, dir.empty() ? std::string() : now_utc());
 }
 
-void data_export::experiment_measured(std::int32_t experiment, const lab::lab_setup& setup,
+void data_export::experiment_measured(std::int32_t experiment, const work_description& work,
+                                      const lab::lab_setup& setup,
                                       const lab::experiment& measured) {
     if (!on()) return;
     std::string rows;
     const int count = std::clamp<int>(measured.point_count, 0, lab::POINT_CAPACITY);
     for (int i = 0; i < count; ++i) {
         csv_row row;
-        row.text(session_).number(std::int64_t{experiment}).text(work_name(setup));
-        row.text(body_name(setup)).number(setup.body_mass);
-        if (setup.motion_kind == 0)
+        row.text(session_).number(std::int64_t{experiment}).text(work.export_name);
+        row.text(work.export_body(setup)).number(setup.body_mass);
+        if (work.coordinate_is_height)
             row.empty();
         else
             row.number(setup.plane_angle_deg);
@@ -182,10 +160,11 @@ void data_export::intervals_left(std::int32_t experiment, fit_kind kind,
 }
 
 void data_export::report_written(std::string_view block, const_results_view tables,
-                                 std::int16_t result_rows, std::int16_t motion_kind) {
+                                 std::int16_t result_rows, const work_description& work) {
     if (!on()) return;
     const std::int32_t report = ++reports_;
-    const results_statistics statistics = results_statistics_of(tables, result_rows, motion_kind);
+    const results_statistics statistics =
+        results_statistics_of(tables, result_rows, work.result_columns);
     std::string rows;
     const int used = used_row_count(result_rows);
     constexpr std::array<results_table, 3> all = {results_table::displacement,

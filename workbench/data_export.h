@@ -12,6 +12,7 @@
 #include "workbench/fit_kind.h"
 #include "workbench/interval_columns.h"
 #include "workbench/results_buffer.h"
+#include "workbench/work_description.h"
 
 namespace processing {
 
@@ -28,8 +29,8 @@ class data_export {
     bool on() const { return !dir_.empty(); }
 
     // A new experiment (numbered from 1 over the session) was measured: its points.
-    void experiment_measured(std::int32_t experiment, const lab::lab_setup& setup,
-                             const lab::experiment& measured);
+    void experiment_measured(std::int32_t experiment, const work_description& work,
+                             const lab::lab_setup& setup, const lab::experiment& measured);
     // A fit was shown; for the velocity and energy graphs the interval points it was made from go
     // out with it, each marked whether it was rejected.
     void fit_shown(std::int32_t experiment, fit_kind kind, int degree,
@@ -41,7 +42,7 @@ class data_export {
     // A report block reached the report file: its text (code page 866, '\n' line ends as given
     // to the file) and the results rows it was made from.
     void report_written(std::string_view block, const_results_view tables, std::int16_t result_rows,
-                        std::int16_t motion_kind);
+                        const work_description& work);
 
   private:
     void intervals(std::int32_t experiment, fit_kind kind, const interval_column_table& columns,

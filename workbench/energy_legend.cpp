@@ -8,7 +8,6 @@
 #include "platform/raster/cp866.h"
 #include "workbench/interval_marks.h"
 #include "workbench/interval_readouts.h"
-#include "workbench/interval_values.h"
 #include "workbench/workbench.h"
 
 namespace processing {
@@ -22,25 +21,11 @@ constexpr std::int16_t LEGEND_GAP = 4;
 // The marks stand this far inside the box, in the blanks that open every row.
 constexpr std::int16_t MARK_INSET = 10;
 
-// The kinetic energy by body_kind while the body rolls (the factor is 1 + I/(m r^2)), then the
-// potential and the total energy, the same for every body.
-const kit::marked_text& kinetic_row(const lab::lab_setup& setup) {
-    // A slipping body turns only as fast as the friction spins it up: its rotation is counted
-    // apart, as I*omega^2/2.
-    static constexpr kit::marked_text slipping =
-        kit::make_row("    кинетическая энергия K=mV$$%/2+I#%/2"_cp, "ср2w2"_cp);
-    if (rolls_slipping(setup)) return slipping;
-    const int body_kind = setup.body_kind;
-    static constexpr std::array<kit::marked_text, 4> rows = {
-        kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp),
-        kit::make_row("    кинетическая энергия K=7/5|mV$$%/2"_cp, "*ср2"_cp),
-        kit::make_row("    кинетическая энергия K=3/2|mV$$%/2"_cp, "*ср2"_cp),
-        kit::make_row("    кинетическая энергия K=2|mV$$%/2"_cp, "*ср2"_cp)};
-    return rows[body_kind >= 1 && body_kind <= 3 ? body_kind : 0];
-}
-
-std::array<kit::marked_text, 3> legend_rows(const lab::lab_setup& setup) {
-    return {kinetic_row(setup), kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12"),
+// The kinetic energy by the work's formula, then the potential and the total energy, the same for
+// every work.
+std::array<kit::marked_text, 3> legend_rows(const workbench& bench) {
+    return {bench.description().energy.kinetic_legend(bench.setup),
+            kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12"),
             kit::make_row("    полная энергия W=P+K"_cp)};
 }
 
@@ -63,7 +48,7 @@ kit::window_record energy_legend_box(const workbench& bench) {
     kit::window_record box = kit::window_record::centred_across(
         bench.graph.experiment_panel.true_right(), 640,
         static_cast<std::int16_t>(2 * bottom - top + 11), LEGEND_MARGIN, LEGEND_GAP);
-    const auto rows = legend_rows(bench.setup);
+    const auto rows = legend_rows(bench);
     kit::message_box(rows, 3, kit::box_mode::layout, LEGEND_COLOURS, box);
     return box;
 }
@@ -71,7 +56,7 @@ kit::window_record energy_legend_box(const workbench& bench) {
 void draw_energy_legend(workbench& bench) {
     if (bench.columns.energy_legend_drawn != 0) return;
     kit::window_record box = energy_legend_box(bench);
-    const auto rows = legend_rows(bench.setup);
+    const auto rows = legend_rows(bench);
     kit::message_box(rows, 3, kit::box_mode::draw, LEGEND_COLOURS, box);
     // Each mark sits on the middle of its row's line, which the box lays out as message_box does:
     // a superscript raises a row by half a line, a subscript lowers what follows.

@@ -37,7 +37,7 @@ std::int16_t interval_readout_bottom(std::int16_t top) {
 }
 
 interval_readouts::interval_readouts(const workbench& bench, graph_kind kind)
-    : experiment_(bench.experiment), plane_(bench.setup.motion_kind != 0),
+    : experiment_(bench.experiment), height_(bench.description().coordinate_is_height),
       edge_(bench.graph.experiment_panel.true_right()),
       middle_(static_cast<std::int16_t>(edge_ + (kit::screen_max_x - edge_) / 2)),
       below_gap_(kind == graph_kind::velocity ? 10 : 5), top_(bench.processing.readout_top) {}
@@ -56,7 +56,7 @@ void interval_readouts::show(interval_point which, int i, kit::readout_mode mode
                                                                  READOUT_MARGIN, READOUT_GAP);
         p.drawn = true;
     }
-    const kit::marked_text& coordinate_label = plane_ ? distance_labels[n] : height_labels[n];
+    const kit::marked_text& coordinate_label = height_ ? height_labels[n] : distance_labels[n];
     kit::value_readout(time_labels[n], seconds, p.time.window, NUMBER_FORMAT,
                        experiment_.measured_time[i], READOUT_COLOURS, mode, p.time.number_x);
     kit::value_readout(coordinate_label, metres, p.coordinate.window, NUMBER_FORMAT,

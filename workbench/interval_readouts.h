@@ -41,7 +41,7 @@ class interval_readouts {
     };
 
     const lab::experiment& experiment_;
-    bool plane_;
+    bool height_;            // the coordinate is a height, else a distance along the path
     std::int16_t edge_;      // the experiment panel's right edge
     std::int16_t middle_;    // between the two columns
     std::int16_t below_gap_; // between the boxes of the first and the second point

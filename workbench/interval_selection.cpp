@@ -127,7 +127,8 @@ class interval_dialogue {
     void record(int f, int s) {
         const plotter::graph_state& g = bench_.graph;
         const derived_ranges& r = bench_.ranges;
-        const interval_values v = compute_interval(bench_.setup, e_, f, s, kind_);
+        const interval_values v =
+            compute_interval(bench_.description(), bench_.setup, e_, f, s, kind_);
         const bool velocity = kind_ == graph_kind::velocity;
         const float y_max = velocity ? r.velocity_max : r.energy_max;
         const float y_min = velocity ? r.velocity_min : r.energy_min;

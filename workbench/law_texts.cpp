@@ -72,8 +72,8 @@ std::size_t index_of(fit_kind kind) {
 
 } // namespace
 
-law_family family_of(fit_kind kind, std::int16_t processing_variant) {
-    if (kind == fit_kind::energy && processing_variant == 1) return law_family::energy_over_path;
+law_family family_of(fit_kind kind, bool energy_over_path) {
+    if (kind == fit_kind::energy && energy_over_path) return law_family::energy_over_path;
     return static_cast<law_family>(kind);
 }
 

@@ -19,8 +19,8 @@ enum class law_family : std::int16_t {
     energy_over_path = 3,
 };
 
-// The energy is fitted over the path in the friction work (processing_variant 1).
-law_family family_of(fit_kind kind, std::int16_t processing_variant);
+// The energy is fitted over the path where the work's energy graph is over the path.
+law_family family_of(fit_kind kind, bool energy_over_path);
 
 // How many laws the kind's menu offers, degree 0 upwards: four, but no cubic law of the energy.
 int law_count(fit_kind kind);

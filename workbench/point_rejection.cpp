@@ -3,12 +3,11 @@
 #include "kit/input_script.h"
 #include "kit/point_marks.h"
 #include "platform/session/bell.h"
-#include "plotter/graph_captions.h"
-#include "plotter/graph_panel.h"
 #include "workbench/column_walk.h"
 #include "workbench/energy_legend.h"
 #include "workbench/lower_graph_points.h"
 #include "workbench/lower_graph_zoom.h"
+#include "workbench/processing_menus.h"
 #include "workbench/processing_ranges.h"
 #include "workbench/rejection_hint.h"
 #include "workbench/rejection_readouts.h"
@@ -190,14 +189,8 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
         (velocity ? r.velocity_max : r.energy_max) = z.max;
         zoomed = 1;
     }
-    const std::int16_t variant = bench.setup.processing_variant;
-    if (velocity)
-        plotter::draw_graph_panel(bench.graph, variant, r.velocity_graph_ready, r.measured_plot_x0,
-                                  plotter::velocity_caption(), r.velocity_max, r.velocity_min, 0);
-    else
-        plotter::draw_graph_panel(bench.graph, variant, r.velocity_graph_ready, r.measured_plot_x0,
-                                  plotter::energy_captions()[variant], r.energy_max, r.energy_min,
-                                  1);
+    // Both graphs keep the axis column as the velocity graph does.
+    draw_lower_graph(bench, kind, r.velocity_graph_ready);
     redraw_lower_points(bench, kind);
 }
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "experiment/physical_constants.h"
-#include "workbench/interval_values.h"
-
 namespace processing {
 
 void widen_empty_range(float& max, float& min) {
@@ -19,23 +16,15 @@ void widen_empty_range(float& max, float& min) {
     }
 }
 
-void compute_processing_ranges(derived_ranges& r, const lab::lab_setup& setup,
-                               const lab::experiment& e) {
+void compute_processing_ranges(derived_ranges& r, const work_description& work,
+                               const lab::lab_setup& setup, const lab::experiment& e) {
     const int n = e.point_count;
     const auto& h = e.measured_position;
     const auto& t = e.measured_time;
-    const float sin_angle = static_cast<float>(std::sin(setup.plane_angle_deg * lab::DEGREE));
     bool first = true;
     for_each_range_pair(n, [&](int i, int j) {
         const float v = (h[i] - h[j]) / (t[i] - t[j]);
-        const float gh = setup.motion_kind == 0
-                             ? 4.9f * (h[i] + h[j])
-                             : (e.path_length - (h[i] + h[j]) / 2) * sin_angle * 9.8f;
-        const float energy =
-            rolls_slipping(setup)
-                ? (0.5f * v * v + gh) * setup.body_mass +
-                      slipping_rotation_energy(setup, (t[i] + t[j]) / 2)
-                : (0.5f * v * v * lab::inertia_factor[setup.body_kind] + gh) * setup.body_mass;
+        const float energy = work.energy.range_total(setup, e, v, h[i] + h[j], (t[i] + t[j]) / 2);
         if (first) {
             r.velocity_min = r.velocity_max = v;
             r.energy_min = r.energy_max = energy;

@@ -4,6 +4,7 @@
 
 #include "experiment/experiment.h"
 #include "experiment/lab_setup.h"
+#include "workbench/work_description.h"
 
 namespace processing {
 
@@ -32,9 +33,9 @@ template <class F> void for_each_range_pair(int n, F f) {
 }
 
 // From the measured points: the ranges over every pair of points 1 to n - 3 apart, widened by a
-// fifth, saved, and the working copies kept from being empty.
-void compute_processing_ranges(derived_ranges& r, const lab::lab_setup& setup,
-                               const lab::experiment& e);
+// fifth, saved, and the working copies kept from being empty; the energy by the work's formulas.
+void compute_processing_ranges(derived_ranges& r, const work_description& work,
+                               const lab::lab_setup& setup, const lab::experiment& e);
 // Puts the saved velocity range back for a new velocity graph, kept from being empty.
 void restore_velocity_range(derived_ranges& r);
 // A range narrower than 1e-15 is opened up so that the plotter never divides by zero.

@@ -22,7 +22,7 @@ rejection_readouts::rejection_readouts(const workbench& bench, graph_kind kind) 
     const auto middle = static_cast<std::int16_t>(edge + (kit::screen_max_x - edge) / 2);
     const std::int16_t top = bench.processing.readout_top;
     const bool energy = kind == graph_kind::energy;
-    const bool by_path = energy && bench.setup.processing_variant == 1;
+    const bool by_path = energy && bench.description().energy_over_path;
     // The units of time and velocity are written with a Latin c.
     abscissa_ = {.label = by_path ? kit::make_row("L=") : kit::make_row("t="),
                  .unit = by_path ? kit::make_row("м"_cp) : kit::make_row("c"),

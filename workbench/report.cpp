@@ -33,10 +33,11 @@ void show_not_written(std::string_view path) {
 
 } // namespace
 
-void write_report(work_records& work, const results_tables& results, std::int16_t kind) {
+void write_report(work_records& work, const results_tables& results,
+                  const work_description& description) {
     const report_block block =
         report_text(results.view(), results.result_rows, work.object_header.text_view(),
-                    work.work_kind_name.text_view(), kind, work.last_written_kind);
+                    work.work_kind_name.text_view(), description, work.last_written);
     // The statistics are this experiment's whether or not the block reaches the file: the
     // inclined plane's series takes them next.
     const results_statistics& s = block.statistics;
@@ -50,9 +51,10 @@ void write_report(work_records& work, const results_tables& results, std::int16_
     }
     const report_write_result written = append_report(work.handoff_path, block.text);
     if (written.ok()) {
-        work.last_written_kind = kind;
+        work.last_written = &description;
         if (work.exporter)
-            work.exporter->report_written(block.text, results.view(), results.result_rows, kind);
+            work.exporter->report_written(block.text, results.view(), results.result_rows,
+                                          description);
         return;
     }
     // The work goes on, but the student must learn that the results did not reach the file.

@@ -10,39 +10,6 @@ namespace processing {
 
 namespace {
 
-// The formats are printf formats; the row format of free fall takes both fields of a row, the
-// others its first field only.
-struct kind_texts {
-    std::string_view title;
-    const char* row;
-    const char* mean;
-    const char* error;
-    bool row_takes_both_fields;
-};
-
-// By motion_kind. The rolling body's acceleration stands behind "g=" and the sliding block's
-// friction coefficient behind "m=": the report's fixed layout, kept although the screen names
-// them a and mu.
-constexpr std::array<kind_texts, 3> texts_by_kind = {{
-    {" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp, "    V0=%9.2e м/с,g=%9.2e м/с**2"_cp.c_str(),
-     "          gср = %9.2e м/с**2"_cp.c_str(),
-     "     deltag = %9.2e м/с**2              "_cp.c_str(), true},
-    {" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ "_cp,
-     "          g=%9.2e м/с**2                 "_cp.c_str(),
-     "          aср = %9.2e м/с**2"_cp.c_str(),
-     "     deltaa = %9.2e м/с**2              "_cp.c_str(), false},
-    {" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ "_cp,
-     "            m=%9.2e                       "_cp.c_str(),
-     "          mср = %9.2e       "_cp.c_str(),
-     "     deltam = %9.2e                     "_cp.c_str(), false},
-}};
-
-constexpr kind_texts friction_texts = {{},
-                                       "            F=%9.2e   Н          "_cp.c_str(),
-                                       "          Fср = %9.2e Н     "_cp.c_str(),
-                                       "     deltaF = %9.2e Н                  "_cp.c_str(),
-                                       false};
-
 constexpr std::string_view LINE_END = " \n";
 constexpr const char* COUNT_LINE =
     "                  Число проведенных экспериментов %d "_cp.c_str();
@@ -63,11 +30,32 @@ template <typename... Args> std::string format(const char* fmt, Args... args) {
     return std::string(buffer.data(), std::min<std::size_t>(n, buffer.size() - 1));
 }
 
-std::string row_cell(const kind_texts& texts, const result_row& row) {
+std::string row_cell(const result_column& column, const result_row& row) {
     if (row.used != 1) return std::string(BLANK_CELL);
-    if (texts.row_takes_both_fields)
-        return format(texts.row, static_cast<double>(row.first), static_cast<double>(row.second));
-    return format(texts.row, static_cast<double>(row.first));
+    if (column.row_takes_both_fields)
+        return format(column.report.row, static_cast<double>(row.first),
+                      static_cast<double>(row.second));
+    return format(column.report.row, static_cast<double>(row.first));
+}
+
+// The header over a column, by its table.
+std::string_view column_header(results_table table) {
+    switch (table) {
+    case results_table::displacement:
+        return DISPLACEMENT_HEADER;
+    case results_table::velocity:
+        return VELOCITY_HEADER;
+    case results_table::friction:
+        break;
+    }
+    return ENERGY_HEADER;
+}
+
+const column_statistics& statistics_of(const results_statistics& s, results_table table) {
+    static constexpr column_statistics none;
+    if (table == results_table::displacement) return s.displacement;
+    if (table == results_table::velocity) return s.velocity;
+    return s.friction ? *s.friction : none;
 }
 
 // A column without used rows has blank statistics.
@@ -80,48 +68,48 @@ std::string statistics_cell(const char* fmt, const column_statistics& s, float v
 
 report_block report_text(const_results_view tables, std::int16_t result_rows,
                          std::string_view object_header, std::string_view work_kind_name,
-                         std::int16_t kind, std::int16_t last_written_kind) {
+                         const work_description& work, const work_description* last_written) {
     report_block block;
-    block.statistics = results_statistics_of(tables, result_rows, kind);
-    const kind_texts& texts = texts_by_kind[kind == 1 || kind == 2 ? kind : 0];
-    const bool sliding = kind == 2;
+    const std::span<const result_column> columns = work.result_columns;
+    block.statistics = results_statistics_of(tables, result_rows, columns);
     std::string& out = block.text;
 
-    if (kind != last_written_kind) {
-        out.append(texts.title).append(LINE_END);
-        if (kind != 0) out.append(work_kind_name).append(LINE_END).append(LINE_END);
+    if (&work != last_written) {
+        out.append(work.report_title).append(LINE_END);
+        if (work.report_names_work) out.append(work_kind_name).append(LINE_END).append(LINE_END);
     }
     out.append(object_header).append(LINE_END);
     out.append(format(COUNT_LINE, int{result_rows})).append(LINE_END);
 
-    out.append(NUMBER_HEADER).append(DISPLACEMENT_HEADER).append(VELOCITY_HEADER);
-    if (sliding) out.append(ENERGY_HEADER);
+    out.append(NUMBER_HEADER);
+    for (const result_column& column : columns)
+        out.append(column_header(column.table));
     out.append(LINE_END);
 
     for (int i = 0; i < used_row_count(result_rows); ++i) {
         out.append(format(" %d ", i + 1));
-        out.append(row_cell(texts, tables.displacement[i]));
-        out.append(row_cell(texts, tables.velocity[i]));
-        if (sliding) out.append(row_cell(friction_texts, tables.friction[i]));
+        for (const result_column& column : columns)
+            out.append(row_cell(column, tables[column.table][static_cast<std::size_t>(i)]));
         out.append(LINE_END);
     }
 
     const results_statistics& s = block.statistics;
-    const int columns = sliding ? 3 : 2;
-    for (int c = 0; c < columns; ++c)
+    for (std::size_t c = 0; c < columns.size(); ++c)
         out.append(MEAN_HEADER);
     out.append(LINE_END);
-    out.append(statistics_cell(texts.mean, s.displacement, s.displacement.mean));
-    out.append(statistics_cell(texts.mean, s.velocity, s.velocity.mean));
-    if (sliding) out.append(statistics_cell(friction_texts.mean, *s.friction, s.friction->mean));
+    for (const result_column& column : columns) {
+        const column_statistics& cs = statistics_of(s, column.table);
+        out.append(statistics_cell(column.report.mean, cs, cs.mean));
+    }
     out.append(LINE_END);
 
-    for (int c = 0; c < columns; ++c)
+    for (std::size_t c = 0; c < columns.size(); ++c)
         out.append(ERROR_HEADER);
     out.append(LINE_END);
-    out.append(statistics_cell(texts.error, s.displacement, s.displacement.rms));
-    out.append(statistics_cell(texts.error, s.velocity, s.velocity.rms));
-    if (sliding) out.append(statistics_cell(friction_texts.error, *s.friction, s.friction->rms));
+    for (const result_column& column : columns) {
+        const column_statistics& cs = statistics_of(s, column.table);
+        out.append(statistics_cell(column.report.error, cs, cs.rms));
+    }
     out.append(LINE_END);
     return block;
 }

@@ -8,6 +8,7 @@
 
 #include "workbench/result_statistics.h"
 #include "workbench/results_buffer.h"
+#include "workbench/work_description.h"
 
 namespace processing {
 
@@ -18,11 +19,11 @@ struct report_block {
     results_statistics statistics;
 };
 
-// kind is motion_kind (0 free fall, 1 rolling body, 2 sliding block); last_written_kind is the
-// kind of the previous block written in this run, -1 before the first. The header and the work
-// name are the texts of their records, markers included.
+// The columns and the title are work's; last_written is the work of the previous block written in
+// this run, null before the first: the title comes again when the work changed. The header and
+// the work name are the texts of their records, markers included.
 report_block report_text(const_results_view tables, std::int16_t result_rows,
                          std::string_view object_header, std::string_view work_kind_name,
-                         std::int16_t kind, std::int16_t last_written_kind);
+                         const work_description& work, const work_description* last_written);
 
 } // namespace processing

@@ -4,11 +4,6 @@
 
 namespace processing {
 
-result_field averaged_field(std::int16_t motion_kind, results_table table) {
-    if (table == results_table::friction) return result_field::first;
-    return motion_kind == 0 ? result_field::second : result_field::first;
-}
-
 column_statistics statistics_of(std::span<const result_row, RESULT_CAPACITY> table,
                                 std::int16_t result_rows, result_field field) {
     auto value = [field](const result_row& row) {
@@ -37,14 +32,18 @@ column_statistics statistics_of(std::span<const result_row, RESULT_CAPACITY> tab
 }
 
 results_statistics results_statistics_of(const_results_view tables, std::int16_t result_rows,
-                                         std::int16_t motion_kind) {
-    auto of = [&](results_table t) {
-        return statistics_of(tables[t], result_rows, averaged_field(motion_kind, t));
-    };
+                                         std::span<const result_column> columns) {
     results_statistics s;
-    s.displacement = of(results_table::displacement);
-    s.velocity = of(results_table::velocity);
-    if (motion_kind == 2) s.friction = of(results_table::friction);
+    for (const result_column& column : columns) {
+        const column_statistics c =
+            statistics_of(tables[column.table], result_rows, column.averaged);
+        if (column.table == results_table::displacement)
+            s.displacement = c;
+        else if (column.table == results_table::velocity)
+            s.velocity = c;
+        else
+            s.friction = c;
+    }
     return s;
 }
 

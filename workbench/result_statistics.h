@@ -5,15 +5,10 @@
 #include <optional>
 #include <span>
 
+#include "workbench/result_column.h"
 #include "workbench/results_buffer.h"
 
 namespace processing {
-
-enum class result_field { first, second };
-
-// The field of a row that the statistics of a table use: g (the second) for free fall, the first
-// otherwise; the friction force (the first) in the friction table.
-result_field averaged_field(std::int16_t motion_kind, results_table table);
 
 struct column_statistics {
     int count = 0;  // used rows taken
@@ -28,10 +23,11 @@ column_statistics statistics_of(std::span<const result_row, RESULT_CAPACITY> tab
 struct results_statistics {
     column_statistics displacement;
     column_statistics velocity;
-    std::optional<column_statistics> friction; // for the sliding block (motion_kind 2) only
+    std::optional<column_statistics> friction; // for a work with a friction column only
 };
 
+// Each of the columns over its table's rows, by the field it averages.
 results_statistics results_statistics_of(const_results_view tables, std::int16_t result_rows,
-                                         std::int16_t motion_kind);
+                                         std::span<const result_column> columns);
 
 } // namespace processing

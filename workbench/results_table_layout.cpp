@@ -39,8 +39,8 @@ const column_statistics& table_statistics(const results_statistics& s, results_t
 
 results_table_layout lay_out_results_table(const_results_view tables, std::int16_t result_rows,
                                            const results_statistics& statistics,
-                                           std::int16_t motion_kind, std::int16_t top) {
-    const auto columns = value_columns(motion_kind);
+                                           std::span<const result_column> columns,
+                                           std::int16_t top) {
     results_table_layout layout;
     layout.value_columns = static_cast<int>(columns.size());
 
@@ -61,7 +61,7 @@ results_table_layout lay_out_results_table(const_results_view tables, std::int16
 
     const int rows = used_row_count(result_rows);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const value_column_texts& texts = columns[c];
+        const result_column& texts = columns[c];
         box_extent& across = column[c + 1];
         fit(across, title_line, texts.title);
         fit(across, row_line, row_cell(texts, {1, 0.0f, 0.0f}));

@@ -8,8 +8,10 @@
 // bottom of the screen.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "kit/window_record.h"
+#include "workbench/result_column.h"
 #include "workbench/result_statistics.h"
 #include "workbench/results_buffer.h"
 
@@ -28,7 +30,7 @@ struct cell_band {
 };
 
 struct results_table_layout {
-    int value_columns = 2; // 3 for the sliding block
+    int value_columns = 2; // the work's columns
     // Column c spans column_x[c]..column_x[c + 1]; column 0 holds the row numbers.
     std::array<std::int16_t, 5> column_x{};
     cell_band titles;
@@ -50,6 +52,7 @@ const column_statistics& table_statistics(const results_statistics& statistics,
 // every format (an empty column is as wide as a filled one).
 results_table_layout lay_out_results_table(const_results_view tables, std::int16_t result_rows,
                                            const results_statistics& statistics,
-                                           std::int16_t motion_kind, std::int16_t top);
+                                           std::span<const result_column> columns,
+                                           std::int16_t top);
 
 } // namespace processing

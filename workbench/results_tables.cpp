@@ -80,14 +80,14 @@ bool confirm_deletion() {
 // One showing of the tables: the page, the selected row and what the cells are drawn from.
 class results_screen {
   public:
-    results_screen(results_tables& results, std::int16_t top, std::int16_t motion_kind)
-        : results_(results), top_(top), motion_kind_(motion_kind) {}
+    results_screen(results_tables& results, std::int16_t top, const work_description& work)
+        : results_(results), top_(top), columns_(work.result_columns) {}
 
     // The whole table from its first page, laid out afresh for the rows there are now.
     void draw_from_first_page() {
-        statistics_ = results_statistics_of(results_.view(), results_.result_rows, motion_kind_);
+        statistics_ = results_statistics_of(results_.view(), results_.result_rows, columns_);
         layout_ = lay_out_results_table(results_.view(), results_.result_rows, statistics_,
-                                        motion_kind_, top_);
+                                        columns_, top_);
         first_row_ = 0;
         slot_ = 0;
         plat::set_colour(SCREEN_COLOUR);
@@ -132,7 +132,7 @@ class results_screen {
   private:
     int rows() const { return used_row_count(results_.result_rows); }
 
-    std::span<const value_column_texts> columns() const { return value_columns(motion_kind_); }
+    std::span<const result_column> columns() const { return columns_; }
 
     void draw_titles() {
         const auto& x = layout_.column_x;
@@ -152,7 +152,7 @@ class results_screen {
             else
                 draw_cell(x[0], x[1], band, nullptr);
             for (std::size_t c = 0; c < columns().size(); ++c) {
-                const value_column_texts& texts = columns()[c];
+                const result_column& texts = columns()[c];
                 const result_row* row = filled ? &results_.view()[texts.table][r] : nullptr;
                 if (row && row->used == 1)
                     draw_cell(x[c + 1], x[c + 2], band, row_cell(texts, *row));
@@ -170,7 +170,7 @@ class results_screen {
         draw_cell(x[0], x[1], layout_.mean, mean_label());
         draw_cell(x[0], x[1], layout_.error, error_label());
         for (std::size_t c = 0; c < columns().size(); ++c) {
-            const value_column_texts& texts = columns()[c];
+            const result_column& texts = columns()[c];
             const column_statistics& s = table_statistics(statistics_, texts.table);
             if (s.count > 0) {
                 draw_cell(x[c + 1], x[c + 2], layout_.mean, mean_cell(texts, s.mean));
@@ -202,7 +202,7 @@ class results_screen {
 
     results_tables& results_;
     std::int16_t top_;
-    std::int16_t motion_kind_;
+    std::span<const result_column> columns_;
     results_statistics statistics_;
     results_table_layout layout_;
     int first_row_ = 0; // 0 or 5
@@ -212,7 +212,7 @@ class results_screen {
 } // namespace
 
 void show_results(results_tables& results, const kit::window_record& workbench_bar,
-                  std::int16_t motion_kind) {
+                  const work_description& work) {
     plat::set_drawing_page(0);
     const plat::saved_image strip = plat::save_image(0, 0, workbench_bar.x2, workbench_bar.y2);
     plat::set_drawing_page(1);
@@ -220,7 +220,7 @@ void show_results(results_tables& results, const kit::window_record& workbench_b
     plat::bar(0, 0, kit::last_column, kit::last_row);
     plat::put_image(0, 0, strip);
 
-    results_screen screen(results, static_cast<std::int16_t>(workbench_bar.y2 + 1), motion_kind);
+    results_screen screen(results, static_cast<std::int16_t>(workbench_bar.y2 + 1), work);
     screen.draw_from_first_page();
     plat::set_displayed_page(1);
 

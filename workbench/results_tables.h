@@ -6,6 +6,7 @@
 
 #include "kit/window_record.h"
 #include "workbench/results_buffer.h"
+#include "workbench/work_description.h"
 
 namespace processing {
 
@@ -13,6 +14,6 @@ namespace processing {
 // workbench_bar (laid out), and shows it; returns on Esc with page 0, untouched, shown and drawn
 // on again.
 void show_results(results_tables& results, const kit::window_record& workbench_bar,
-                  std::int16_t motion_kind);
+                  const work_description& work);
 
 } // namespace processing

@@ -11,6 +11,7 @@
 namespace processing {
 
 class data_export;
+struct work_description;
 
 struct work_records {
     std::string handoff_path; // test.dat in the working directory; also the report's path
@@ -26,8 +27,8 @@ struct work_records {
     float vel_rms = 0;
     float fric_mean = 0;
     float fric_rms = 0;
-    // The kind of the last block written to the report by this run; -1 before the first.
-    std::int16_t last_written_kind = -1;
+    // The work of the last block written to the report by this run; null before the first.
+    const work_description* last_written = nullptr;
     // Experiments run over the work, the current one's number; the export numbers them so.
     std::int32_t experiments_run = 0;
     // The program's data export, lent by it; null when there is none.

@@ -26,18 +26,9 @@ constexpr auto item_experiment = "Эксперимент"_cp;
 constexpr auto item_processing = "Обработка эксперимента"_cp;
 constexpr auto item_results = "Результаты обработки"_cp;
 constexpr auto item_leave = "Выход<Esc>"_cp;
-constexpr auto item_approximation = "Аппроксимация перемещения"_cp;
-constexpr auto item_velocity = "Построение скорости"_cp;
-constexpr auto item_conservation = "Закон сохранения"_cp;
-constexpr auto item_work = "Работа"_cp;
-constexpr auto item_back = "ВыХод<Esc>"_cp;
 
 constexpr std::array<std::string_view, 4> main_labels = {item_experiment, item_processing,
                                                          item_results, item_leave};
-constexpr std::array<std::string_view, 4> energy_labels = {item_approximation, item_velocity,
-                                                           item_conservation, item_back};
-constexpr std::array<std::string_view, 4> friction_labels = {item_approximation, item_velocity,
-                                                             item_work, item_back};
 constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
 constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
 
@@ -127,12 +118,13 @@ void workbench::run_one_experiment(bool first_run) {
                             graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
     ++work.experiments_run;
-    if (work.exporter) work.exporter->experiment_measured(work.experiments_run, setup, experiment);
+    if (work.exporter)
+        work.exporter->experiment_measured(work.experiments_run, description(), setup, experiment);
     graph.experiment_panel = run.graph.panels.experiment_panel;
     graph.second_panel = run.graph.panels.second_panel;
     graph.plot = graph.measured_plot = run.graph.plot;
     screen.animation = run.animation;
-    compute_processing_ranges(ranges, setup, experiment);
+    compute_processing_ranges(ranges, description(), setup, experiment);
     ranges.measured_plot_x0 = graph.plot.plot_x0;
     ranges.measured_plot_y1 = graph.plot.plot_y1;
     ranges.velocity_graph_ready = 1;
@@ -142,7 +134,7 @@ void workbench::run_one_experiment(bool first_run) {
 void workbench::run_processing_bar() {
     std::int16_t unused = 0;
     bar(main_labels, unused, kit::bar_phase::remove);
-    const auto& labels = setup.processing_variant == 1 ? friction_labels : energy_labels;
+    const auto& labels = description().processing_labels;
     std::int16_t choice = 0;
     bar(labels, choice, kit::bar_phase::draw);
     while (true) {
@@ -152,16 +144,11 @@ void workbench::run_processing_bar() {
             approximation_menu(*this);
         } else if (choice == 1) {
             restore_velocity_range(ranges);
-            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.velocity_graph_ready,
-                                      ranges.measured_plot_x0, plotter::velocity_caption(),
-                                      ranges.velocity_max, ranges.velocity_min, 0);
-            velocity_menu(*this);
+            draw_lower_graph(*this, graph_kind::velocity, ranges.velocity_graph_ready);
+            lower_graph_menu(*this, graph_kind::velocity);
         } else {
-            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.energy_graph_ready,
-                                      ranges.measured_plot_x0,
-                                      plotter::energy_captions()[setup.processing_variant],
-                                      ranges.energy_max, ranges.energy_min, 1);
-            energy_menu(*this);
+            draw_lower_graph(*this, graph_kind::energy, ranges.energy_graph_ready);
+            lower_graph_menu(*this, graph_kind::energy);
         }
         bar(labels, choice, kit::bar_phase::layout);
     }
@@ -181,7 +168,7 @@ void workbench::make_cursor_image() {
 void workbench::report_pending_results() {
     if (!report_pending_ || results.result_rows == 0) return;
     report_pending_ = false;
-    write_report(work, results, setup.motion_kind);
+    write_report(work, results, description());
 }
 
 void workbench::run_workbench() {
@@ -226,7 +213,7 @@ void workbench::run_workbench() {
                 break;
             case 2:
                 if (results.result_rows > 0)
-                    show_results(results, screen.workbench_bar, setup.motion_kind);
+                    show_results(results, screen.workbench_bar, description());
                 else
                     show_no_results();
                 break;

@@ -106,14 +106,19 @@ plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
     return plot;
 }
 
+// 0 for the rolling body's plots, 1 for the sliding block's.
+std::int16_t variant_of(const lab_setup& setup) {
+    return setup.motion == motion::sliding ? 1 : 0;
+}
+
 // The acceleration (rolling) or the friction coefficient (sliding) with the points of both
 // processings and the legend; nothing when no entry has such a result.
 std::optional<plotter::plot_variables> draw_measured_graph(const experiment_series& series,
                                                            const lab_setup& setup,
                                                            plotter::graph_frame_state& frame) {
-    const bool sliding = setup.processing_variant == 1;
+    const bool sliding = setup.motion == motion::sliding;
     const std::optional<plotter::plot_variables> range =
-        measured_dependency_range(series, setup.body_kind, setup.processing_variant);
+        measured_dependency_range(series, setup.body_kind, variant_of(setup));
     if (!range) return std::nullopt;
     const panel p = sliding ? COEFFICIENT_PANEL : ROLLING_PANEL;
     if (sliding)
@@ -123,7 +128,7 @@ std::optional<plotter::plot_variables> draw_measured_graph(const experiment_seri
     const plotter::plot_variables plot =
         draw_frame(frame, *range, p, sliding ? COEFFICIENT_CAPTIONS : ROLLING_CAPTIONS);
     for (int i = 0; i < series.series_count; ++i) {
-        const float x = dependency_abscissa(series.series_angle[i], setup.processing_variant);
+        const float x = dependency_abscissa(series.series_angle[i], variant_of(setup));
         if (series.series_has_disp[i] != 0)
             draw_error_bar(plot, x, series.series_disp_mean[i], series.series_disp_rms[i],
                            DISPLACEMENT_COLOUR);
@@ -163,7 +168,7 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
 
-    const bool sliding = setup.processing_variant == 1;
+    const bool sliding = setup.motion == motion::sliding;
     // The theory goes into the plot areas the frames were drawn with: laying a frame out again
     // would start from the label width of the graph laid out before it and could move its axis.
     const std::optional<plotter::plot_variables> measured =

@@ -14,6 +14,7 @@
 #include "works/experiment_table.h"
 #include "works/plane_angle.h"
 #include "works/plane_bodies.h"
+#include "works/rolling/rolling_description.h"
 #include "works/series_update.h"
 
 namespace lab {
@@ -184,8 +185,8 @@ bool inclined_plane_work::choose_work(chosen_work& chosen) {
         plane_bodies[std::size_t(work_choice == ROLLING ? body_choice : BLOCK)];
     setup.body_kind = body.body_kind;
     setup.body_mass = body.mass;
-    setup.motion_kind = work_choice == ROLLING ? 1 : 2;
-    setup.processing_variant = work_choice == ROLLING ? 0 : 1;
+    setup.motion = work_choice == ROLLING ? motion::rolling : motion::sliding;
+    bench.describe(work_choice == ROLLING ? rolling_description() : sliding_description());
     chosen.theory_code = work_choice == ROLLING ? ROLLING_THEORY_CODE : SLIDING_THEORY_CODE;
 
     const std::string object =
@@ -232,7 +233,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
     }
     kit::message_box({&error, 1}, 1, kit::box_mode::remove, ANGLE_ERROR_COLOURS, error_box);
 
-    setup.body_slips = body_slips(setup.body_kind, work.angle_entered);
+    setup.body_slips = body_slips(setup.body_kind, work.angle_entered) != 0;
     setup.plane_angle_deg = plane_angle_from(work.angle_entered);
     box_at(formatted_row("Угол наклона плоскости # = %5.2f град"_cp.c_str(), setup.plane_angle_deg,
                          "f"),
@@ -258,7 +259,7 @@ void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     if (bench.results.result_rows > 0)
         add_to_series(series, experiment_entry(bench.results, work, setup.plane_angle_deg));
     if (series.series_count > 0)
-        show_experiment_table(series, setup.processing_variant, work.workbench_top);
+        show_experiment_table(series, work_choice == ROLLING ? 0 : 1, work.workbench_top);
 }
 
 bool inclined_plane_work::confirm_leaving() {
@@ -283,7 +284,7 @@ bool inclined_plane_work::confirm_leaving() {
 }
 
 inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
-    const auto& hints = setup.processing_variant == 1 ? sliding_hints : rolling_hints;
+    const auto& hints = work_choice == ROLLING ? rolling_hints : sliding_hints;
     kit::menu_bar_state bar(false);
     auto menu = [&](kit::bar_phase phase) {
         kit::menu_bar(bar, BOTTOM_ITEMS, bottom_labels, hints, no_key_letters, BOTTOM_EXIT,

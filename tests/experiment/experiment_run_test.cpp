@@ -26,7 +26,7 @@ class ExperimentRun : public lab_test::lab_screen {
     lab::run_result run() { return lab::run_experiment(setup, bar, title, prompt, frame, 8); }
 
     void set_plane(int motion_kind, int body_kind, float angle) {
-        setup.motion_kind = static_cast<std::int16_t>(motion_kind);
+        setup.motion = static_cast<lab::motion>(motion_kind);
         setup.body_kind = static_cast<std::int16_t>(body_kind);
         setup.plane_angle_deg = angle;
         setup.measured_caption_index = 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/session/detail/fresh_machine.h"
@@ -120,16 +121,15 @@ class Approximation : public lab_test::lab_screen {
     }
 
     void draw_velocity_panel() {
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant,
-                                  bench.ranges.velocity_graph_ready, bench.ranges.measured_plot_x0,
-                                  plotter::velocity_caption(), bench.ranges.velocity_max,
-                                  bench.ranges.velocity_min, 0);
+        plotter::draw_graph_panel(bench.graph, false, bench.ranges.velocity_graph_ready,
+                                  bench.ranges.measured_plot_x0, plotter::velocity_caption(),
+                                  bench.ranges.velocity_max, bench.ranges.velocity_min);
     }
     void draw_energy_panel() {
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant,
+        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path,
                                   bench.ranges.energy_graph_ready, bench.ranges.measured_plot_x0,
-                                  plotter::energy_captions()[setup.processing_variant],
-                                  bench.ranges.energy_max, bench.ranges.energy_min, 1);
+                                  *bench.description().energy_captions, bench.ranges.energy_max,
+                                  bench.ranges.energy_min);
     }
 
     struct column {
@@ -219,7 +219,7 @@ class Approximation : public lab_test::lab_screen {
 
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
     processing::law_coefficients coefficients{-1, -1, -1, -1};
     std::int16_t count = 7;
     std::string shots_;
@@ -468,7 +468,7 @@ TEST_F(Approximation, EnergyLawOverTimeOrPath) {
     };
     for (const energy_case& e : cases) {
         SCOPED_TRACE(e.variant);
-        setup.processing_variant = e.variant;
+        bench.describe(described_work(e.variant == 1 ? 2 : 0));
         draw_energy_panel();
         const float x0 = bench.graph.plot.world_x_max * 0.2f;
         const float e0 = bench.ranges.energy_max * 0.6f;
@@ -521,7 +521,7 @@ TEST_F(Approximation, WindowsLaidOutBeforeAnyFit) {
 // After the energy-over-path graph the last layout runs over the path; the displacement law is
 // still drawn over the measured graph's own time range.
 TEST_F(Approximation, DisplacementCurveKeepsTheTimeRange) {
-    setup.processing_variant = 1;
+    bench.describe(described_work(2));
     draw_energy_panel();
     ASSERT_NE(bench.graph.plot.world_x_max, bench.graph.measured_plot.world_x_max);
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "platform/raster/cp866.h"
 #include "support/csv_reader.h"
@@ -57,7 +58,7 @@ class DataExport : public lab_test::lab_screen {
     fs::path root;
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
 };
 
 // One experiment, its quadratic fit, V0 and g stored, and leaving with "Да": every file read back
@@ -112,7 +113,8 @@ TEST_F(DataExport, FilesHoldWhatTheSessionMeasuredFittedStoredAndReported) {
     EXPECT_EQ(fits[1][9], "8");
 
     const processing::result_row& stored = bench.results.displacement_results[0];
-    const auto statistics = processing::results_statistics_of(bench.results.view(), 1, 0);
+    const auto statistics = processing::results_statistics_of(bench.results.view(), 1,
+                                                              described_work(0).result_columns);
     const auto results = read_csv(read_text(root / "export" / "results.csv"));
     ASSERT_EQ(results.size(), 2u);
     const auto& r = results[1];
@@ -230,7 +232,7 @@ TEST_F(DataExport, RowsCutByAFullDiskOrASizeLimitLeaveTheFileOnAWholeRow) {
         std::ofstream(points, std::ios::binary | std::ios::trunc) << earlier;
         auto measure = [&] {
             processing::data_export exporter((root / "export").string(), "cut");
-            exporter.experiment_measured(1, setup, measured);
+            exporter.experiment_measured(1, described_work(0), setup, measured);
             return 0;
         };
         constexpr std::size_t room = 100; // a row and a half
@@ -247,7 +249,7 @@ TEST_F(DataExport, RowsCutByAFullDiskOrASizeLimitLeaveTheFileOnAWholeRow) {
         EXPECT_EQ(read_text(points), earlier);
 
         processing::data_export next((root / "export").string(), "next");
-        next.experiment_measured(1, setup, measured);
+        next.experiment_measured(1, described_work(0), setup, measured);
         const std::string after = read_text(points);
         EXPECT_TRUE(after.starts_with(earlier));
         const auto rows = read_csv(after);

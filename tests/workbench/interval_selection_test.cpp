@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
@@ -75,17 +76,17 @@ class IntervalSelection : public lab_test::lab_screen {
     // window.
     void draw_velocity_graph() {
         processing::restore_velocity_range(bench.ranges);
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant, 1,
-                                  bench.ranges.measured_plot_x0, plotter::velocity_caption(),
-                                  bench.ranges.velocity_max, bench.ranges.velocity_min, 0);
+        plotter::draw_graph_panel(bench.graph, false, 1, bench.ranges.measured_plot_x0,
+                                  plotter::velocity_caption(), bench.ranges.velocity_max,
+                                  bench.ranges.velocity_min);
         bench.processing.readout_top = 120;
     }
 
     // The energy graph as "Закон сохранения" draws it, the readouts 5 below the panel's top.
     void draw_energy_graph() {
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant, 1,
+        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, 1,
                                   bench.ranges.measured_plot_x0, plotter::energy_captions()[0],
-                                  bench.ranges.energy_max, bench.ranges.energy_min, 1);
+                                  bench.ranges.energy_max, bench.ranges.energy_min);
         bench.processing.readout_top =
             static_cast<std::int16_t>(bench.graph.experiment_panel.top + 5);
         bench.columns.energy_legend_drawn = 0;
@@ -231,7 +232,7 @@ class IntervalSelection : public lab_test::lab_screen {
     plat::settings settings;
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
     std::int16_t cursor = 0;
     std::filesystem::path shots;
     picture before;
@@ -452,9 +453,10 @@ TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
 // A rolling body that slips at its angle: the legend's first row counts its rotation apart,
 // K = mV²/2 + Iω²/2, the widest row, by which the box is centred.
 TEST_F(IntervalSelection, TheLegendOfASlippingBodyCountsItsRotationApart) {
-    setup.motion_kind = 1;
+    setup.motion = lab::motion::rolling;
+    bench.describe(described_work(1));
     setup.body_kind = 3;
-    setup.body_slips = 1;
+    setup.body_slips = true;
     draw_energy_graph();
     select("Esc", graph_kind::energy);
     const int width = kit::text_width("    кинетическая энергия K=mV$$%/2+I#%/2"_cp);

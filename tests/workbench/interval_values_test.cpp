@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "described_works.h"
 #include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
 #include "workbench/interval_values.h"
@@ -24,9 +25,10 @@ lab::experiment points(float x0, float x1, float x2, float x3) {
 
 lab::lab_setup set_up(int motion, int body, int variant, float angle) {
     lab::lab_setup s;
-    s.motion_kind = static_cast<std::int16_t>(motion);
+    s.motion = motion_of(motion);
     s.body_kind = static_cast<std::int16_t>(body);
-    s.processing_variant = static_cast<std::int16_t>(variant);
+    // The friction work is the sliding block's: its energy graph is over the path.
+    EXPECT_EQ(variant == 1, motion == 2);
     s.plane_angle_deg = angle;
     s.body_mass = 2.0f;
     return s;
@@ -57,8 +59,8 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
     };
     for (const values_case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto v =
-            processing::compute_interval(c.setup, c.e, c.first, c.second, graph_kind::energy);
+        const auto v = processing::compute_interval(described_work(c.setup.motion), c.setup, c.e,
+                                                    c.first, c.second, graph_kind::energy);
         EXPECT_NEAR(v.abscissa, c.abscissa, 1e-6f);
         EXPECT_NEAR(v.velocity, c.velocity, 1e-5f);
         EXPECT_NEAR(v.kinetic, c.kinetic, 1e-5f);
@@ -66,14 +68,14 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
         EXPECT_EQ(v.total, v.kinetic + v.potential);
         EXPECT_EQ(v.plotted(graph_kind::energy), v.total);
         // The velocity graph is always over the mid-time, whatever the work.
-        const auto velocity =
-            processing::compute_interval(c.setup, c.e, c.first, c.second, graph_kind::velocity);
+        const auto velocity = processing::compute_interval(
+            described_work(c.setup.motion), c.setup, c.e, c.first, c.second, graph_kind::velocity);
         EXPECT_EQ(velocity.plotted(graph_kind::velocity), v.velocity);
         EXPECT_NEAR(velocity.abscissa,
                     0.5f * (c.e.measured_time[c.first] + c.e.measured_time[c.second]), 1e-6f);
         // The interval taken the other way round gives the same point.
-        const auto reversed =
-            processing::compute_interval(c.setup, c.e, c.second, c.first, graph_kind::energy);
+        const auto reversed = processing::compute_interval(
+            described_work(c.setup.motion), c.setup, c.e, c.second, c.first, graph_kind::energy);
         EXPECT_EQ(reversed.velocity, v.velocity);
         EXPECT_NEAR(reversed.abscissa, v.abscissa, 1e-7f);
         EXPECT_EQ(reversed.total, v.total);
@@ -89,7 +91,7 @@ lab::experiment noise_free_run(const lab::lab_setup& setup) {
     for (int i = 0; i < 8; ++i) {
         e.measured_time[std::size_t(i)] = m.total_time * float(i) / 7;
         e.measured_position[std::size_t(i)] =
-            lab::coordinate_at(m, setup.motion_kind, e.measured_time[std::size_t(i)]);
+            lab::coordinate_at(m, setup.motion, e.measured_time[std::size_t(i)]);
     }
     return e;
 }
@@ -120,7 +122,8 @@ TEST(IntervalValues, TheTotalEnergyOfASlippingBodyFallsAndOfARollingOneStays) {
         const lab::experiment e = noise_free_run(setup);
         std::array<float, 7> times{}, totals{};
         for (int i = 0; i < 7; ++i) {
-            const auto v = processing::compute_interval(setup, e, i, i + 1, graph_kind::energy);
+            const auto v = processing::compute_interval(described_work(setup.motion), setup, e, i,
+                                                        i + 1, graph_kind::energy);
             times[std::size_t(i)] = v.abscissa;
             totals[std::size_t(i)] = v.total;
         }

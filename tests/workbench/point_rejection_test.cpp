@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
@@ -79,9 +80,9 @@ class PointRejection : public lab_test::lab_screen {
     // slow, middling and fast.
     void velocity_graph() {
         processing::restore_velocity_range(bench.ranges);
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant, 1,
-                                  bench.ranges.measured_plot_x0, plotter::velocity_caption(),
-                                  bench.ranges.velocity_max, bench.ranges.velocity_min, 0);
+        plotter::draw_graph_panel(bench.graph, false, 1, bench.ranges.measured_plot_x0,
+                                  plotter::velocity_caption(), bench.ranges.velocity_max,
+                                  bench.ranges.velocity_min);
         bench.processing.readout_top = READOUT_TOP;
         choose("Enter Enter Right Right Enter Enter Right Right Enter Enter Esc",
                graph_kind::velocity);
@@ -90,9 +91,9 @@ class PointRejection : public lab_test::lab_screen {
 
     // The energy graph with the intervals (2, 4) and (5, 7).
     void energy_graph() {
-        plotter::draw_graph_panel(bench.graph, setup.processing_variant, 1,
+        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, 1,
                                   bench.ranges.measured_plot_x0, plotter::energy_captions()[0],
-                                  bench.ranges.energy_max, bench.ranges.energy_min, 1);
+                                  bench.ranges.energy_max, bench.ranges.energy_min);
         bench.processing.readout_top =
             static_cast<std::int16_t>(bench.graph.experiment_panel.top + 5);
         bench.columns.energy_legend_drawn = 0;
@@ -186,7 +187,7 @@ class PointRejection : public lab_test::lab_screen {
     plat::settings settings;
     lab::lab_setup setup;
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
     std::filesystem::path shots;
     picture before;
     picture after;

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "described_works.h"
 #include "workbench/processing_ranges.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(ProcessingRanges, WidenedSavedAndNeverEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lab::lab_setup setup;
-        setup.motion_kind = static_cast<std::int16_t>(c.motion_kind);
+        setup.motion = motion_of(c.motion_kind);
         setup.plane_angle_deg = c.angle;
         setup.body_mass = 1;
         lab::experiment e;
@@ -81,7 +82,7 @@ TEST(ProcessingRanges, WidenedSavedAndNeverEmpty) {
         for (int i = 0; i < 8; ++i)
             e.measured_time[i] = static_cast<float>(i);
         processing::derived_ranges r;
-        processing::compute_processing_ranges(r, setup, e);
+        processing::compute_processing_ranges(r, described_work(c.motion_kind), setup, e);
         EXPECT_FLOAT_EQ(r.velocity_min, c.velocity_min);
         EXPECT_FLOAT_EQ(r.velocity_max, c.velocity_max);
         EXPECT_FLOAT_EQ(r.saved_velocity_min, c.saved_velocity_min);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
@@ -44,7 +45,8 @@ TEST(ReportFile, BlocksOfOneRunAppendedAfterEarlierRuns) {
     std::int16_t last_written_kind = -1;
     for (const auto* f : {&first, &second}) {
         std::int16_t rows = f == &first ? 2 : 1;
-        auto block = processing::report_text(f->tables(), rows, header, work, 1, last_written_kind);
+        auto block = processing::report_text(f->tables(), rows, header, work, described_work(1),
+                                             last_of(last_written_kind));
         auto result = processing::append_report(path, block.text);
         ASSERT_TRUE(result.ok()) << processing::report_write_reason(result);
         last_written_kind = 1;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "support/full_disk.h"
@@ -58,13 +59,13 @@ TEST_F(WriteReport, AppendsTheBlocksOfARunToTheHandoffFile) {
     work.handoff_path = test_support::program_directory().file("write_report_test.dat");
     fs::remove(work.handoff_path);
     work.fric_mean = 0.5f; // not the free fall's to compute
-    processing::write_report(work, results, 0);
+    processing::write_report(work, results, described_work(0));
     EXPECT_EQ(plat::cp866_to_utf8(read_bytes(work.handoff_path)), plat::cp866_to_utf8(first_block));
-    EXPECT_EQ(work.last_written_kind, 0);
+    EXPECT_EQ(work.last_written, &described_work(0));
     expect_free_fall_statistics();
     EXPECT_EQ(work.fric_mean, 0.5f);
 
-    processing::write_report(work, results, 0);
+    processing::write_report(work, results, described_work(0));
     const std::string without_title = first_block.substr(first_block.find("\r\n") + 2);
     EXPECT_EQ(read_bytes(work.handoff_path), first_block + without_title);
     fs::remove(work.handoff_path);
@@ -91,10 +92,10 @@ TEST_F(WriteReport, AFailureIsToldWithThePathAndTheReason) {
         work.handoff_path = c.path;
         work.object_header = kit::make_row(" Объект - шар  ( m=0.0100 кг)"_cp);
         ::testing::internal::CaptureStderr();
-        processing::write_report(work, results, 0);
+        processing::write_report(work, results, described_work(0));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                   "lab_tests: cannot write the report to " + c.path + ": " + c.reason + "\n");
-        EXPECT_EQ(work.last_written_kind, -1);
+        EXPECT_EQ(work.last_written, nullptr);
         expect_free_fall_statistics();
     }
     EXPECT_TRUE(fs::is_empty(directory));
@@ -107,9 +108,9 @@ TEST_F(WriteReport, AFullDiskIsToldWithThePathAndTheReason) {
     fs::remove(work.handoff_path);
     script("pause 0 Enter");
     auto outcome = test_support::without_room([&] {
-        processing::write_report(work, results, 0);
+        processing::write_report(work, results, described_work(0));
         expect_free_fall_statistics();
-        return work.last_written_kind == -1 && !HasFailure() ? 0 : 1;
+        return work.last_written == nullptr && !HasFailure() ? 0 : 1;
     });
     EXPECT_EQ(outcome.status, 0)
         << "the next block carries the title; this experiment's statistics";
@@ -136,11 +137,11 @@ TEST_F(WriteReport, ABlockCutByAFullDiskOrASizeLimitLeavesTheFileAsItWas) {
     for (const cut_case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(work.handoff_path, std::ios::binary | std::ios::trunc) << earlier;
-        work.last_written_kind = -1;
+        work.last_written = nullptr;
         script("pause 0 Enter");
         auto write = [&] {
-            processing::write_report(work, results, 0);
-            return work.last_written_kind == -1 ? 0 : 1;
+            processing::write_report(work, results, described_work(0));
+            return work.last_written == nullptr ? 0 : 1;
         };
         constexpr std::size_t room = 100; // a part of the block's first lines
         test_support::room_outcome outcome;
@@ -154,7 +155,7 @@ TEST_F(WriteReport, ABlockCutByAFullDiskOrASizeLimitLeavesTheFileAsItWas) {
         EXPECT_EQ(outcome.said, "lab_tests: cannot write the report to " + work.handoff_path +
                                     ": " + c.reason + "\n");
         EXPECT_EQ(read_bytes(work.handoff_path), earlier);
-        processing::write_report(work, results, 0);
+        processing::write_report(work, results, described_work(0));
         EXPECT_EQ(read_bytes(work.handoff_path), earlier + first_block);
     }
     fs::remove(work.handoff_path);
@@ -170,7 +171,7 @@ TEST_F(WriteReport, AReportNotWrittenIsShownInABoxThatWaitsForAKey) {
     script("pause 0 Enter Esc");
     const test_support::screenshot_dir shots;
     ::testing::internal::CaptureStderr();
-    processing::write_report(work, results, 0);
+    processing::write_report(work, results, described_work(0));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "lab_tests: cannot write the report to " + directory + ": Is a directory\n");
     ASSERT_EQ(shots.keys_read(), 1);
@@ -208,12 +209,12 @@ TEST_F(WriteReport, TheSlidingBlockKeepsItsFrictionStatistics) {
     results.friction_results[0] = {1, 0.41f, 0};
     results.friction_results[1] = {1, 0.45f, 0};
     results.result_rows = 2;
-    processing::write_report(work, results, 2);
+    processing::write_report(work, results, described_work(2));
     EXPECT_FLOAT_EQ(work.disp_mean, 0.21f);
     EXPECT_EQ(work.disp_rms, 0.0f);
     EXPECT_FLOAT_EQ(work.fric_mean, 0.43f);
     EXPECT_NEAR(work.fric_rms, 0.0282843f, 1e-6f);
-    EXPECT_EQ(work.last_written_kind, 2);
+    EXPECT_EQ(work.last_written, &described_work(2));
     fs::remove(work.handoff_path);
 }
 

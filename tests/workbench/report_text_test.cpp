@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
@@ -37,7 +38,8 @@ TEST(ReportText, FreeFallBlockWithBlankVelocityCells) {
     results_fixture f;
     f.set(0, {1, 1.0f, 9.7f});
     f.set(1, {1, 1.1f, 9.9f});
-    auto block = processing::report_text(f.tables(), 2, free_fall_header, {}, 0, -1);
+    auto block =
+        processing::report_text(f.tables(), 2, free_fall_header, {}, described_work(0), nullptr);
     expect_same_text(on_disk(block.text), fixture("report_free_fall.dat"));
     EXPECT_FLOAT_EQ(block.statistics.displacement.mean, 9.8f);
     EXPECT_NEAR(block.statistics.displacement.rms, 0.141421f, 1e-6f);
@@ -53,7 +55,7 @@ TEST(ReportText, SlidingBlockWithTheFrictionColumn) {
     f.set(2, {1, 0.23f, 0}, {0, 0, 0}, {1, 0.45f, 0});
     auto block =
         processing::report_text(f.tables(), 3, " Объект - брусок  #=30.0 град  a$$$$=3.21 м/с%%"_cp,
-                                " Скольжение"_cp, 2, -1);
+                                " Скольжение"_cp, described_work(2), nullptr);
     expect_same_text(on_disk(block.text), fixture("report_sliding.dat"));
     ASSERT_TRUE(block.statistics.friction.has_value());
     EXPECT_FLOAT_EQ(block.statistics.friction->mean, 0.43f);
@@ -79,7 +81,7 @@ TEST(ReportText, TitleOnlyWhenTheKindChanges) {
     };
     for (const auto& c : cases) {
         auto block = processing::report_text(f.tables(), 1, free_fall_header, " Скатывание"_cp,
-                                             c.kind, c.last_written_kind);
+                                             described_work(c.kind), last_of(c.last_written_kind));
         EXPECT_EQ(plat::cp866_to_utf8(block.text.substr(0, c.start.size())),
                   plat::cp866_to_utf8(c.start))
             << "kind " << c.kind << " after " << c.last_written_kind;
@@ -90,7 +92,8 @@ TEST(ReportText, SingleRowHasZeroErrorAndTenRowsAreNumbered) {
     results_fixture f;
     for (int i = 0; i < 10; ++i)
         f.set(i, {1, 2.0f, 0}, {std::int16_t(i == 9 ? 1 : 0), 2.5f, 0});
-    auto block = processing::report_text(f.tables(), 10, "x", {}, 1, 1);
+    auto block =
+        processing::report_text(f.tables(), 10, "x", {}, described_work(1), &described_work(1));
     const std::string row_10 = std::string(" 10           g= 2.00e+00 м/с**2                 "
                                            "          g= 2.50e+00 м/с**2                  \n"_cp);
     EXPECT_NE(block.text.find(row_10), std::string::npos) << plat::cp866_to_utf8(block.text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "described_works.h"
 #include "results_fixture.h"
 #include "workbench/result_statistics.h"
 
@@ -18,16 +19,17 @@ std::string e92(float v) {
     return buffer;
 }
 
-TEST(ResultStatistics, AveragedFieldByKindAndTable) {
+// The free fall averages g, the second field; the plane works the first, the friction force too.
+TEST(ResultStatistics, AveragedFieldByWorkAndTable) {
     using processing::result_field;
-    EXPECT_EQ(processing::averaged_field(0, results_table::displacement), result_field::second);
-    EXPECT_EQ(processing::averaged_field(0, results_table::velocity), result_field::second);
-    EXPECT_EQ(processing::averaged_field(0, results_table::friction), result_field::first);
-    for (std::int16_t kind : {1, 2})
-        for (auto table :
-             {results_table::displacement, results_table::velocity, results_table::friction})
-            EXPECT_EQ(processing::averaged_field(kind, table), result_field::first)
-                << "kind " << kind;
+    for (std::int16_t kind : {0, 1, 2})
+        for (const processing::result_column& column : described_work(kind).result_columns)
+            EXPECT_EQ(column.averaged, kind == 0 ? result_field::second : result_field::first)
+                << "kind " << kind << ", table " << static_cast<int>(column.table);
+    EXPECT_EQ(described_work(0).result_columns.size(), 2u);
+    EXPECT_EQ(described_work(1).result_columns.size(), 2u);
+    ASSERT_EQ(described_work(2).result_columns.size(), 3u);
+    EXPECT_EQ(described_work(2).result_columns[2].table, results_table::friction);
 }
 
 struct statistics_case {
@@ -81,7 +83,8 @@ TEST(ResultStatistics, MeanAndSampleError) {
         results_fixture f;
         for (std::size_t i = 0; i < c.rows.size(); ++i)
             f.displacement[i] = c.rows[i];
-        auto s = processing::results_statistics_of(f.tables(), c.result_rows, c.kind);
+        auto s = processing::results_statistics_of(f.tables(), c.result_rows,
+                                                   described_work(c.kind).result_columns);
         EXPECT_EQ(s.displacement.count, c.count) << c.name;
         EXPECT_EQ(e92(s.displacement.mean), c.mean) << c.name;
         EXPECT_EQ(e92(s.displacement.rms), c.rms) << c.name;
@@ -94,7 +97,8 @@ TEST(ResultStatistics, EachTableItsOwnRowsAndFrictionForTheSlidingBlockOnly) {
     f.set(0, {1, 0.20f, 0}, {0, 0, 0}, {1, 0.5f, 7.0f});
     f.set(1, {1, 0.30f, 0}, {1, 0.25f, 0}, {0, 0, 0});
     f.set(2, {0, 0, 0}, {1, 0.35f, 0}, {1, 0.7f, 9.0f});
-    auto sliding = processing::results_statistics_of(f.tables(), 3, 2);
+    auto sliding =
+        processing::results_statistics_of(f.tables(), 3, described_work(2).result_columns);
     EXPECT_EQ(sliding.displacement.count, 2);
     EXPECT_FLOAT_EQ(sliding.displacement.mean, 0.25f);
     EXPECT_EQ(sliding.velocity.count, 2);
@@ -104,7 +108,9 @@ TEST(ResultStatistics, EachTableItsOwnRowsAndFrictionForTheSlidingBlockOnly) {
     EXPECT_FLOAT_EQ(sliding.friction->mean, 0.6f);
     EXPECT_EQ(e92(sliding.friction->rms), " 1.41e-01");
     for (std::int16_t kind : {0, 1})
-        EXPECT_FALSE(processing::results_statistics_of(f.tables(), 3, kind).friction.has_value())
+        EXPECT_FALSE(
+            processing::results_statistics_of(f.tables(), 3, described_work(kind).result_columns)
+                .friction.has_value())
             << "kind " << kind;
 }
 

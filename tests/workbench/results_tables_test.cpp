@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "described_works.h"
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
@@ -151,7 +152,7 @@ class ResultsTables : public lab_test::lab_screen {
         plat::settings with_screens = before;
         with_screens.screenshots_dir = dir.string();
         plat::detail::install_settings(with_screens);
-        processing::show_results(results, k.bar, k.kind);
+        processing::show_results(results, k.bar, described_work(k.kind));
         plat::detail::install_settings(before);
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(dir))

@@ -47,18 +47,16 @@ inline lab::experiment_series series_of(std::initializer_list<entry> entries) {
 
 inline lab::lab_setup rolling(std::int16_t body_kind) {
     lab::lab_setup s;
-    s.motion_kind = 1;
+    s.motion = lab::motion::rolling;
     s.body_kind = body_kind;
-    s.processing_variant = 0;
     s.body_mass = 0.01f;
     return s;
 }
 
 inline lab::lab_setup sliding() {
     lab::lab_setup s;
-    s.motion_kind = 2;
+    s.motion = lab::motion::sliding;
     s.body_kind = 0;
-    s.processing_variant = 1;
     s.body_mass = 0.013f;
     return s;
 }

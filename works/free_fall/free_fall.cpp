@@ -1,4 +1,4 @@
-#include "works/free_fall.h"
+#include "works/free_fall/free_fall.h"
 
 #include <array>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "platform/raster/screen.h"
 #include "workbench/work_records.h"
 #include "workbench/workbench.h"
+#include "works/free_fall/free_fall_description.h"
 
 namespace lab {
 
@@ -38,9 +39,8 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     lab_setup setup;
     setup.body_mass = BALL_MASS;
     setup.measured_caption_index = 0;
-    setup.processing_variant = 0;
     setup.body_kind = 0;
-    setup.motion_kind = 0;
+    setup.motion = motion::free_fall;
     processing::work_records work;
     work.handoff_path = handoff_path;
     work.exporter = exporter;
@@ -69,7 +69,7 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     const int header_bottom = centred_box(work.object_header, 0, 3, text_colours);
     work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
 
-    processing::workbench bench(setup, work);
+    processing::workbench bench(free_fall_description(), setup, work);
     // A script that ends inside the workbench still leaves its results in the report.
     const kit::scoped_stop_action report_on_stop([&bench] { bench.report_pending_results(); });
     bench.run_workbench();
