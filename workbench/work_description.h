@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "experiment/apparatus.h"
 #include "experiment/experiment.h"
 #include "experiment/lab_setup.h"
 #include "kit/marked_text.h"
@@ -45,6 +46,8 @@ struct energy_formulas {
 };
 
 struct work_description {
+    // The experiment: the model of the motion and the picture of the apparatus.
+    const lab::apparatus* apparatus = nullptr;
     // The export's name of the work and of its body.
     std::string_view export_name;
     std::string_view (*export_body)(const lab::lab_setup& setup);

@@ -114,7 +114,7 @@ void workbench::run_one_experiment(bool first_run) {
     results.result_recorded = 0;
     if (first_run) draw_results_title();
     const lab::run_result run =
-        lab::run_experiment(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
+        lab::run_experiment(*description().apparatus, setup, screen.workbench_bar, screen.results_title, work.prompt_window,
                             graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
     ++work.experiments_run;

@@ -23,7 +23,16 @@ using screen_check::page_area_is;
 class ExperimentRun : public lab_test::lab_screen {
   protected:
     // One run of 8 points, the start prompt taking a key.
-    lab::run_result run() { return lab::run_experiment(setup, bar, title, prompt, frame, 8); }
+    lab::run_result run() {
+        return lab::run_experiment(apparatus(), setup, bar, title, prompt, frame, 8);
+    }
+
+    // The apparatus of the set-up's motion.
+    const lab::apparatus& apparatus() const {
+        if (setup.motion == lab::motion::rolling) return lab::rolling_apparatus();
+        if (setup.motion == lab::motion::sliding) return lab::sliding_apparatus();
+        return lab::free_fall_apparatus();
+    }
 
     void set_plane(int motion_kind, int body_kind, float angle) {
         setup.motion = static_cast<lab::motion>(motion_kind);

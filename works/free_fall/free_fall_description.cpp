@@ -59,6 +59,7 @@ std::string_view export_body(const lab_setup&) {
 
 const processing::work_description& free_fall_description() {
     static const processing::work_description work{
+        .apparatus = &free_fall_apparatus(),
         .export_name = "free_fall",
         .export_body = export_body,
         .coordinate_is_height = true,

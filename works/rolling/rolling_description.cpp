@@ -89,6 +89,7 @@ std::string_view export_body(const lab_setup& setup) {
 
 const processing::work_description& rolling_description() {
     static const processing::work_description work{
+        .apparatus = &rolling_apparatus(),
         .export_name = "rolling",
         .export_body = export_body,
         .coordinate_is_height = false,

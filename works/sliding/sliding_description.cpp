@@ -71,6 +71,7 @@ std::string_view export_body(const lab_setup&) {
 
 const processing::work_description& sliding_description() {
     static const processing::work_description work{
+        .apparatus = &sliding_apparatus(),
         .export_name = "sliding",
         .export_body = export_body,
         .coordinate_is_height = false,
