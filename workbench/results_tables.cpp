@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/ask_beside.h"
 #include "kit/input_script.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
-#include "kit/yes_no_choice.h"
 #include "platform/raster/screen.h"
 #include "workbench/result_statistics.h"
 #include "workbench/results_rows.h"
@@ -64,17 +64,8 @@ void draw_cell(std::int16_t x1, std::int16_t x2, cell_band band, const kit::mark
 // preset to "Нет"; both are gone afterwards. True for "Да".
 bool confirm_deletion() {
     const kit::marked_text question = deletion_question();
-    kit::window_record box = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::box_background under_box;
-    kit::message_box({&question, 1}, 1, kit::box_mode::keep, QUESTION_COLOURS, box, under_box);
-    kit::window_record choice =
-        kit::window_record::at(static_cast<std::int16_t>(box.x2 + 2), box.y1, 10, 6);
-    std::int16_t answer = 1;
-    kit::yes_no_state under_choice(true);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, CHOICE_COLOURS, choice);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, CHOICE_COLOURS, choice);
-    kit::message_box({&question, 1}, 1, kit::box_mode::remove, QUESTION_COLOURS, box, under_box);
-    return answer == 0;
+    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 640, 0, 350, 10, 6),
+                           {QUESTION_COLOURS, CHOICE_COLOURS}, {.gap = 2}, 1) == 0;
 }
 
 // One showing of the tables: the page, the selected row and what the cells are drawn from.

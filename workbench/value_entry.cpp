@@ -155,19 +155,10 @@ void frame_g_rows(const dialog_layout& d) {
 // The question under `below`, from x `left` on, with "Да" / "Нет" beside it (preset to "Нет");
 // both are taken away again. True for "Да".
 bool wants_to_change(const kit::window_record& below, std::int16_t left) {
-    kit::window_record box =
-        kit::window_record::at(left, static_cast<std::int16_t>(below.y2 + 5), 6, 4);
-    kit::box_background under_box;
-    kit::message_box({&question_row, 1}, 1, kit::box_mode::keep, QUESTION_COLOURS, box, under_box);
-    kit::window_record choice = kit::window_record::at(
-        static_cast<std::int16_t>(box.x2 + 5), static_cast<std::int16_t>(box.y1 + 1), 10, 6);
-    kit::yes_no_state under_choice(true);
-    std::int16_t answer = 1;
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, CHOICE_COLOURS, choice);
-    kit::message_box({&question_row, 1}, 1, kit::box_mode::remove, QUESTION_COLOURS, box,
-                     under_box);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, CHOICE_COLOURS, choice);
-    return answer == 0;
+    return kit::ask_beside(
+               {&question_row, 1},
+               kit::window_record::at(left, static_cast<std::int16_t>(below.y2 + 5), 6, 4),
+               {QUESTION_COLOURS, CHOICE_COLOURS}, {.gap = 5, .drop = 1}, 1) == 0;
 }
 
 void store(const value_prompt& p, results_tables& results, work_records& work, results_table slot,

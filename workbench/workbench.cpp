@@ -69,26 +69,12 @@ bool confirm_leaving() {
     static constexpr std::array<kit::marked_text, 2> rows = {
         kit::make_row("Вы действительно закончили проведение экспериментов"_cp),
         kit::make_row(" с данным значением параметра?"_cp)};
-    constexpr kit::box_colours box_colours{
-        .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-    constexpr kit::yes_no_colours choice_colours{
-        .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
-    kit::window_record box = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::box_background under_box;
-    kit::message_box(rows, 2, kit::box_mode::keep, box_colours, box, under_box);
+    constexpr kit::question_colours colours{
+        .box = {.fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7},
+        .choice = {.fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7}};
     // Right of the question, centred on its height.
-    kit::window_record choice{.x1 = static_cast<std::int16_t>(box.x2 + 2),
-                              .centre_y = 1,
-                              .area_top = box.y1,
-                              .area_bottom = box.y2,
-                              .margin = 10,
-                              .gap = 6};
-    std::int16_t answer = 1;
-    kit::yes_no_state under_choice(true);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, choice_colours, choice);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, choice_colours, choice);
-    kit::message_box(rows, 2, kit::box_mode::remove, box_colours, box, under_box);
-    return answer == 0;
+    return kit::ask_beside(rows, kit::window_record::centred(0, 640, 0, 350, 10, 6), colours,
+                           {.gap = 2, .centred = true}, 1) == 0;
 }
 
 } // namespace
@@ -113,9 +99,9 @@ void workbench::draw_results_title() {
 void workbench::run_one_experiment(bool first_run) {
     results.result_recorded = 0;
     if (first_run) draw_results_title();
-    const lab::run_result run =
-        lab::run_experiment(*description().apparatus, setup, screen.workbench_bar, screen.results_title, work.prompt_window,
-                            graph.frame, lab::POINT_CAPACITY);
+    const lab::run_result run = lab::run_experiment(
+        *description().apparatus, setup, screen.workbench_bar, screen.results_title,
+        work.prompt_window, graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
     ++work.experiments_run;
     if (work.exporter)

@@ -265,22 +265,9 @@ void inclined_plane_work::run_experiment(const chosen_work& chosen) {
 bool inclined_plane_work::confirm_leaving() {
     static constexpr kit::marked_text question =
         kit::make_row("Вы действительно закончили выполнение работы?"_cp);
-    kit::window_record box = kit::window_record::centred(0, 639, 0, 350, 6, 4);
-    kit::box_background under_box;
-    kit::message_box({&question, 1}, 1, kit::box_mode::keep, QUESTION_COLOURS, box, under_box);
     // Right of the question, centred on its height.
-    kit::window_record choice{.x1 = static_cast<std::int16_t>(box.x2 + 2),
-                              .centre_y = 1,
-                              .area_top = box.y1,
-                              .area_bottom = box.y2,
-                              .margin = 10,
-                              .gap = 6};
-    std::int16_t answer = 1;
-    kit::yes_no_state under_choice(true);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, CHOICE_COLOURS, choice);
-    kit::message_box({&question, 1}, 1, kit::box_mode::remove, QUESTION_COLOURS, box, under_box);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, CHOICE_COLOURS, choice);
-    return answer == 0;
+    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 639, 0, 350, 6, 4),
+                           {QUESTION_COLOURS, CHOICE_COLOURS}, {.gap = 2, .centred = true}, 1) == 0;
 }
 
 inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
