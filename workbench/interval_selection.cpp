@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/point_marks.h"
@@ -21,11 +22,6 @@
 namespace processing {
 
 namespace {
-
-constexpr std::int16_t SCAN_LEFT = 75;
-constexpr std::int16_t SCAN_RIGHT = 77;
-constexpr std::int16_t KEY_ENTER = 13;
-constexpr std::int16_t KEY_ESC = 27;
 
 constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
 constexpr std::int16_t CURSOR_MARK_COLOUR = 10;
@@ -72,16 +68,16 @@ class interval_dialogue {
         while (true) {
             std::int16_t scan = 0, character = 0;
             kit::read_script_key(scan, character);
-            if (scan == SCAN_LEFT || scan == SCAN_RIGHT) {
+            if (scan == kit::keys::left || scan == kit::keys::right) {
                 const int n = e_.point_count;
-                cursor_ =
-                    static_cast<std::int16_t>((cursor_ + (scan == SCAN_RIGHT ? 1 : n - 1)) % n);
+                cursor_ = static_cast<std::int16_t>(
+                    (cursor_ + (scan == kit::keys::right ? 1 : n - 1)) % n);
                 draw_cursor();
                 readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
                                kit::readout_mode::update);
-            } else if (character == KEY_ENTER) {
+            } else if (character == kit::keys::enter_character) {
                 choose();
-            } else if (character == KEY_ESC) {
+            } else if (character == kit::keys::esc_character) {
                 leave();
                 return;
             } else {

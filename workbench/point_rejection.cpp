@@ -1,6 +1,7 @@
 #include "workbench/point_rejection.h"
 
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/point_marks.h"
 #include "platform/session/bell.h"
 #include "workbench/column_walk.h"
@@ -16,15 +17,6 @@
 namespace processing {
 
 namespace {
-
-constexpr std::int16_t SCAN_UP = 72;
-constexpr std::int16_t SCAN_LEFT = 75;
-constexpr std::int16_t SCAN_RIGHT = 77;
-constexpr std::int16_t SCAN_DOWN = 80;
-constexpr std::int16_t SCAN_F2 = 60;
-constexpr std::int16_t SCAN_F3 = 61;
-constexpr std::int16_t KEY_ENTER = 13;
-constexpr std::int16_t KEY_ESC = 27;
 
 constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
 constexpr std::int16_t CURSOR_MARK_COLOUR = 13;
@@ -45,21 +37,21 @@ class rejection_dialogue {
         while (true) {
             std::int16_t scan = 0, character = 0;
             kit::read_script_key(scan, character);
-            if (scan == SCAN_LEFT) {
+            if (scan == kit::keys::left) {
                 walk(previous_column(bench_.columns, at_));
-            } else if (scan == SCAN_RIGHT) {
+            } else if (scan == kit::keys::right) {
                 walk(next_column(bench_.columns, at_));
-            } else if (scan == SCAN_UP) {
+            } else if (scan == kit::keys::up) {
                 walk(previous_point(bench_.columns, at_));
-            } else if (scan == SCAN_DOWN) {
+            } else if (scan == kit::keys::down) {
                 walk(next_point(bench_.columns, at_));
-            } else if (character == KEY_ENTER) {
+            } else if (character == kit::keys::enter_character) {
                 toggle();
-            } else if (scan == SCAN_F2) {
+            } else if (scan == kit::keys::f2) {
                 if (active_value_range(bench_.columns)) rescale(0);
-            } else if (scan == SCAN_F3) {
+            } else if (scan == kit::keys::f3) {
                 rescale(1);
-            } else if (character == KEY_ESC) {
+            } else if (character == kit::keys::esc_character) {
                 leave();
                 return;
             } else {

@@ -4,6 +4,7 @@
 
 #include "kit/ask_beside.h"
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "platform/raster/screen.h"
@@ -15,13 +16,6 @@
 namespace processing {
 
 namespace {
-
-constexpr std::int16_t SCAN_UP = 72;
-constexpr std::int16_t SCAN_PAGE_UP = 73;
-constexpr std::int16_t SCAN_DOWN = 80;
-constexpr std::int16_t SCAN_PAGE_DOWN = 81;
-constexpr std::int16_t KEY_ENTER = 13;
-constexpr std::int16_t KEY_ESC = 27;
 
 constexpr std::int16_t SCREEN_COLOUR = 7;
 constexpr kit::box_colours CELL_COLOURS{
@@ -219,17 +213,17 @@ void show_results(results_tables& results, const kit::window_record& workbench_b
         std::int16_t scan = 0;
         std::int16_t character = 0;
         kit::read_script_key(scan, character);
-        if (scan == SCAN_UP)
+        if (scan == kit::keys::up)
             screen.move_selection(-1);
-        else if (scan == SCAN_DOWN)
+        else if (scan == kit::keys::down)
             screen.move_selection(1);
-        else if (scan == SCAN_PAGE_UP)
+        else if (scan == kit::keys::page_up)
             screen.page_back();
-        else if (scan == SCAN_PAGE_DOWN)
+        else if (scan == kit::keys::page_down)
             screen.page_forward();
-        else if (character == KEY_ENTER)
+        else if (character == kit::keys::enter_character)
             screen.offer_deletion();
-        else if (character == KEY_ESC)
+        else if (character == kit::keys::esc_character)
             break;
     }
     plat::set_displayed_page(0);
