@@ -128,12 +128,12 @@ std::optional<plotter::plot_variables> draw_measured_graph(const experiment_seri
     const plotter::plot_variables plot =
         draw_frame(frame, *range, p, sliding ? COEFFICIENT_CAPTIONS : ROLLING_CAPTIONS);
     for (int i = 0; i < series.series_count; ++i) {
-        const float x = dependency_abscissa(series.series_angle[i], variant_of(setup));
-        if (series.series_has_disp[i] != 0)
-            draw_error_bar(plot, x, series.series_disp_mean[i], series.series_disp_rms[i],
+        const float x = dependency_abscissa(series.entries[i].angle, variant_of(setup));
+        if (series.entries[i].has_disp)
+            draw_error_bar(plot, x, series.entries[i].disp_mean, series.entries[i].disp_rms,
                            DISPLACEMENT_COLOUR);
-        if (series.series_has_vel[i] != 0)
-            draw_error_bar(plot, x, series.series_vel_mean[i], series.series_vel_rms[i],
+        if (series.entries[i].has_vel)
+            draw_error_bar(plot, x, series.entries[i].vel_mean, series.entries[i].vel_rms,
                            VELOCITY_COLOUR);
     }
     draw_legend(p);
@@ -149,9 +149,9 @@ draw_friction_force_graph(const experiment_series& series, float body_mass,
     draw_title(FORCE_TITLE, FORCE_PANEL);
     const plotter::plot_variables plot = draw_frame(frame, *range, FORCE_PANEL, FORCE_CAPTIONS);
     for (int i = 0; i < series.series_count; ++i)
-        if (series.series_has_fric[i] != 0)
-            draw_error_bar(plot, series.series_angle[i], series.series_fric_mean[i],
-                           series.series_fric_rms[i], DISPLACEMENT_COLOUR);
+        if (series.entries[i].has_fric)
+            draw_error_bar(plot, series.entries[i].angle, series.entries[i].fric_mean,
+                           series.entries[i].fric_rms, DISPLACEMENT_COLOUR);
     return plot;
 }
 

@@ -25,21 +25,21 @@ inline lab::experiment_series series_of(std::initializer_list<entry> entries) {
     lab::experiment_series s;
     for (const entry& e : entries) {
         const int i = s.series_count++;
-        s.series_angle[i] = e.angle;
+        s.entries[i].angle = e.angle;
         if (e.disp) {
-            s.series_has_disp[i] = 1;
-            s.series_disp_mean[i] = (*e.disp)[0];
-            s.series_disp_rms[i] = (*e.disp)[1];
+            s.entries[i].has_disp = 1;
+            s.entries[i].disp_mean = (*e.disp)[0];
+            s.entries[i].disp_rms = (*e.disp)[1];
         }
         if (e.vel) {
-            s.series_has_vel[i] = 1;
-            s.series_vel_mean[i] = (*e.vel)[0];
-            s.series_vel_rms[i] = (*e.vel)[1];
+            s.entries[i].has_vel = 1;
+            s.entries[i].vel_mean = (*e.vel)[0];
+            s.entries[i].vel_rms = (*e.vel)[1];
         }
         if (e.fric) {
-            s.series_has_fric[i] = 1;
-            s.series_fric_mean[i] = (*e.fric)[0];
-            s.series_fric_rms[i] = (*e.fric)[1];
+            s.entries[i].has_fric = 1;
+            s.entries[i].fric_mean = (*e.fric)[0];
+            s.entries[i].fric_rms = (*e.fric)[1];
         }
     }
     return s;
