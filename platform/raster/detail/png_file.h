@@ -1,5 +1,6 @@
 #pragma once
 // The bytes of a screenshot's PNG file, made without libpng: only its inflater is in the readers.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <vector>
 

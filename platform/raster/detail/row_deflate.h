@@ -2,6 +2,7 @@
 // A zlib stream of image rows, for the screenshots: deflate matching only the runs of one byte and
 // the same bytes one row up, which is nearly all a screen of flat areas, lines and text holds, in
 // one block with the fixed or its own Huffman codes, whichever is shorter.
+#include "platform/private_room.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>

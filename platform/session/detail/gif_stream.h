@@ -3,6 +3,7 @@
 // the ones giflib 5 writes for the same calls (its LZW coder with its code-size and table-reset
 // steps), so a recording does not change with the encoder; the coder here keeps its table as a
 // direct array and is several times faster.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <vector>
 
