@@ -7,7 +7,7 @@
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "ramp/handoff.h"
-#include "workbench/data_export.h"
+#include "workbench/steps/data_export.h"
 #include "works/lab_works.h"
 
 namespace ramp {

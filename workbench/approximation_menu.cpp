@@ -2,11 +2,11 @@
 #include <string_view>
 
 #include "platform/raster/cp866.h"
-#include "workbench/approximation.h"
-#include "workbench/menu_messages.h"
 #include "workbench/menu_start.h"
 #include "workbench/processing_menus.h"
-#include "workbench/value_entry.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/menu_messages.h"
+#include "workbench/steps/value_entry.h"
 #include "workbench/workbench.h"
 
 namespace processing {

@@ -2,7 +2,7 @@
 // The processing sub-menus of the workbench, one graph each.
 #include <cstdint>
 
-#include "workbench/graph_kind.h"
+#include "workbench/records/graph_kind.h"
 
 namespace processing {
 

@@ -11,9 +11,9 @@
 #include "platform/session/random.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_panel.h"
-#include "workbench/data_export.h"
 #include "workbench/processing_menus.h"
-#include "workbench/report.h"
+#include "workbench/steps/data_export.h"
+#include "workbench/steps/report.h"
 
 namespace processing {
 

@@ -10,13 +10,13 @@
 #include "experiment/lab_setup.h"
 #include "kit/menu_bar.h"
 #include "plotter/graph_state.h"
-#include "workbench/interval_columns.h"
-#include "workbench/processing_ranges.h"
-#include "workbench/processing_state.h"
-#include "workbench/results_tables.h"
-#include "workbench/screen_layout.h"
-#include "workbench/work_description.h"
-#include "workbench/work_records.h"
+#include "workbench/records/interval_columns.h"
+#include "workbench/records/processing_ranges.h"
+#include "workbench/records/processing_state.h"
+#include "workbench/records/screen_layout.h"
+#include "workbench/records/work_description.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/results_tables.h"
 
 namespace processing {
 

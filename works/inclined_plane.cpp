@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
-#include "workbench/value_entry.h"
+#include "workbench/steps/value_entry.h"
 #include "works/dependency_plots.h"
 #include "works/experiment_table.h"
 #include "works/plane_angle.h"

@@ -7,7 +7,7 @@
 
 #include "experiment/lab_setup.h"
 #include "kit/window_record.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 #include "works/experiment_series.h"
 #include "works/sliding/sliding_description.h"

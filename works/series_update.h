@@ -2,8 +2,8 @@
 // What each experiment of an inclined-plane work adds to its series.
 #include <cstdint>
 
-#include "workbench/results_buffer.h"
-#include "workbench/work_records.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_records.h"
 #include "works/experiment_series.h"
 
 namespace lab {

@@ -17,7 +17,7 @@
 #include "support/key_script.h"
 #include "support/screen_check.h"
 #include "support/without_privileges.h"
-#include "workbench/report_text.h"
+#include "workbench/steps/report_text.h"
 #include "works/free_fall/free_fall_description.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "workbench/processing_menus.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {

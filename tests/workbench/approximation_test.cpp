@@ -15,11 +15,11 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
-#include "workbench/approximation.h"
-#include "workbench/fit_windows.h"
-#include "workbench/law_curve.h"
-#include "workbench/mms.h"
-#include "workbench/work_records.h"
+#include "workbench/records/mms.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/fit_windows.h"
+#include "workbench/steps/law_curve.h"
 #include "workbench/workbench.h"
 
 namespace {

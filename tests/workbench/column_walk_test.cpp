@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/column_walk.h"
+#include "workbench/records/column_walk.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/csv_reader.h"
-#include "workbench/csv_row.h"
+#include "workbench/records/csv_row.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/without_room.h"
-#include "workbench/data_export.h"
-#include "workbench/mms.h"
-#include "workbench/result_statistics.h"
-#include "workbench/work_records.h"
+#include "workbench/records/mms.h"
+#include "workbench/records/result_statistics.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/data_export.h"
 #include "workbench/workbench.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The works of the lab by the number the test tables give them: 0 the free fall, 1 the rolling
 // body, 2 the sliding block.
-#include "workbench/work_description.h"
+#include "workbench/records/work_description.h"
 #include "works/free_fall/free_fall_description.h"
 #include "works/rolling/rolling_description.h"
 #include "works/sliding/sliding_description.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/interval_selection.h"
+#include "workbench/steps/interval_selection.h"
 
 namespace {
 

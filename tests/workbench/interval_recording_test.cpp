@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "workbench/interval_recording.h"
+#include "workbench/records/interval_recording.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "described_works.h"
 #include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
-#include "workbench/interval_values.h"
-#include "workbench/mms.h"
-#include "workbench/processing_ranges.h"
+#include "workbench/records/interval_values.h"
+#include "workbench/records/mms.h"
+#include "workbench/records/processing_ranges.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "workbench/law_curve.h"
+#include "workbench/steps/law_curve.h"
 
 namespace {
 

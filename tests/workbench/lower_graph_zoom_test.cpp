@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workbench/lower_graph_zoom.h"
+#include "workbench/steps/lower_graph_zoom.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "workbench/law_curve.h"
-#include "workbench/mms.h"
+#include "workbench/records/mms.h"
+#include "workbench/steps/law_curve.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
-#include "workbench/interval_selection.h"
-#include "workbench/point_rejection.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/interval_selection.h"
+#include "workbench/steps/point_rejection.h"
 #include "workbench/workbench.h"
 
 namespace {

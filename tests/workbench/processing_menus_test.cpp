@@ -14,9 +14,9 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
-#include "workbench/graph_kind.h"
 #include "workbench/processing_menus.h"
-#include "workbench/work_records.h"
+#include "workbench/records/graph_kind.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "described_works.h"
-#include "workbench/processing_ranges.h"
+#include "workbench/records/processing_ranges.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "support/full_disk.h"
 #include "support/own_directory.h"
 #include "support/without_room.h"
-#include "workbench/report_file.h"
-#include "workbench/report_text.h"
+#include "workbench/steps/report_file.h"
+#include "workbench/steps/report_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
 #include "support/without_room.h"
-#include "workbench/report.h"
+#include "workbench/steps/report.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "results_fixture.h"
-#include "workbench/report_text.h"
+#include "workbench/steps/report_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "described_works.h"
 #include "results_fixture.h"
-#include "workbench/result_statistics.h"
+#include "workbench/records/result_statistics.h"
 
 namespace {
 

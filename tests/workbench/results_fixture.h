@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "workbench/results_buffer.h"
+#include "workbench/records/results_buffer.h"
 
 struct results_fixture {
     std::array<processing::result_row, processing::RESULT_CAPACITY> displacement{};

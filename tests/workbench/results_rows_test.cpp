@@ -3,7 +3,7 @@
 #include <string>
 
 #include "results_fixture.h"
-#include "workbench/results_rows.h"
+#include "workbench/records/results_rows.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
-#include "workbench/results_buffer.h"
-#include "workbench/results_tables.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/steps/results_tables.h"
 
 namespace {
 

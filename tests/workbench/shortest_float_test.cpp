@@ -1,4 +1,4 @@
-#include "workbench/shortest_float.h"
+#include "workbench/records/shortest_float.h"
 
 #include <gtest/gtest.h>
 

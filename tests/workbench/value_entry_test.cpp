@@ -14,9 +14,9 @@
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
-#include "workbench/results_buffer.h"
-#include "workbench/value_entry.h"
-#include "workbench/work_records.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/value_entry.h"
 
 namespace {
 

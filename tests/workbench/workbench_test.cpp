@@ -5,7 +5,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {

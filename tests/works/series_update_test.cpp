@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "workbench/results_buffer.h"
-#include "workbench/work_records.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_records.h"
 #include "works/series_update.h"
 
 namespace {

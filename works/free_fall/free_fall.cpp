@@ -8,7 +8,7 @@
 #include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 #include "works/free_fall/free_fall_description.h"
 

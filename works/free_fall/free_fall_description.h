@@ -1,7 +1,7 @@
 #pragma once
 // What the workbench knows of the free fall: a ball falls from a height, measured as its height
 // above the floor.
-#include "workbench/work_description.h"
+#include "workbench/records/work_description.h"
 
 namespace lab {
 

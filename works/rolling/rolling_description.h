@@ -1,7 +1,7 @@
 #pragma once
 // What the workbench knows of the rolling of a ball or a cylinder down the inclined plane, measured
 // as the distance travelled down the slope.
-#include "workbench/work_description.h"
+#include "workbench/records/work_description.h"
 
 namespace lab {
 

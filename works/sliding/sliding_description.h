@@ -1,7 +1,7 @@
 #pragma once
 // What the workbench knows of the sliding of a block down the inclined plane with friction,
 // measured as the distance travelled down the slope.
-#include "workbench/work_description.h"
+#include "workbench/records/work_description.h"
 
 namespace lab {
 

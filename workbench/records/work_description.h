@@ -1,0 +1,77 @@
+#pragma once
+// What the workbench, its menus, the results tables, the report and the export know of a
+// laboratory work: one constant value per work, kept in the work's folder under works/. The
+// processing reads it and never asks which work it is.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "experiment/apparatus.h"
+#include "experiment/experiment.h"
+#include "experiment/lab_setup.h"
+#include "kit/marked_text.h"
+#include "plotter/graph_captions.h"
+#include "workbench/records/result_column.h"
+#include "workbench/records/results_buffer.h"
+
+namespace processing {
+
+// A memory-buffer entry of a processing menu: its hint in the menu bar, where its dialog stands
+// and what it asks (a code of enter_value, workbench/value_entry.h).
+struct value_entry_item {
+    std::string_view hint;
+    // How far left of the experiment panel's right edge the dialog's centring area starts: the
+    // wider the prompt, the further.
+    std::int16_t offset = 0;
+    std::int16_t code = 0;
+    // The table it fills; the entry of a fit to the displacement or the velocity fills the table
+    // of the graph fitted.
+    results_table table = results_table::displacement;
+};
+
+// How the energy of the body is reckoned from its measured points; the lower graph's range, the
+// interval energies and the energy legend all take it from here.
+struct energy_formulas {
+    // The kinetic energy, J, at velocity v at time t of the run (an interval's mid-time).
+    float (*kinetic)(const lab::lab_setup& setup, float v, float t);
+    // The potential energy, J, at the mean of two measured coordinates whose sum is `sum`.
+    float (*potential)(const lab::lab_setup& setup, const lab::experiment& e, float sum);
+    // The total energy the lower graph's range is sized by, for two points of coordinate sum
+    // `sum`, velocity v between them and mid-time t.
+    float (*range_total)(const lab::lab_setup& setup, const lab::experiment& e, float v, float sum,
+                         float t);
+    // The legend's row of the kinetic energy.
+    const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+};
+
+struct work_description {
+    // The experiment: the model of the motion and the picture of the apparatus.
+    const lab::apparatus* apparatus = nullptr;
+    // The export's name of the work and of its body.
+    std::string_view export_name;
+    std::string_view (*export_body)(const lab::lab_setup& setup);
+    // The measured coordinate is a height (the readouts write H), else a distance along the path
+    // (they write S), and the export's angle column is then filled.
+    bool coordinate_is_height = false;
+
+    // The processing bar: the displacement fit, the velocity graph, the energy graph, the exit.
+    std::array<std::string_view, 4> processing_labels;
+    // The entry of the approximation and velocity menus: what the fits of the displacement and
+    // of the velocity give.
+    value_entry_item fit_entry;
+    // The energy graph: over the path travelled rather than over time, its axis captions, and
+    // the entry of its menu (null when its menu has none).
+    bool energy_over_path = false;
+    const plotter::graph_caption_record* energy_captions = nullptr;
+    const value_entry_item* energy_entry = nullptr;
+    energy_formulas energy;
+
+    // The columns of the results screen and the report, left to right after the row numbers.
+    std::span<const result_column> result_columns;
+    // The report block's title; the work's name follows it when names_work is set.
+    std::string_view report_title;
+    bool report_names_work = false;
+};
+
+} // namespace processing
