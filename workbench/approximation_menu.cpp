@@ -44,7 +44,7 @@ void approximation_menu(workbench& bench) {
             const auto left =
                 static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() - entry.offset);
             enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
-                        results_table::displacement, entry.code);
+                        results_table::displacement, entry.kind);
         } else if (choice == ENTRY_ITEM) {
             show_no_fit_message();
         }

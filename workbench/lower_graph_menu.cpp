@@ -202,7 +202,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
             const auto left = static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() -
                                                         entry->offset);
             enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
-                        velocity ? graph.entry_table : entry->table, entry->code);
+                        velocity ? graph.entry_table : entry->table, entry->kind);
         }
     }
     // The average window stands apart from the bar and the lower area: it may go first.

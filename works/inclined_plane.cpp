@@ -26,12 +26,6 @@ constexpr std::int16_t SLIDING = 0;
 constexpr std::int16_t ROLLING = 1;
 constexpr std::int16_t ENTRY_LEFT = 30;
 
-// Value entry codes: the angle, and the theoretical acceleration of a rolling body or of the block
-// without friction.
-constexpr std::int16_t ANGLE_CODE = 4;
-constexpr std::int16_t ROLLING_THEORY_CODE = 5;
-constexpr std::int16_t SLIDING_THEORY_CODE = 6;
-
 constexpr kit::box_colours TITLE_COLOURS{
     .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
 constexpr kit::box_colours INFO_COLOURS{
@@ -147,7 +141,7 @@ void show_no_plots() {
 
 // The work and body chosen, and where their screens stand.
 struct inclined_plane_work::chosen_work {
-    std::int16_t theory_code = ROLLING_THEORY_CODE;
+    processing::entry_kind theory_entry = processing::entry_kind::rolling_theory;
     kit::window_record info;    // the information boxes under the title
     std::int16_t entry_top = 0; // the value entries' top edge
     std::string header_format;  // code page 866, with the mass, angle and theory to come
@@ -187,7 +181,8 @@ bool inclined_plane_work::choose_work(chosen_work& chosen) {
     setup.body_mass = body.mass;
     setup.motion = work_choice == ROLLING ? motion::rolling : motion::sliding;
     bench.describe(work_choice == ROLLING ? rolling_description() : sliding_description());
-    chosen.theory_code = work_choice == ROLLING ? ROLLING_THEORY_CODE : SLIDING_THEORY_CODE;
+    chosen.theory_entry = work_choice == ROLLING ? processing::entry_kind::rolling_theory
+                                                 : processing::entry_kind::sliding_theory;
 
     const std::string object =
         std::string("Объект для эксперимента - "_cp) + std::string(body.name);
@@ -223,7 +218,8 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
     kit::message_box({&error, 1}, 1, kit::box_mode::layout, ANGLE_ERROR_COLOURS, error_box);
     auto enter = [&] {
         processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
-                                processing::results_table::displacement, ANGLE_CODE);
+                                processing::results_table::displacement,
+                                processing::entry_kind::plane_angle);
     };
     enter();
     // Esc keeps the angle entered before, which is tested again.
@@ -243,7 +239,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
 void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     enter_angle(chosen);
     processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
-                            processing::results_table::displacement, chosen.theory_code);
+                            processing::results_table::displacement, chosen.theory_entry);
 
     clear_screen();
     std::array<char, 100> text{};

@@ -119,7 +119,8 @@ class ValueEntry : public lab_test::lab_screen {
     }
 
     void enter(results_table slot, std::int16_t code, std::int16_t top, std::int16_t left) {
-        processing::enter_value(results, work, top, left, slot, code);
+        processing::enter_value(results, work, top, left, slot,
+                                static_cast<processing::entry_kind>(code));
     }
     // Where its callers open the dialog: the entries before an experiment at (60, 30), those of the
     // processing under the coefficient window, right of x 230 (the free fall's approximation menu).

@@ -12,19 +12,20 @@
 #include "experiment/lab_setup.h"
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
+#include "workbench/records/entry_kind.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
 namespace processing {
 
 // A memory-buffer entry of a processing menu: its hint in the menu bar, where its dialog stands
-// and what it asks (a code of enter_value, workbench/value_entry.h).
+// and what it asks.
 struct value_entry_item {
     std::string_view hint;
     // How far left of the experiment panel's right edge the dialog's centring area starts: the
     // wider the prompt, the further.
     std::int16_t offset = 0;
-    std::int16_t code = 0;
+    entry_kind kind = entry_kind::start_speed_and_g;
     // The table it fills; the entry of a fit to the displacement or the velocity fills the table
     // of the graph fitted.
     results_table table = results_table::displacement;

@@ -13,7 +13,7 @@ namespace processing {
 
 namespace {
 
-// Where the number typed for a code goes.
+// Where the number typed for an entry goes.
 enum class destination { result_row, angle, theory_accel, nowhere };
 
 struct value_prompt {
@@ -23,7 +23,7 @@ struct value_prompt {
     bool with_hint; // the calculator hint stands under the fields
 };
 
-// By entry code. The texts are shown as written, their misspellings included.
+// By entry_kind. The texts are shown as written, their misspellings included.
 constexpr std::array<value_prompt, 8> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      true, true},
@@ -192,9 +192,10 @@ void store(const value_prompt& p, results_tables& results, work_records& work, r
 } // namespace
 
 void enter_value(results_tables& results, work_records& work, std::int16_t top, std::int16_t left,
-                 results_table slot, std::int16_t code) {
-    if (code < 0 || code >= std::int16_t(prompts.size())) return;
-    const value_prompt& p = prompts[std::size_t(code)];
+                 results_table slot, entry_kind kind) {
+    const auto code = static_cast<std::size_t>(kind);
+    if (code >= prompts.size()) return;
+    const value_prompt& p = prompts[code];
     const dialog_layout d = lay_out(p, top, left);
     kit::window_record value_window = d.value;
     kit::window_record g_window = d.g;

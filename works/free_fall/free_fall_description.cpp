@@ -67,7 +67,7 @@ const processing::work_description& free_fall_description() {
                               "Закон сохранения"_cp, "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значения начальной скорости и ускорения"_cp,
                       .offset = 50,
-                      .code = 0},
+                      .kind = processing::entry_kind::start_speed_and_g},
         .energy_over_path = false,
         .energy_captions = &plotter::energy_captions()[0],
         .energy_entry = nullptr,

@@ -97,7 +97,7 @@ const processing::work_description& rolling_description() {
                               "Закон сохранения"_cp, "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значение ускорения"_cp,
                       .offset = 0,
-                      .code = 1},
+                      .kind = processing::entry_kind::acceleration},
         .energy_over_path = false,
         .energy_captions = &plotter::energy_captions()[0],
         .energy_entry = nullptr,

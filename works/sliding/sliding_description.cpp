@@ -45,7 +45,7 @@ constexpr std::array<result_column, 3> COLUMNS = {{
 constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
     .hint = "Ввести в буфер памяти значение силы трения"_cp,
     .offset = 20,
-    .code = 7,
+    .kind = processing::entry_kind::friction_force,
     .table = results_table::friction};
 
 float kinetic(const lab_setup& setup, float v, float) {
@@ -79,7 +79,7 @@ const processing::work_description& sliding_description() {
                               "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значение коэффициента трения"_cp,
                       .offset = 40,
-                      .code = 2},
+                      .kind = processing::entry_kind::friction_coefficient},
         .energy_over_path = true,
         .energy_captions = &plotter::energy_captions()[1],
         .energy_entry = &FRICTION_FORCE_ENTRY,
