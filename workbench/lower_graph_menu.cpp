@@ -31,7 +31,7 @@ screen_area lower_data_area(const plotter::graph_state& graph, std::int16_t extr
 }
 
 void start_new_lower_graph(interval_column_table& columns, processing_state& processing) {
-    processing.lower_graph_zoomed = 0;
+    processing.lower_graph_zoomed = false;
     for (interval_column& column : columns.interval_columns)
         column.count = 0;
     columns.interval_column_count = 0;
@@ -141,7 +141,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     } else {
         bench.processing.readout_top =
             static_cast<std::int16_t>(bench.graph.experiment_panel.top + READOUTS_BELOW_TOP);
-        bench.columns.energy_legend_drawn = 0;
+        bench.columns.energy_legend_drawn = false;
     }
     const auto remove_average = [&] {
         if (average) average->remove();
@@ -164,7 +164,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
             if (average) average->show();
             rescale_lower_graph(bench, kind, 1);
             select_intervals(bench, cursor, kind);
-            bench.processing.lower_graph_zoomed = 0;
+            bench.processing.lower_graph_zoomed = false;
             menu.save_data_area(lower_data_area(bench.graph, graph.extra_right));
             fit_made = false;
         } else if (choice == ANALYSE_ITEM) {

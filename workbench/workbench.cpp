@@ -97,7 +97,7 @@ void workbench::draw_results_title() {
 }
 
 void workbench::run_one_experiment(bool first_run) {
-    results.result_recorded = 0;
+    results.result_recorded = false;
     if (first_run) draw_results_title();
     const lab::run_result run = lab::run_experiment(
         *description().apparatus, setup, screen.workbench_bar, screen.results_title,
@@ -113,8 +113,8 @@ void workbench::run_one_experiment(bool first_run) {
     compute_processing_ranges(ranges, description(), setup, experiment);
     ranges.measured_plot_x0 = graph.plot.plot_x0;
     ranges.measured_plot_y1 = graph.plot.plot_y1;
-    ranges.velocity_graph_ready = 1;
-    ranges.energy_graph_ready = 1;
+    ranges.velocity_graph_ready = true;
+    ranges.energy_graph_ready = true;
 }
 
 void workbench::run_processing_bar() {

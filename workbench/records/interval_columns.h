@@ -27,7 +27,7 @@ struct interval_column_table {
     std::array<float, INTERVAL_CAPACITY> column_potential{}; // J
     std::array<std::int16_t, INTERVAL_CAPACITY> column_kinetic_py{};
     std::array<std::int16_t, INTERVAL_CAPACITY> column_potential_py{};
-    std::int16_t energy_legend_drawn = 0;
+    bool energy_legend_drawn = false;
     bool operator==(const interval_column_table&) const = default;
 };
 

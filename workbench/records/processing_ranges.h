@@ -18,8 +18,8 @@ struct derived_ranges {
     float energy_min = 0;
     float energy_max = 0;
     float saved_energy_max = 0; // the saved energy minimum is 0
-    std::int16_t velocity_graph_ready = 0;
-    std::int16_t energy_graph_ready = 0;
+    bool velocity_graph_ready = false;
+    bool energy_graph_ready = false;
     // The left and bottom pixel of the measured graph's data area.
     std::int16_t measured_plot_x0 = 0;
     std::int16_t measured_plot_y1 = 0;

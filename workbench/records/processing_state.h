@@ -11,8 +11,8 @@ namespace processing {
 struct processing_state {
     fit_windows fit;
     law_legend legend;
-    std::int16_t readout_top = 0;        // top of the interval and point readout boxes
-    std::int16_t lower_graph_zoomed = 0; // 1 while the lower graph shows the zoomed range
+    std::int16_t readout_top = 0;    // top of the interval and point readout boxes
+    bool lower_graph_zoomed = false; // while the lower graph shows the zoomed range
 };
 
 } // namespace processing

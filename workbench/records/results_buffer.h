@@ -56,7 +56,7 @@ struct results_tables {
     std::array<result_row, RESULT_CAPACITY> velocity_results{};
     std::array<result_row, RESULT_CAPACITY> friction_results{};
     std::int16_t result_rows = 0;
-    std::int16_t result_recorded = 0; // the current run has its row
+    bool result_recorded = false; // the current run has its row
 
     results_view view() { return {displacement_results, velocity_results, friction_results}; }
     const_results_view view() const {

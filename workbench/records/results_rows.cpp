@@ -13,11 +13,10 @@ constexpr std::array<results_table, 3> all_tables = {
 
 } // namespace
 
-int allocate_result_row(results_view tables, std::int16_t& result_rows,
-                        std::int16_t& result_recorded) {
+int allocate_result_row(results_view tables, std::int16_t& result_rows, bool& result_recorded) {
     // With no row at all there is nothing to write into, whatever the flag says.
-    if (result_recorded == 0 || used_row_count(result_rows) == 0) {
-        result_recorded = 1;
+    if (!result_recorded || used_row_count(result_rows) == 0) {
+        result_recorded = true;
         if (result_rows >= RESULT_CAPACITY) {
             result_rows = RESULT_CAPACITY;
             for (results_table t : all_tables) {
@@ -32,7 +31,7 @@ int allocate_result_row(results_view tables, std::int16_t& result_rows,
     return result_rows - 1;
 }
 
-int store_result(results_view tables, std::int16_t& result_rows, std::int16_t& result_recorded,
+int store_result(results_view tables, std::int16_t& result_rows, bool& result_recorded,
                  results_table slot, float value, float g) {
     int r = allocate_result_row(tables, result_rows, result_recorded);
     result_row& row = tables[slot][r];
@@ -47,8 +46,8 @@ int store_result(results_view tables, std::int16_t& result_rows, std::int16_t& r
     return r;
 }
 
-bool delete_result_row(results_view tables, std::int16_t& result_rows,
-                       std::int16_t& result_recorded, int r) {
+bool delete_result_row(results_view tables, std::int16_t& result_rows, bool& result_recorded,
+                       int r) {
     int rows = used_row_count(result_rows);
     if (r < 0 || r >= rows) return false;
     for (results_table t : all_tables) {
@@ -59,7 +58,7 @@ bool delete_result_row(results_view tables, std::int16_t& result_rows,
     result_rows = static_cast<std::int16_t>(rows - 1);
     // The current experiment's row is always the newest: once it is gone, the next value entered
     // opens a new row instead of overwriting an earlier experiment's.
-    if (result_rows == 0 || r == rows - 1) result_recorded = 0;
+    if (result_rows == 0 || r == rows - 1) result_recorded = false;
     return true;
 }
 

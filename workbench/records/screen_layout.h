@@ -11,6 +11,10 @@
 
 namespace processing {
 
+// How the next drawing of a point cursor goes: drawn afresh over the screen it saves, moved, or
+// taken away with the saved screen put back.
+enum class cursor_phase : std::int16_t { first_draw = 0, move = 1, remove = 3 };
+
 struct screen_layout {
     kit::window_record workbench_bar;
     kit::menu_bar_state bar_state{false}; // the main bar and the processing bar, one at a time
@@ -20,7 +24,7 @@ struct screen_layout {
     std::int16_t marker_size = lab::MEASURED_MARKER_SIZE;
     kit::marker_shape marker_shape = lab::MEASURED_MARKER_SHAPE;
     std::int16_t interval_marker_size = 1;
-    std::int16_t cursor_state = 0; // 0 first draw, 1 move, 3 remove
+    cursor_phase cursor_state = cursor_phase::first_draw;
     plat::saved_image cursor_image;
 };
 

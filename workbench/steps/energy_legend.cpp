@@ -54,7 +54,7 @@ kit::window_record energy_legend_box(const workbench& bench) {
 }
 
 void draw_energy_legend(workbench& bench) {
-    if (bench.columns.energy_legend_drawn != 0) return;
+    if (bench.columns.energy_legend_drawn) return;
     kit::window_record box = energy_legend_box(bench);
     const auto rows = legend_rows(bench);
     kit::message_box(rows, 3, kit::box_mode::draw, LEGEND_COLOURS, box);
@@ -68,13 +68,13 @@ void draw_energy_legend(workbench& bench) {
         y += LEGEND_GAP / 2 + (lowered(rows[i]) ? half : 0) + kit::line_height;
         if (i + 1 < 3 && raised(rows[i + 1])) y += half;
     }
-    bench.columns.energy_legend_drawn = 1;
+    bench.columns.energy_legend_drawn = true;
 }
 
 void clear_energy_legend(workbench& bench) {
-    if (bench.columns.energy_legend_drawn == 0) return;
+    if (!bench.columns.energy_legend_drawn) return;
     kit::clear_window(energy_legend_box(bench), LEGEND_COLOURS.restore);
-    bench.columns.energy_legend_drawn = 0;
+    bench.columns.energy_legend_drawn = false;
 }
 
 } // namespace processing

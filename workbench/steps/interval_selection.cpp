@@ -37,15 +37,16 @@ void show_out_of_range() {
                      {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
 }
 
-kit::cursor_mode cursor_mode_of(std::int16_t cursor_state) {
-    switch (cursor_state) {
-    case 0:
+kit::cursor_mode cursor_mode_of(cursor_phase phase) {
+    switch (phase) {
+    case cursor_phase::first_draw:
         return kit::cursor_mode::save_and_draw;
-    case 3:
+    case cursor_phase::remove:
         return kit::cursor_mode::put_back;
-    default:
-        return kit::cursor_mode::move;
+    case cursor_phase::move:
+        break;
     }
+    return kit::cursor_mode::move;
 }
 
 // The dialogue of one call: the cursor over the measured points and the interval being chosen.
@@ -60,9 +61,9 @@ class interval_dialogue {
         readouts_.show(interval_point::first, cursor_, kit::readout_mode::create);
         if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
         prompt_.draw();
-        screen.cursor_state = 0;
+        screen.cursor_state = cursor_phase::first_draw;
         draw_cursor();
-        screen.cursor_state = 1;
+        screen.cursor_state = cursor_phase::move;
         screen.interval_marker_size = 1;
         screen.marker_size = 2;
         while (true) {
@@ -154,9 +155,9 @@ class interval_dialogue {
 
     void leave() {
         screen_layout& screen = bench_.screen;
-        screen.cursor_state = 3;
+        screen.cursor_state = cursor_phase::remove;
         draw_cursor();
-        screen.cursor_state = 0;
+        screen.cursor_state = cursor_phase::first_draw;
         if (first_) mark_point(*first_, MEASURED_POINT_COLOUR);
         prompt_.remove();
         readouts_.clear(interval_point::first);

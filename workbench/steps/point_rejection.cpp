@@ -92,17 +92,17 @@ class rejection_dialogue {
     }
 
     void draw_cursor_anew() {
-        bench_.screen.cursor_state = 0;
+        bench_.screen.cursor_state = cursor_phase::first_draw;
         draw_cursor(kit::cursor_mode::save_and_draw);
-        bench_.screen.cursor_state = 1;
+        bench_.screen.cursor_state = cursor_phase::move;
         cursor_shown_ = true;
     }
 
     void remove_cursor() {
         if (!cursor_shown_) return;
-        bench_.screen.cursor_state = 3;
+        bench_.screen.cursor_state = cursor_phase::remove;
         draw_cursor(kit::cursor_mode::put_back);
-        bench_.screen.cursor_state = 0;
+        bench_.screen.cursor_state = cursor_phase::first_draw;
         cursor_shown_ = false;
     }
 
@@ -159,10 +159,10 @@ std::int16_t reject_points(workbench& bench, graph_kind kind) {
 
 void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore) {
     derived_ranges& r = bench.ranges;
-    std::int16_t& zoomed = bench.processing.lower_graph_zoomed;
+    bool& zoomed = bench.processing.lower_graph_zoomed;
     const bool velocity = kind == graph_kind::velocity;
     if (restore == 1) {
-        if (zoomed == 0) return;
+        if (!zoomed) return;
         if (velocity) {
             restore_velocity_range(r);
         } else {
@@ -170,7 +170,7 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
             r.energy_max = r.saved_energy_max;
             widen_empty_range(r.energy_max, r.energy_min);
         }
-        zoomed = 0;
+        zoomed = false;
     } else {
         // With every point rejected there is nothing to zoom to.
         const std::optional<value_range> active = active_value_range(bench.columns);
@@ -179,7 +179,7 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
             velocity ? zoomed_velocity_range(*active) : zoomed_energy_range(active->max);
         (velocity ? r.velocity_min : r.energy_min) = z.min;
         (velocity ? r.velocity_max : r.energy_max) = z.max;
-        zoomed = 1;
+        zoomed = true;
     }
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(bench, kind, r.velocity_graph_ready);
