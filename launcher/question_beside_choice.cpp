@@ -1,14 +1,14 @@
 #include "launcher/question_beside_choice.h"
 
 #include "kit/ask_beside.h"
+#include "kit/lab_palette.h"
 
 namespace launcher {
 
 namespace {
 
 // White on blue, the current answer on red.
-constexpr kit::yes_no_colours choice_colours{
-    .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+constexpr kit::yes_no_colours choice_colours = kit::palette::choice;
 
 } // namespace
 

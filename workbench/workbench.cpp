@@ -6,6 +6,7 @@
 
 #include "experiment/experiment_run.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "platform/session/random.h"
@@ -45,8 +46,8 @@ constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 9,
 // A centred box of rows that waits for a key.
 template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_mode::wait, kit::palette::message,
+                     w);
 }
 
 void show_no_experiment() {
@@ -69,9 +70,8 @@ bool confirm_leaving() {
     static constexpr std::array<kit::marked_text, 2> rows = {
         kit::make_row("Вы действительно закончили проведение экспериментов"_cp),
         kit::make_row(" с данным значением параметра?"_cp)};
-    constexpr kit::question_colours colours{
-        .box = {.fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7},
-        .choice = {.fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7}};
+    constexpr kit::question_colours colours{.box = kit::palette::question,
+                                            .choice = kit::palette::choice};
     // Right of the question, centred on its height.
     return kit::ask_beside(rows, kit::window_record::centred(0, 640, 0, 350, 10, 6), colours,
                            {.gap = 2, .centred = true}, 1) == 0;

@@ -6,6 +6,7 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/input_script.h"
+#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
@@ -37,8 +38,7 @@ constexpr panel ROLLING_PANEL{100, 400};
 constexpr panel COEFFICIENT_PANEL{40, 300};
 constexpr panel FORCE_PANEL{340, 620};
 
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
 constexpr kit::box_colours LEGEND_COLOURS{
     .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
 

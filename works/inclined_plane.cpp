@@ -7,6 +7,7 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "workbench/steps/value_entry.h"
@@ -26,16 +27,12 @@ constexpr std::int16_t SLIDING = 0;
 constexpr std::int16_t ROLLING = 1;
 constexpr std::int16_t ENTRY_LEFT = 30;
 
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours INFO_COLOURS{
-    .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
+constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
 constexpr kit::box_colours ANGLE_ERROR_COLOURS{
     .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
-constexpr kit::box_colours QUESTION_COLOURS{
-    .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-constexpr kit::yes_no_colours CHOICE_COLOURS{
-    .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
+constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
 constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
                                               .row_text = 9,
                                               .highlight = 11,

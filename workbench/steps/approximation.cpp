@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "plotter/line_in_colour.h"
 #include "plotter/plot_variables.h"
 #include "workbench/steps/data_export.h"
@@ -31,8 +32,7 @@ constexpr kit::list_menu_colours LAW_MENU_COLOURS{.row_fill = 15,
                                                   .header_fill = 1,
                                                   .header_text = 15};
 
-constexpr kit::box_colours ERROR_COLOURS{
-    .fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
+constexpr kit::box_colours ERROR_COLOURS = kit::palette::message;
 
 constexpr std::array<kit::marked_text, 4> too_few_points = {
     kit::make_row("Недостаточное количество точек"_cp),

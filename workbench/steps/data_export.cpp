@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/dos/files.h"
 #include "platform/dos/record_append.h"
 #include "platform/raster/cp866.h"
@@ -218,12 +219,10 @@ void data_export::fail(std::string path, std::string_view reason) {
         kit::make_row("работа продолжается без записи"_cp)};
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
     kit::box_background under;
-    kit::message_box(rows, 3, kit::box_mode::keep,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w, under);
+    kit::message_box(rows, 3, kit::box_mode::keep, kit::palette::message, w, under);
     // Shown for a while without taking a key, so the input script's keys stay where they were.
     kit::wait_ms(2000);
-    kit::message_box(rows, 3, kit::box_mode::remove,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w, under);
+    kit::message_box(rows, 3, kit::box_mode::remove, kit::palette::message, w, under);
 }
 
 } // namespace processing

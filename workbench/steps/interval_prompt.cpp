@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "kit/lab_palette.h"
 #include "kit/metrics.h"
 #include "platform/raster/cp866.h"
 
@@ -9,8 +10,7 @@ namespace processing {
 
 namespace {
 
-constexpr kit::box_colours PROMPT_COLOURS{
-    .fill = 15, .text = 9, .mark = 12, .border = 15, .restore = 7};
+constexpr kit::box_colours PROMPT_COLOURS = kit::palette::readout;
 // The hint line at the bottom of the screen is one text line high; the prompt stands above it.
 constexpr std::int16_t BOTTOM_HINT_TOP = kit::screen_max_y - kit::line_height;
 constexpr std::int16_t ABOVE_HINT = 10;

@@ -5,6 +5,7 @@
 
 #include "kit/input_script.h"
 #include "kit/keys.h"
+#include "kit/lab_palette.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/point_marks.h"
@@ -33,8 +34,7 @@ void show_out_of_range() {
         kit::make_row("Значение скорости выходит за границу"_cp), kit::make_row("допустимого"_cp),
         kit::make_row(""), kit::make_row("Нажмите любую клавишу..."_cp)};
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, 4, kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+    kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
 }
 
 kit::cursor_mode cursor_mode_of(cursor_phase phase) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/lab_palette.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
@@ -13,8 +14,7 @@ namespace {
 // Centred on the screen in the error colours, until a key.
 void show(const std::array<kit::marked_text, 4>& rows) {
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, 4, kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+    kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
 }
 
 } // namespace

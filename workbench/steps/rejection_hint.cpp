@@ -1,5 +1,6 @@
 #include "workbench/steps/rejection_hint.h"
 
+#include "kit/lab_palette.h"
 #include "kit/metrics.h"
 #include "platform/raster/cp866.h"
 
@@ -7,8 +8,7 @@ namespace processing {
 
 namespace {
 
-constexpr kit::box_colours HINT_COLOURS{
-    .fill = 15, .text = 9, .mark = 12, .border = 15, .restore = 7};
+constexpr kit::box_colours HINT_COLOURS = kit::palette::readout;
 constexpr std::int16_t ABOVE_LAST_ROW = 10;
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "workbench/steps/rejection_readouts.h"
 
+#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "platform/raster/cp866.h"
@@ -9,8 +10,7 @@ namespace processing {
 
 namespace {
 
-constexpr kit::box_colours READOUT_COLOURS{
-    .fill = 15, .text = 9, .mark = 12, .border = 15, .restore = 7};
+constexpr kit::box_colours READOUT_COLOURS = kit::palette::readout;
 constexpr std::int16_t READOUT_MARGIN = 6;
 constexpr std::int16_t READOUT_GAP = 4;
 constexpr const char* NUMBER_FORMAT = "%10.2e";

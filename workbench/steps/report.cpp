@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/session/console.h"
 #include "platform/session/program.h"
@@ -27,8 +28,7 @@ void show_not_written(std::string_view path) {
                                                   kit::make_plain_row(shown), kit::make_row(""),
                                                   kit::make_row("Нажмите любую клавишу..."_cp)};
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, 4, kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+    kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
 }
 
 } // namespace

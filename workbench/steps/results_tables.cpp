@@ -5,6 +5,7 @@
 #include "kit/ask_beside.h"
 #include "kit/input_script.h"
 #include "kit/keys.h"
+#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "platform/raster/screen.h"
@@ -18,18 +19,15 @@ namespace processing {
 namespace {
 
 constexpr std::int16_t SCREEN_COLOUR = 7;
-constexpr kit::box_colours CELL_COLOURS{
-    .fill = 15, .text = 0, .mark = 12, .border = 9, .restore = 7};
+constexpr kit::box_colours CELL_COLOURS = kit::palette::field;
 // The text of a cell is drawn in a box without a border of its own: the cell's border is drawn
 // around the whole line, which may be higher than the text needs.
 constexpr kit::box_colours CELL_TEXT_COLOURS{
     .fill = 15, .text = 0, .mark = 12, .border = 15, .restore = 7};
 constexpr std::int16_t SELECTED_FRAME = 12;
 
-constexpr kit::box_colours QUESTION_COLOURS{
-    .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-constexpr kit::yes_no_colours CHOICE_COLOURS{
-    .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
+constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
 
 // x1..x2 over the band, filled, with its text (none for an empty cell) and its border.
 void draw_cell(std::int16_t x1, std::int16_t x2, cell_band band, const kit::marked_text* text) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "workbench/records/results_rows.h"
@@ -50,16 +51,13 @@ constexpr kit::marked_text question_row = kit::make_row("Вы хотите иэ�
 // Twelve characters of edit room.
 constexpr const char* FORMAT = "%12.2e";
 
-constexpr kit::box_colours FIELD_COLOURS{
-    .fill = 15, .text = 0, .mark = 12, .border = 9, .restore = 7};
+constexpr kit::box_colours FIELD_COLOURS = kit::palette::field;
 // The g field's own border is its fill: it shows as the lower half of one box with the value.
 constexpr kit::box_colours G_COLOURS{.fill = 15, .text = 0, .mark = 12, .border = 15, .restore = 7};
 constexpr kit::box_colours HINT_COLOURS{
     .fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours QUESTION_COLOURS{
-    .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-constexpr kit::yes_no_colours CHOICE_COLOURS{
-    .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
+constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
 
 constexpr std::int16_t FIELD_MARGIN = 6;
 constexpr std::int16_t FIELD_GAP = 4;

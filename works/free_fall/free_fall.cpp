@@ -6,6 +6,7 @@
 #include "experiment/lab_setup.h"
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "workbench/records/work_records.h"
@@ -46,10 +47,8 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     work.exporter = exporter;
 
     clear_screen();
-    constexpr kit::box_colours title_colours{
-        .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-    constexpr kit::box_colours text_colours{
-        .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
+    constexpr kit::box_colours title_colours = kit::palette::title;
+    constexpr kit::box_colours text_colours = kit::palette::info;
     int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, title_colours);
     y = centred_box(kit::make_row("Объект для эксперимента - шар"_cp), y + 20, 7, text_colours);
     char text[100];
