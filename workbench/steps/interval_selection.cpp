@@ -1,10 +1,10 @@
 #include "workbench/steps/interval_selection.h"
 
+#include "workbench/steps/walk_keys.h"
 #include <array>
 #include <optional>
 
 #include "kit/input_script.h"
-#include "kit/keys.h"
 #include "kit/lab_palette.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
@@ -67,18 +67,17 @@ class interval_dialogue {
         screen.interval_marker_size = 1;
         screen.marker_size = 2;
         while (true) {
-            std::int16_t scan = 0, character = 0;
-            kit::read_script_key(scan, character);
-            if (scan == kit::keys::left || scan == kit::keys::right) {
+            const walk_key key = read_walk_key();
+            if (key == walk_key::left || key == walk_key::right) {
                 const int n = e_.point_count;
-                cursor_ = static_cast<std::int16_t>(
-                    (cursor_ + (scan == kit::keys::right ? 1 : n - 1)) % n);
+                cursor_ =
+                    static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
                 draw_cursor();
                 readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
                                kit::readout_mode::update);
-            } else if (character == kit::keys::enter_character) {
+            } else if (key == walk_key::choose) {
                 choose();
-            } else if (character == kit::keys::esc_character) {
+            } else if (key == walk_key::leave) {
                 leave();
                 return;
             } else {

@@ -1,7 +1,6 @@
 #include "workbench/steps/point_rejection.h"
 
 #include "kit/input_script.h"
-#include "kit/keys.h"
 #include "kit/point_marks.h"
 #include "platform/session/bell.h"
 #include "workbench/processing_menus.h"
@@ -12,6 +11,7 @@
 #include "workbench/steps/lower_graph_zoom.h"
 #include "workbench/steps/rejection_hint.h"
 #include "workbench/steps/rejection_readouts.h"
+#include "workbench/steps/walk_keys.h"
 #include "workbench/workbench.h"
 
 namespace processing {
@@ -35,27 +35,34 @@ class rejection_dialogue {
         if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
         if (shown) draw_cursor_anew();
         while (true) {
-            std::int16_t scan = 0, character = 0;
-            kit::read_script_key(scan, character);
-            if (scan == kit::keys::left) {
+            switch (read_walk_key()) {
+            case walk_key::left:
                 walk(previous_column(bench_.columns, at_));
-            } else if (scan == kit::keys::right) {
+                break;
+            case walk_key::right:
                 walk(next_column(bench_.columns, at_));
-            } else if (scan == kit::keys::up) {
+                break;
+            case walk_key::up:
                 walk(previous_point(bench_.columns, at_));
-            } else if (scan == kit::keys::down) {
+                break;
+            case walk_key::down:
                 walk(next_point(bench_.columns, at_));
-            } else if (character == kit::keys::enter_character) {
+                break;
+            case walk_key::choose:
                 toggle();
-            } else if (scan == kit::keys::f2) {
+                break;
+            case walk_key::zoom:
                 if (active_value_range(bench_.columns)) rescale(0);
-            } else if (scan == kit::keys::f3) {
+                break;
+            case walk_key::unzoom:
                 rescale(1);
-            } else if (character == kit::keys::esc_character) {
+                break;
+            case walk_key::leave:
                 leave();
                 return;
-            } else {
+            case walk_key::other:
                 plat::beep();
+                break;
             }
         }
     }
