@@ -2,6 +2,7 @@
 // The lab set-up of a laboratory work: what moves, at which angle, with which mass. The work owns
 // it and lends it to the workbench and the experiment run; how its results are processed is the
 // work's description (workbench/work_description.h).
+#include <cstddef>
 #include <cstdint>
 
 namespace lab {
@@ -9,11 +10,17 @@ namespace lab {
 // How the body moves, which chooses the motion model and the experiment's picture.
 enum class motion : std::int16_t { free_fall, rolling, sliding };
 
+// What moves: the free-fall body or the block (plain), or one of the rolling bodies.
+enum class body : std::int16_t { plain = 0, ball = 1, solid_cylinder = 2, hollow_cylinder = 3 };
+
+// The body's index into the bodies' constants (experiment/physical_constants.h).
+constexpr std::size_t index_of(body b) {
+    return static_cast<std::size_t>(b);
+}
+
 struct lab_setup {
     lab::motion motion = motion::free_fall;
-    // 0 free-fall body or block, 1 ball, 2 solid cylinder, 3 hollow cylinder: an index into the
-    // bodies' constants (experiment/physical_constants.h).
-    std::int16_t body_kind = 0;
+    body body_kind = body::plain;
     bool body_slips = false; // rolling body only: it slides at this angle
     float plane_angle_deg = 0;
     float body_mass = 0;                     // kg

@@ -17,7 +17,7 @@ motion_model make_motion_model(const lab_setup& setup) {
     } else {
         m.path_length = static_cast<float>(plane_base_cm / c * 0.01);
         if (setup.motion == motion::rolling && !setup.body_slips) {
-            m.acceleration = s * rolling_accel_factor[setup.body_kind] * g;
+            m.acceleration = s * rolling_accel_factor[index_of(setup.body_kind)] * g;
         } else {
             m.acceleration = (s - c * friction_coefficient) * g;
             if (setup.motion == motion::sliding && m.acceleration < 0) m.acceleration = 0;

@@ -50,9 +50,8 @@ float dependency_abscissa(float angle_deg, std::int16_t variant) {
     return static_cast<float>(std::sin(angle_deg * DEGREE));
 }
 
-std::optional<plotter::plot_variables> measured_dependency_range(const experiment_series& series,
-                                                                 std::int16_t body_kind,
-                                                                 std::int16_t variant) {
+std::optional<plotter::plot_variables>
+measured_dependency_range(const experiment_series& series, body body_kind, std::int16_t variant) {
     float x_min = 0;
     float x_max = 0;
     value_span y;

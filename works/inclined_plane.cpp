@@ -226,7 +226,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
     }
     kit::message_box({&error, 1}, 1, kit::box_mode::remove, ANGLE_ERROR_COLOURS, error_box);
 
-    setup.body_slips = body_slips(setup.body_kind, work.angle_entered) != 0;
+    setup.body_slips = body_slips(setup.body_kind, work.angle_entered);
     setup.plane_angle_deg = plane_angle_from(work.angle_entered);
     box_at(formatted_row("Угол наклона плоскости # = %5.2f град"_cp.c_str(), setup.plane_angle_deg,
                          "f"),

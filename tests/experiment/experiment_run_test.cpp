@@ -36,7 +36,7 @@ class ExperimentRun : public lab_test::lab_screen {
 
     void set_plane(int motion_kind, int body_kind, float angle) {
         setup.motion = static_cast<lab::motion>(motion_kind);
-        setup.body_kind = static_cast<std::int16_t>(body_kind);
+        setup.body_kind = static_cast<lab::body>(body_kind);
         setup.plane_angle_deg = angle;
         setup.measured_caption_index = 1;
     }

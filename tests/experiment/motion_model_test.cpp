@@ -32,7 +32,7 @@ TEST(MotionModel, PathAccelerationAndDuration) {
         SCOPED_TRACE(c.name);
         lab::lab_setup setup;
         setup.motion = static_cast<lab::motion>(c.motion_kind);
-        setup.body_kind = static_cast<std::int16_t>(c.body_kind);
+        setup.body_kind = static_cast<lab::body>(c.body_kind);
         setup.body_slips = c.body_slips != 0;
         setup.plane_angle_deg = c.angle;
         const lab::motion_model m = lab::make_motion_model(setup);

@@ -455,7 +455,7 @@ TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
 TEST_F(IntervalSelection, TheLegendOfASlippingBodyCountsItsRotationApart) {
     setup.motion = lab::motion::rolling;
     bench.describe(described_work(1));
-    setup.body_kind = 3;
+    setup.body_kind = lab::body::hollow_cylinder;
     setup.body_slips = true;
     draw_energy_graph();
     select("Esc", graph_kind::energy);

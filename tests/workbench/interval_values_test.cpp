@@ -26,7 +26,7 @@ lab::experiment points(float x0, float x1, float x2, float x3) {
 lab::lab_setup set_up(int motion, int body, int variant, float angle) {
     lab::lab_setup s;
     s.motion = motion_of(motion);
-    s.body_kind = static_cast<std::int16_t>(body);
+    s.body_kind = static_cast<lab::body>(body);
     // The friction work is the sliding block's: its energy graph is over the path.
     EXPECT_EQ(variant == 1, motion == 2);
     s.plane_angle_deg = angle;

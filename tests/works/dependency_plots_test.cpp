@@ -306,7 +306,7 @@ TEST_F(DependencyPlots, RollingTheoryWithItsBend) {
         play(r.series, rolling(1), "F5 Esc");
         keys += 2;
         const picture theory = before_key(keys);
-        const auto range = lab::measured_dependency_range(r.series, 1, 0);
+        const auto range = lab::measured_dependency_range(r.series, lab::body::ball, 0);
         ASSERT_TRUE(range);
         const plotter::plot_variables p =
             layout({range_of(*range), ROLLING_PANEL, &ROLLING_CAPTIONS});
@@ -435,7 +435,7 @@ TEST_F(DependencyPlots, OnlyTheGraphsWithPoints) {
         series_of({{15, {}, std::array{1.8f, 0.3f}, {}}, {25, {}, std::array{2.9f, 0.3f}, {}}});
     play(velocities, rolling(1), "Esc");
     shown = before_key(3);
-    const auto range = lab::measured_dependency_range(velocities, 1, 0);
+    const auto range = lab::measured_dependency_range(velocities, lab::body::ball, 0);
     ASSERT_TRUE(range);
     const plotter::plot_variables p = layout({range_of(*range), ROLLING_PANEL, &ROLLING_CAPTIONS});
     EXPECT_TRUE(point_is(shown, p, float(std::sin(15 * DEG)), 1.8f, 0.3f, GREEN));

@@ -58,7 +58,8 @@ TEST(DependencyRanges, MeasuredGraph) {
         EXPECT_NEAR(range->world_y_max, r.expected[3], 1e-5);
     }
     const auto forces_only = series_of({{20, {}, {}, std::array{0.02f, 0.001f}}});
-    EXPECT_FALSE(lab::measured_dependency_range(forces_only, 0, 1)) << "no graph without points";
+    EXPECT_FALSE(lab::measured_dependency_range(forces_only, lab::body::plain, 1))
+        << "no graph without points";
 }
 
 TEST(DependencyRanges, FrictionForceGraph) {

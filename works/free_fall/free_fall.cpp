@@ -40,7 +40,7 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     lab_setup setup;
     setup.body_mass = BALL_MASS;
     setup.measured_caption_index = 0;
-    setup.body_kind = 0;
+    setup.body_kind = body::plain;
     setup.motion = motion::free_fall;
     processing::work_records work;
     work.handoff_path = handoff_path;

@@ -33,7 +33,7 @@ constexpr std::array<result_column, 2> COLUMNS = {{
 }};
 
 float kinetic(const lab_setup& setup, float v, float) {
-    return 0.5f * inertia_factor[setup.body_kind] * setup.body_mass * v * v;
+    return 0.5f * inertia_factor[index_of(setup.body_kind)] * setup.body_mass * v * v;
 }
 
 // The mean height times m g, g / 2 = 4.9 folded in.
@@ -42,7 +42,8 @@ float potential(const lab_setup& setup, const experiment&, float sum) {
 }
 
 float range_total(const lab_setup& setup, const experiment&, float v, float sum, float) {
-    return (0.5f * v * v * inertia_factor[setup.body_kind] + 4.9f * sum) * setup.body_mass;
+    return (0.5f * v * v * inertia_factor[index_of(setup.body_kind)] + 4.9f * sum) *
+           setup.body_mass;
 }
 
 const kit::marked_text& kinetic_legend(const lab_setup&) {

@@ -40,7 +40,7 @@ float slipping_rotation_energy(const lab_setup& setup, float t) {
     const float m = setup.body_mass;
     const float r = BALL_RADIUS;
     // The inertia factor is 1 + I / (m r^2).
-    const float inertia = (inertia_factor[setup.body_kind] - 1) * m * r * r;
+    const float inertia = (inertia_factor[index_of(setup.body_kind)] - 1) * m * r * r;
     const float cos_angle = static_cast<float>(std::cos(setup.plane_angle_deg * DEGREE));
     const float angular_acceleration = friction_coefficient * m * g * cos_angle * r / inertia;
     const float omega = angular_acceleration * t;
@@ -52,14 +52,14 @@ float slipping_rotation_energy(const lab_setup& setup, float t) {
 float kinetic(const lab_setup& setup, float v, float t) {
     const float m = setup.body_mass;
     if (setup.body_slips) return 0.5f * m * v * v + slipping_rotation_energy(setup, t);
-    return 0.5f * inertia_factor[setup.body_kind] * m * v * v;
+    return 0.5f * inertia_factor[index_of(setup.body_kind)] * m * v * v;
 }
 
 float range_total(const lab_setup& setup, const experiment& e, float v, float sum, float t) {
     const float gh = plane_height_energy(setup, e, sum);
     if (setup.body_slips)
         return (0.5f * v * v + gh) * setup.body_mass + slipping_rotation_energy(setup, t);
-    return (0.5f * v * v * inertia_factor[setup.body_kind] + gh) * setup.body_mass;
+    return (0.5f * v * v * inertia_factor[index_of(setup.body_kind)] + gh) * setup.body_mass;
 }
 
 const kit::marked_text& kinetic_legend(const lab_setup& setup) {
@@ -71,18 +71,21 @@ const kit::marked_text& kinetic_legend(const lab_setup& setup) {
         kit::make_row("    кинетическая энергия K=7/5|mV$$%/2"_cp, "*ср2"_cp),
         kit::make_row("    кинетическая энергия K=3/2|mV$$%/2"_cp, "*ср2"_cp),
         kit::make_row("    кинетическая энергия K=2|mV$$%/2"_cp, "*ср2"_cp)};
-    return rows[setup.body_kind >= 1 && setup.body_kind <= 3 ? setup.body_kind : 0];
+    const std::size_t i = index_of(setup.body_kind);
+    return rows[i < rows.size() ? i : 0];
 }
 
 std::string_view export_body(const lab_setup& setup) {
     switch (setup.body_kind) {
-    case 2:
+    case body::solid_cylinder:
         return "solid_cylinder";
-    case 3:
+    case body::hollow_cylinder:
         return "hollow_cylinder";
-    default:
-        return "ball";
+    case body::plain:
+    case body::ball:
+        break;
     }
+    return "ball";
 }
 
 } // namespace

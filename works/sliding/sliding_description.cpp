@@ -49,12 +49,12 @@ constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
     .table = results_table::friction};
 
 float kinetic(const lab_setup& setup, float v, float) {
-    return 0.5f * inertia_factor[setup.body_kind] * setup.body_mass * v * v;
+    return 0.5f * inertia_factor[index_of(setup.body_kind)] * setup.body_mass * v * v;
 }
 
 float range_total(const lab_setup& setup, const experiment& e, float v, float sum, float) {
     const float gh = plane_height_energy(setup, e, sum);
-    return (0.5f * v * v * inertia_factor[setup.body_kind] + gh) * setup.body_mass;
+    return (0.5f * v * v * inertia_factor[index_of(setup.body_kind)] + gh) * setup.body_mass;
 }
 
 const kit::marked_text& kinetic_legend(const lab_setup&) {
