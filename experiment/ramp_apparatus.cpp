@@ -127,20 +127,20 @@ void draw_block(const scene&, const body_image& b) {
 } // namespace
 
 const apparatus& free_fall_apparatus() {
-    static constexpr apparatus a{make_motion_model, height,        lay_out_fall,
-                                 draw_fall,         place_falling, draw_ellipse_body};
+    static constexpr apparatus a{free_fall_model, height,        lay_out_fall,
+                                 draw_fall,       place_falling, draw_ellipse_body};
     return a;
 }
 
 const apparatus& rolling_apparatus() {
-    static constexpr apparatus a{make_motion_model, distance,      lay_out_rolling,
-                                 draw_plane,        place_rolling, draw_ellipse_body};
+    static constexpr apparatus a{rolling_model, distance,      lay_out_rolling,
+                                 draw_plane,    place_rolling, draw_ellipse_body};
     return a;
 }
 
 const apparatus& sliding_apparatus() {
-    static constexpr apparatus a{make_motion_model, distance,      lay_out_sliding,
-                                 draw_plane,        place_sliding, draw_block};
+    static constexpr apparatus a{sliding_model, distance,      lay_out_sliding,
+                                 draw_plane,    place_sliding, draw_block};
     return a;
 }
 
