@@ -19,7 +19,7 @@ constexpr std::size_t index_of(body b) {
 }
 
 struct lab_setup {
-    lab::motion motion = motion::free_fall;
+    lab::motion motion_kind = motion::free_fall;
     body body_kind = body::plain;
     bool body_slips = false; // rolling body only: it slides at this angle
     float plane_angle_deg = 0;

@@ -50,7 +50,7 @@ motion_model sliding_model(const lab_setup& setup) {
 }
 
 motion_model make_motion_model(const lab_setup& setup) {
-    switch (setup.motion) {
+    switch (setup.motion_kind) {
     case motion::rolling:
         return rolling_model(setup);
     case motion::sliding:

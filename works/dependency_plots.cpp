@@ -108,7 +108,7 @@ plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
 
 // 0 for the rolling body's plots, 1 for the sliding block's.
 std::int16_t variant_of(const lab_setup& setup) {
-    return setup.motion == motion::sliding ? 1 : 0;
+    return setup.motion_kind == motion::sliding ? 1 : 0;
 }
 
 // The acceleration (rolling) or the friction coefficient (sliding) with the points of both
@@ -116,7 +116,7 @@ std::int16_t variant_of(const lab_setup& setup) {
 std::optional<plotter::plot_variables> draw_measured_graph(const experiment_series& series,
                                                            const lab_setup& setup,
                                                            plotter::graph_frame_state& frame) {
-    const bool sliding = setup.motion == motion::sliding;
+    const bool sliding = setup.motion_kind == motion::sliding;
     const std::optional<plotter::plot_variables> range =
         measured_dependency_range(series, setup.body_kind, variant_of(setup));
     if (!range) return std::nullopt;
@@ -168,7 +168,7 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
 
-    const bool sliding = setup.motion == motion::sliding;
+    const bool sliding = setup.motion_kind == motion::sliding;
     // The theory goes into the plot areas the frames were drawn with: laying a frame out again
     // would start from the label width of the graph laid out before it and could move its axis.
     const std::optional<plotter::plot_variables> measured =

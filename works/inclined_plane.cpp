@@ -176,7 +176,7 @@ bool inclined_plane_work::choose_work(chosen_work& chosen) {
         plane_bodies[std::size_t(work_choice == ROLLING ? body_choice : BLOCK)];
     setup.body_kind = body.body_kind;
     setup.body_mass = body.mass;
-    setup.motion = work_choice == ROLLING ? motion::rolling : motion::sliding;
+    setup.motion_kind = work_choice == ROLLING ? motion::rolling : motion::sliding;
     bench.describe(work_choice == ROLLING ? rolling_description() : sliding_description());
     chosen.theory_entry = work_choice == ROLLING ? processing::entry_kind::rolling_theory
                                                  : processing::entry_kind::sliding_theory;
@@ -252,7 +252,9 @@ void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     if (bench.results.result_rows > 0)
         add_to_series(series, experiment_entry(bench.results, work, setup.plane_angle_deg));
     if (series.series_count > 0)
-        show_experiment_table(series, work_choice == ROLLING ? 0 : 1, work.workbench_top);
+        show_experiment_table(series,
+                              static_cast<std::int16_t>(bench.description().processing_variant),
+                              work.workbench_top);
 }
 
 bool inclined_plane_work::confirm_leaving() {
@@ -264,7 +266,9 @@ bool inclined_plane_work::confirm_leaving() {
 }
 
 inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
-    const auto& hints = work_choice == ROLLING ? rolling_hints : sliding_hints;
+    const auto& hints = bench.description().processing_variant == processing::work_variant::friction
+                            ? sliding_hints
+                            : rolling_hints;
     kit::menu_bar_state bar(false);
     auto menu = [&](kit::bar_phase phase) {
         kit::menu_bar(bar, BOTTOM_ITEMS, bottom_labels, hints, no_key_letters, BOTTOM_EXIT,

@@ -29,13 +29,13 @@ class ExperimentRun : public lab_test::lab_screen {
 
     // The apparatus of the set-up's motion.
     const lab::apparatus& apparatus() const {
-        if (setup.motion == lab::motion::rolling) return lab::rolling_apparatus();
-        if (setup.motion == lab::motion::sliding) return lab::sliding_apparatus();
+        if (setup.motion_kind == lab::motion::rolling) return lab::rolling_apparatus();
+        if (setup.motion_kind == lab::motion::sliding) return lab::sliding_apparatus();
         return lab::free_fall_apparatus();
     }
 
     void set_plane(int motion_kind, int body_kind, float angle) {
-        setup.motion = static_cast<lab::motion>(motion_kind);
+        setup.motion_kind = static_cast<lab::motion>(motion_kind);
         setup.body_kind = static_cast<lab::body>(body_kind);
         setup.plane_angle_deg = angle;
         setup.measured_caption_index = 1;

@@ -31,7 +31,7 @@ TEST(MotionModel, PathAccelerationAndDuration) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lab::lab_setup setup;
-        setup.motion = static_cast<lab::motion>(c.motion_kind);
+        setup.motion_kind = static_cast<lab::motion>(c.motion_kind);
         setup.body_kind = static_cast<lab::body>(c.body_kind);
         setup.body_slips = c.body_slips != 0;
         setup.plane_angle_deg = c.angle;
@@ -49,7 +49,7 @@ TEST(MotionModel, CoordinatesRunFromStartToEndOfPath) {
     EXPECT_NEAR(lab::coordinate_at(fall, lab::motion::free_fall, fall.total_time), 0, 1e-6);
     EXPECT_NEAR(lab::coordinate_at(fall, lab::motion::free_fall, fall.total_time / 2), 0.6f, 1e-6);
 
-    setup.motion = lab::motion::sliding;
+    setup.motion_kind = lab::motion::sliding;
     setup.plane_angle_deg = 10;
     const lab::motion_model block = lab::make_motion_model(setup);
     for (float t : {0.0f, 0.5f, 1.0f})

@@ -104,7 +104,7 @@ TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
     };
     for (const hint_set& s : sets) {
         SCOPED_TRACE(s.motion_kind);
-        setup.motion = motion_of(s.motion_kind);
+        setup.motion_kind = motion_of(s.motion_kind);
         bench.describe(described_work(s.motion_kind));
         take_screenshots();
         script("pause 0 Right Right Esc");

@@ -453,7 +453,7 @@ TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
 // A rolling body that slips at its angle: the legend's first row counts its rotation apart,
 // K = mV²/2 + Iω²/2, the widest row, by which the box is centred.
 TEST_F(IntervalSelection, TheLegendOfASlippingBodyCountsItsRotationApart) {
-    setup.motion = lab::motion::rolling;
+    setup.motion_kind = lab::motion::rolling;
     bench.describe(described_work(1));
     setup.body_kind = lab::body::hollow_cylinder;
     setup.body_slips = true;

@@ -25,7 +25,7 @@ lab::experiment points(float x0, float x1, float x2, float x3) {
 
 lab::lab_setup set_up(int motion, int body, int variant, float angle) {
     lab::lab_setup s;
-    s.motion = motion_of(motion);
+    s.motion_kind = motion_of(motion);
     s.body_kind = static_cast<lab::body>(body);
     // The friction work is the sliding block's: its energy graph is over the path.
     EXPECT_EQ(variant == 1, motion == 2);
@@ -59,7 +59,7 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
     };
     for (const values_case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto v = processing::compute_interval(described_work(c.setup.motion), c.setup, c.e,
+        const auto v = processing::compute_interval(described_work(c.setup.motion_kind), c.setup, c.e,
                                                     c.first, c.second, graph_kind::energy);
         EXPECT_NEAR(v.abscissa, c.abscissa, 1e-6f);
         EXPECT_NEAR(v.velocity, c.velocity, 1e-5f);
@@ -69,13 +69,13 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
         EXPECT_EQ(v.plotted(graph_kind::energy), v.total);
         // The velocity graph is always over the mid-time, whatever the work.
         const auto velocity = processing::compute_interval(
-            described_work(c.setup.motion), c.setup, c.e, c.first, c.second, graph_kind::velocity);
+            described_work(c.setup.motion_kind), c.setup, c.e, c.first, c.second, graph_kind::velocity);
         EXPECT_EQ(velocity.plotted(graph_kind::velocity), v.velocity);
         EXPECT_NEAR(velocity.abscissa,
                     0.5f * (c.e.measured_time[c.first] + c.e.measured_time[c.second]), 1e-6f);
         // The interval taken the other way round gives the same point.
         const auto reversed = processing::compute_interval(
-            described_work(c.setup.motion), c.setup, c.e, c.second, c.first, graph_kind::energy);
+            described_work(c.setup.motion_kind), c.setup, c.e, c.second, c.first, graph_kind::energy);
         EXPECT_EQ(reversed.velocity, v.velocity);
         EXPECT_NEAR(reversed.abscissa, v.abscissa, 1e-7f);
         EXPECT_EQ(reversed.total, v.total);
@@ -91,7 +91,7 @@ lab::experiment noise_free_run(const lab::lab_setup& setup) {
     for (int i = 0; i < 8; ++i) {
         e.measured_time[std::size_t(i)] = m.total_time * float(i) / 7;
         e.measured_position[std::size_t(i)] =
-            lab::coordinate_at(m, setup.motion, e.measured_time[std::size_t(i)]);
+            lab::coordinate_at(m, setup.motion_kind, e.measured_time[std::size_t(i)]);
     }
     return e;
 }
@@ -122,7 +122,7 @@ TEST(IntervalValues, TheTotalEnergyOfASlippingBodyFallsAndOfARollingOneStays) {
         const lab::experiment e = noise_free_run(setup);
         std::array<float, 7> times{}, totals{};
         for (int i = 0; i < 7; ++i) {
-            const auto v = processing::compute_interval(described_work(setup.motion), setup, e, i,
+            const auto v = processing::compute_interval(described_work(setup.motion_kind), setup, e, i,
                                                         i + 1, graph_kind::energy);
             times[std::size_t(i)] = v.abscissa;
             totals[std::size_t(i)] = v.total;

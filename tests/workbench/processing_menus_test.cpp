@@ -248,7 +248,7 @@ TEST_F(LowerMenus, HintsByMenu) {
     };
     for (const hint_set& s : sets) {
         SCOPED_TRACE(std::to_string(s.motion_kind) + ", variant " + std::to_string(s.variant));
-        setup.motion = motion_of(s.motion_kind);
+        setup.motion_kind = motion_of(s.motion_kind);
         bench.describe(described_work(s.variant == 1 ? 2 : s.motion_kind));
         test_support::screenshot_dir shots;
         std::string keys;

@@ -72,7 +72,7 @@ TEST(ProcessingRanges, WidenedSavedAndNeverEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lab::lab_setup setup;
-        setup.motion = motion_of(c.motion_kind);
+        setup.motion_kind = motion_of(c.motion_kind);
         setup.plane_angle_deg = c.angle;
         setup.body_mass = 1;
         lab::experiment e;

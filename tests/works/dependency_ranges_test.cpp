@@ -50,7 +50,7 @@ TEST(DependencyRanges, MeasuredGraph) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         const auto range = lab::measured_dependency_range(
-            r.series, r.setup.body_kind, r.setup.motion == lab::motion::sliding ? 1 : 0);
+            r.series, r.setup.body_kind, r.setup.motion_kind == lab::motion::sliding ? 1 : 0);
         ASSERT_TRUE(range);
         EXPECT_NEAR(range->world_x_min, r.expected[0], 1e-5);
         EXPECT_NEAR(range->world_x_max, r.expected[1], 1e-5);

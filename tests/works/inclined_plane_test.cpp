@@ -61,7 +61,7 @@ TEST_F(InclinedPlane, ChoicesAndAngleReachTheLabSetUp) {
         lab::inclined_plane_work plane("plane_report.dat");
         script(one_experiment(c.keys, c.angles, "1.5"));
         plane.run();
-        EXPECT_EQ(plane.setup.motion, static_cast<lab::motion>(c.motion_kind));
+        EXPECT_EQ(plane.setup.motion_kind, static_cast<lab::motion>(c.motion_kind));
         EXPECT_EQ(plane.setup.body_kind, static_cast<lab::body>(c.body_kind));
         EXPECT_EQ(plane.bench.description().energy_over_path, c.variant == 1);
         EXPECT_EQ(plane.setup.body_slips, c.slips == 1);

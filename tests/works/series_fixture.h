@@ -47,7 +47,7 @@ inline lab::experiment_series series_of(std::initializer_list<entry> entries) {
 
 inline lab::lab_setup rolling(std::int16_t body_kind) {
     lab::lab_setup s;
-    s.motion = lab::motion::rolling;
+    s.motion_kind = lab::motion::rolling;
     s.body_kind = static_cast<lab::body>(body_kind);
     s.body_mass = 0.01f;
     return s;
@@ -55,7 +55,7 @@ inline lab::lab_setup rolling(std::int16_t body_kind) {
 
 inline lab::lab_setup sliding() {
     lab::lab_setup s;
-    s.motion = lab::motion::sliding;
+    s.motion_kind = lab::motion::sliding;
     s.body_kind = lab::body::plain;
     s.body_mass = 0.013f;
     return s;

@@ -46,6 +46,10 @@ struct energy_formulas {
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
 };
 
+// How a work's results are processed: by the conservation of energy, or as the friction work,
+// which finds the friction from the energy lost over the path.
+enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
+
 struct work_description {
     // The experiment: the model of the motion and the picture of the apparatus.
     const lab::apparatus* apparatus = nullptr;
@@ -56,6 +60,7 @@ struct work_description {
     // (they write S), and the export's angle column is then filled.
     bool coordinate_is_height = false;
 
+    work_variant processing_variant = work_variant::energy_conservation;
     // The processing bar: the displacement fit, the velocity graph, the energy graph, the exit.
     std::array<std::string_view, 4> processing_labels;
     // The entry of the approximation and velocity menus: what the fits of the displacement and

@@ -41,7 +41,7 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     setup.body_mass = BALL_MASS;
     setup.measured_caption_index = 0;
     setup.body_kind = body::plain;
-    setup.motion = motion::free_fall;
+    setup.motion_kind = motion::free_fall;
     processing::work_records work;
     work.handoff_path = handoff_path;
     work.exporter = exporter;

@@ -64,6 +64,7 @@ const processing::work_description& free_fall_description() {
         .export_name = "free_fall",
         .export_body = export_body,
         .coordinate_is_height = true,
+        .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp,
                               "Закон сохранения"_cp, "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значения начальной скорости и ускорения"_cp,

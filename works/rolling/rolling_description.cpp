@@ -96,6 +96,7 @@ const processing::work_description& rolling_description() {
         .export_name = "rolling",
         .export_body = export_body,
         .coordinate_is_height = false,
+        .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp,
                               "Закон сохранения"_cp, "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значение ускорения"_cp,

@@ -75,6 +75,7 @@ const processing::work_description& sliding_description() {
         .export_name = "sliding",
         .export_body = export_body,
         .coordinate_is_height = false,
+        .processing_variant = processing::work_variant::friction,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,
                               "ВыХод<Esc>"_cp},
         .fit_entry = {.hint = "Ввести в буфер памяти значение коэффициента трения"_cp,
