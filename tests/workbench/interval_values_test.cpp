@@ -59,8 +59,8 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
     };
     for (const values_case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto v = processing::compute_interval(described_work(c.setup.motion_kind), c.setup, c.e,
-                                                    c.first, c.second, graph_kind::energy);
+        const auto v = processing::compute_interval(described_work(c.setup.motion_kind), c.setup,
+                                                    c.e, c.first, c.second, graph_kind::energy);
         EXPECT_NEAR(v.abscissa, c.abscissa, 1e-6f);
         EXPECT_NEAR(v.velocity, c.velocity, 1e-5f);
         EXPECT_NEAR(v.kinetic, c.kinetic, 1e-5f);
@@ -68,14 +68,16 @@ TEST(IntervalValues, VelocityAndEnergiesOfAnInterval) {
         EXPECT_EQ(v.total, v.kinetic + v.potential);
         EXPECT_EQ(v.plotted(graph_kind::energy), v.total);
         // The velocity graph is always over the mid-time, whatever the work.
-        const auto velocity = processing::compute_interval(
-            described_work(c.setup.motion_kind), c.setup, c.e, c.first, c.second, graph_kind::velocity);
+        const auto velocity =
+            processing::compute_interval(described_work(c.setup.motion_kind), c.setup, c.e, c.first,
+                                         c.second, graph_kind::velocity);
         EXPECT_EQ(velocity.plotted(graph_kind::velocity), v.velocity);
         EXPECT_NEAR(velocity.abscissa,
                     0.5f * (c.e.measured_time[c.first] + c.e.measured_time[c.second]), 1e-6f);
         // The interval taken the other way round gives the same point.
-        const auto reversed = processing::compute_interval(
-            described_work(c.setup.motion_kind), c.setup, c.e, c.second, c.first, graph_kind::energy);
+        const auto reversed =
+            processing::compute_interval(described_work(c.setup.motion_kind), c.setup, c.e,
+                                         c.second, c.first, graph_kind::energy);
         EXPECT_EQ(reversed.velocity, v.velocity);
         EXPECT_NEAR(reversed.abscissa, v.abscissa, 1e-7f);
         EXPECT_EQ(reversed.total, v.total);
@@ -122,8 +124,8 @@ TEST(IntervalValues, TheTotalEnergyOfASlippingBodyFallsAndOfARollingOneStays) {
         const lab::experiment e = noise_free_run(setup);
         std::array<float, 7> times{}, totals{};
         for (int i = 0; i < 7; ++i) {
-            const auto v = processing::compute_interval(described_work(setup.motion_kind), setup, e, i,
-                                                        i + 1, graph_kind::energy);
+            const auto v = processing::compute_interval(described_work(setup.motion_kind), setup, e,
+                                                        i, i + 1, graph_kind::energy);
             times[std::size_t(i)] = v.abscissa;
             totals[std::size_t(i)] = v.total;
         }
