@@ -55,11 +55,13 @@ struct work_description {
     const lab::apparatus* apparatus = nullptr;
     // The export's name of the work and of its body.
     std::string_view export_name;
-    std::string_view (*export_body)(const lab::lab_setup& setup);
-    // The measured coordinate is a height (the readouts write H), else a distance along the path
-    // (they write S), and the export's angle column is then filled.
+    std::string_view (*export_body)(const lab::lab_setup& setup) = nullptr;
+    // The measured coordinate is a height (the readouts write H, the export leaves the angle
+    // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;
 
+    // What its processing is after; the work's own screens (the plane's table of experiments and
+    // its bottom menu) read it, the processing reads the properties below.
     work_variant processing_variant = work_variant::energy_conservation;
     // The processing bar: the displacement fit, the velocity graph, the energy graph, the exit.
     std::array<std::string_view, 4> processing_labels;
@@ -75,7 +77,8 @@ struct work_description {
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;
-    // The report block's title; the work's name follows it when names_work is set.
+    // The report block's title, written when the work changed since the last block; the work's
+    // name (work_kind_name) follows it when report_names_work is set.
     std::string_view report_title;
     bool report_names_work = false;
 };
