@@ -3,8 +3,8 @@
 #include "kit/lab_palette.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
+#include "kit/metrics.h"
 #include "platform/raster/cp866.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -36,11 +36,11 @@ std::int16_t interval_readout_bottom(std::int16_t top) {
     return w.y2;
 }
 
-interval_readouts::interval_readouts(const workbench& bench, graph_kind kind)
-    : experiment_(bench.experiment), height_(bench.description().coordinate_is_height),
-      edge_(bench.graph.experiment_panel.true_right()),
+interval_readouts::interval_readouts(const lab::experiment& experiment, bool coordinate_is_height,
+                                     std::int16_t panel_right, std::int16_t top, graph_kind kind)
+    : experiment_(experiment), height_(coordinate_is_height), edge_(panel_right),
       middle_(static_cast<std::int16_t>(edge_ + (kit::screen_max_x - edge_) / 2)),
-      below_gap_(kind == graph_kind::velocity ? 10 : 5), top_(bench.processing.readout_top) {}
+      below_gap_(kind == graph_kind::velocity ? 10 : 5), top_(top) {}
 
 void interval_readouts::show(interval_point which, int i, kit::readout_mode mode) {
     const int n = static_cast<int>(which);

@@ -12,8 +12,6 @@
 
 namespace processing {
 
-class workbench;
-
 enum class interval_point : std::int16_t { first = 0, second = 1 };
 
 // The bottom edge of a readout box whose top edge is at `top` (they are all as high).
@@ -21,7 +19,10 @@ std::int16_t interval_readout_bottom(std::int16_t top);
 
 class interval_readouts {
   public:
-    interval_readouts(const workbench& bench, graph_kind kind);
+    // The boxes stand right of the experiment panel (panel_right its right edge), from `top` down;
+    // coordinate_is_height names the coordinate H, else S.
+    interval_readouts(const lab::experiment& experiment, bool coordinate_is_height,
+                      std::int16_t panel_right, std::int16_t top, graph_kind kind);
 
     // Shows measured point i in the boxes of the first or the second point: create draws the
     // boxes, update only their numbers.

@@ -53,7 +53,9 @@ kit::cursor_mode cursor_mode_of(cursor_phase phase) {
 class interval_dialogue {
   public:
     interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
-        : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind), readouts_(bench, kind),
+        : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
+          readouts_(bench.experiment, bench.description().coordinate_is_height,
+                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind),
           prompt_(kind, bench.graph.experiment_panel.true_right()) {}
 
     void run() {

@@ -25,7 +25,9 @@ constexpr std::int16_t CURSOR_MARK_COLOUR = 13;
 class rejection_dialogue {
   public:
     rejection_dialogue(workbench& bench, graph_kind kind)
-        : bench_(bench), kind_(kind), readouts_(bench, kind),
+        : bench_(bench), kind_(kind),
+          readouts_(bench.graph.experiment_panel.true_right(), bench.processing.readout_top,
+                    bench.description().energy_over_path, kind),
           hint_(bench.graph.experiment_panel.true_right()) {}
 
     void run() {

@@ -4,7 +4,6 @@
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "platform/raster/cp866.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -17,12 +16,12 @@ constexpr const char* NUMBER_FORMAT = "%10.2e";
 
 } // namespace
 
-rejection_readouts::rejection_readouts(const workbench& bench, graph_kind kind) {
-    const std::int16_t edge = bench.graph.experiment_panel.true_right();
+rejection_readouts::rejection_readouts(std::int16_t panel_right, std::int16_t top,
+                                       bool energy_over_path, graph_kind kind) {
+    const std::int16_t edge = panel_right;
     const auto middle = static_cast<std::int16_t>(edge + (kit::screen_max_x - edge) / 2);
-    const std::int16_t top = bench.processing.readout_top;
     const bool energy = kind == graph_kind::energy;
-    const bool by_path = energy && bench.description().energy_over_path;
+    const bool by_path = energy && energy_over_path;
     // The units of time and velocity are written with a Latin c.
     abscissa_ = {.label = by_path ? kit::make_row("L=") : kit::make_row("t="),
                  .unit = by_path ? kit::make_row("м"_cp) : kit::make_row("c"),

@@ -10,13 +10,12 @@
 
 namespace processing {
 
-class workbench;
-
 class rejection_readouts {
   public:
-    // The boxes' top is the readout top the caller set; the abscissa is a path on the energy
-    // graph of the friction work, a time otherwise.
-    rejection_readouts(const workbench& bench, graph_kind kind);
+    // The boxes stand right of the experiment panel (panel_right its right edge) with their top
+    // at `top`; the abscissa is a path on an energy graph over the path, a time otherwise.
+    rejection_readouts(std::int16_t panel_right, std::int16_t top, bool energy_over_path,
+                       graph_kind kind);
 
     // create draws both boxes, update only their numbers.
     void show(float abscissa, float value, kit::readout_mode mode);
