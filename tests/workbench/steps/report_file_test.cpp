@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <string>
 
-#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
-#include "results_fixture.h"
 #include "support/full_disk.h"
 #include "support/own_directory.h"
 #include "support/without_room.h"
+#include "workbench/described_works.h"
+#include "workbench/results_fixture.h"
 #include "workbench/steps/report_file.h"
 #include "workbench/steps/report_text.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "described_works.h"
 #include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
+#include "workbench/described_works.h"
 #include "workbench/records/interval_values.h"
 #include "workbench/records/mms.h"
 #include "workbench/records/processing_ranges.h"

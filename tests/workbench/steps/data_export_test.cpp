@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "platform/raster/cp866.h"
 #include "support/csv_reader.h"
@@ -17,6 +16,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/without_room.h"
+#include "workbench/described_works.h"
 #include "workbench/records/mms.h"
 #include "workbench/records/result_statistics.h"
 #include "workbench/records/work_records.h"

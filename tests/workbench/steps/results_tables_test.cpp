@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "described_works.h"
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "workbench/described_works.h"
 #include "workbench/records/results_buffer.h"
 #include "workbench/steps/results_tables.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "described_works.h"
+#include "workbench/described_works.h"
 #include "workbench/records/processing_ranges.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "results_fixture.h"
 #include "workbench/records/results_rows.h"
+#include "workbench/results_fixture.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
@@ -20,6 +19,7 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "workbench/described_works.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/interval_selection.h"
 #include "workbench/steps/point_rejection.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/session/detail/fresh_machine.h"
@@ -15,6 +14,7 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "workbench/described_works.h"
 #include "workbench/records/mms.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/approximation.h"

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
 #include "support/full_disk.h"
@@ -14,6 +13,7 @@
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
 #include "support/without_room.h"
+#include "workbench/described_works.h"
 #include "workbench/steps/report.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "described_works.h"
 #include "platform/dos/files.h"
 #include "platform/raster/cp866.h"
-#include "results_fixture.h"
+#include "workbench/described_works.h"
+#include "workbench/results_fixture.h"
 #include "workbench/steps/report_text.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "described_works.h"
-#include "results_fixture.h"
+#include "workbench/described_works.h"
 #include "workbench/records/result_statistics.h"
+#include "workbench/results_fixture.h"
 
 namespace {
 
