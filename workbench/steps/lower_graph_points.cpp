@@ -5,7 +5,6 @@
 #include "kit/world_to_screen.h"
 #include "platform/raster/screen.h"
 #include "workbench/steps/interval_marks.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -20,19 +19,18 @@ bool point_drawn(const plotter::graph_state& g, std::int16_t py) {
     return g.lower_plot_y0 + 3 < py && py < g.lower_plot_y1;
 }
 
-void put_rejection_cross(const workbench& bench, std::int16_t px, std::int16_t py) {
-    if (!point_drawn(bench.graph, py) || bench.screen.cursor_image.empty()) return;
-    plat::put_image(px - CROSS_OFFSET, py - CROSS_OFFSET, bench.screen.cursor_image,
+void put_rejection_cross(const plotter::graph_state& graph, const screen_layout& screen,
+                         std::int16_t px, std::int16_t py) {
+    if (!point_drawn(graph, py) || screen.cursor_image.empty()) return;
+    plat::put_image(px - CROSS_OFFSET, py - CROSS_OFFSET, screen.cursor_image,
                     plat::put_op::exclusive_or);
 }
 
-void redraw_lower_points(workbench& bench, graph_kind kind) {
-    const plotter::graph_state& g = bench.graph;
-    const derived_ranges& r = bench.ranges;
+void redraw_lower_points(const plotter::graph_state& g, const derived_ranges& r,
+                         interval_column_table& t, const screen_layout& screen, graph_kind kind) {
     const bool velocity = kind == graph_kind::velocity;
     const float y_max = velocity ? r.velocity_max : r.energy_max;
     const float y_min = velocity ? r.velocity_min : r.energy_min;
-    interval_column_table& t = bench.columns;
     const int columns = std::clamp<int>(t.interval_column_count, 0, INTERVAL_CAPACITY);
     for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
         interval_column& column = t.interval_columns[c];
@@ -52,12 +50,11 @@ void redraw_lower_points(workbench& bench, graph_kind kind) {
             if (!rejected) column.point_py_active[j] = py;
             if (!point_drawn(g, py)) continue;
             if (!velocity) {
-                draw_interval_mark(bench.screen, px, t.column_kinetic_py[c], KINETIC_MARK_COLOUR);
-                draw_interval_mark(bench.screen, px, t.column_potential_py[c],
-                                   POTENTIAL_MARK_COLOUR);
+                draw_interval_mark(screen, px, t.column_kinetic_py[c], KINETIC_MARK_COLOUR);
+                draw_interval_mark(screen, px, t.column_potential_py[c], POTENTIAL_MARK_COLOUR);
             }
-            draw_interval_mark(bench.screen, px, py, VALUE_MARK_COLOUR);
-            if (rejected) put_rejection_cross(bench, px, py);
+            draw_interval_mark(screen, px, py, VALUE_MARK_COLOUR);
+            if (rejected) put_rejection_cross(g, screen, px, py);
         }
     }
 }

@@ -130,7 +130,7 @@ class rejection_dialogue {
         std::int16_t& active = c.point_py_active[static_cast<std::size_t>(at_.point)];
         active = active == -1 ? c.point_py[static_cast<std::size_t>(at_.point)] : -1;
         remove_cursor();
-        put_rejection_cross(bench_, x, y);
+        put_rejection_cross(bench_.graph, bench_.screen, x, y);
         at_ = next_point(bench_.columns, at_);
         if (forward()) draw_cursor_anew();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
@@ -192,7 +192,7 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
     }
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(bench, kind, r.velocity_graph_ready);
-    redraw_lower_points(bench, kind);
+    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind);
 }
 
 } // namespace processing
