@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "experiment/motion_model.h"
-#include "workbench/mms.h"
+#include "workbench/records/mms.h"
 #include "works/fluid/fluid_model.h"
 
 namespace {
