@@ -2,6 +2,8 @@
 // The apparatus of the viscous-liquid work: a glass cylinder of liquid with a ring every 5 cm
 // down to 0.5 m, and the ball, drawn from the model's depth into the animation area's inner
 // rectangle (the surface at its top, 0.55 m at its bottom).
+#include <array>
+
 #include "platform/raster/screen.h"
 
 namespace lab {
@@ -15,6 +17,9 @@ struct fluid_scene {
 inline constexpr int FLUID_CYLINDER_HALF_WIDTH = 30; // pixels inside the glass
 inline constexpr int FLUID_CENTRE_FROM_RIGHT = 60;   // pixels left of the inner rectangle's right
 inline constexpr int FLUID_RING_COUNT = 10;
+// In the order of the model's tables: glycerine, castor oil, motor oil; steel, lead, glass.
+inline constexpr std::array<int, 3> FLUID_LIQUID_COLOURS = {11, 14, 6};
+inline constexpr std::array<int, 3> FLUID_BALL_COLOURS = {8, 0, 9};
 inline constexpr int FLUID_RING_COLOUR = 1;
 inline constexpr int FLUID_LIT_RING_COLOUR = 12;
 // A real ball of a few millimetres would be a pixel: it is drawn at least this large.
