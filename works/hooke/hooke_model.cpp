@@ -70,6 +70,19 @@ float settling_frame_time(const settling& s, int j) {
                               (static_cast<double>(s.omega) * SETTLE_FRAMES));
 }
 
+std::array<run_frame, RUN_FRAMES> run_frames(float mass, float k_eff) {
+    std::array<run_frame, RUN_FRAMES> frames{};
+    std::size_t k = 0;
+    for (int n = 1; n <= POINT_COUNT; ++n) {
+        const settling s = settling_after(n, mass, k_eff);
+        frames[k++] = {n, s.from, PLACE_MS, false};
+        for (int j = 1; j <= SETTLE_FRAMES; ++j)
+            frames[k++] = {n, settling_at(s, settling_frame_time(s, j)), SETTLE_FRAME_MS,
+                           j == SETTLE_FRAMES};
+    }
+    return frames;
+}
+
 interval_stiffness stiffness_between(load_point a, load_point b) {
     return {(a.force + b.force) / 2, (b.force - a.force) / (b.extension - a.extension)};
 }

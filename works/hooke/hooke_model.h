@@ -57,6 +57,19 @@ float settling_at(const settling& s, float t);
 // The model time of frame j (0..SETTLE_FRAMES) of the settling.
 float settling_frame_time(const settling& s, int j);
 
+// One frame of a run's animation: the weights on the pan, the extension drawn and the pause after
+// it; the frame that ends a weight's settling is where its point is taken.
+struct run_frame {
+    int weights = 0;
+    float extension = 0; // m
+    int pause_ms = 0;
+    bool point_taken = false;
+};
+inline constexpr int RUN_FRAMES = POINT_COUNT * (1 + SETTLE_FRAMES);
+// For each weight the frame that puts it on the pan, still at the last extension, and the
+// settling's frames.
+std::array<run_frame, RUN_FRAMES> run_frames(float mass, float k_eff);
+
 // Over the interval between two loads, the stiffness (F_b - F_a) / (x_b - x_a) at the mean force.
 struct interval_stiffness {
     float mean_force = 0; // N

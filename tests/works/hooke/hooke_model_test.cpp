@@ -109,6 +109,35 @@ TEST(HookeModel, SettlingSwingsFromTheLastExtensionToTheNewOne) {
     EXPECT_LE(hk::RUN_MS, 15000);
 }
 
+TEST(HookeModel, ARunPutsEightWeightsOnAndTakesAPointAfterEachSettling) {
+    const float m = 0.01f, k_eff = 10.0f;
+    const auto frames = hk::run_frames(m, k_eff);
+    int pauses = 0, points = 0;
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const hk::run_frame& f = frames[k];
+        SCOPED_TRACE(k);
+        pauses += f.pause_ms;
+        const int n = static_cast<int>(k) / (1 + hk::SETTLE_FRAMES) + 1;
+        EXPECT_EQ(f.weights, n);
+        const double from = hk::extension(n - 1, m, k_eff), to = hk::extension(n, m, k_eff);
+        if (k % (1 + hk::SETTLE_FRAMES) == 0) {
+            EXPECT_EQ(f.extension, static_cast<float>(from)) << "the weight put on";
+            EXPECT_EQ(f.pause_ms, hk::PLACE_MS);
+        }
+        // The pan never swings above where it started nor below its new rest by more.
+        EXPECT_LE(f.extension, 2 * to - from + 1e-6);
+        EXPECT_GE(f.extension, from - 1e-6);
+        if (f.point_taken) {
+            ++points;
+            EXPECT_EQ(k % (1 + hk::SETTLE_FRAMES), std::size_t(hk::SETTLE_FRAMES));
+            EXPECT_NEAR(f.extension, to + 0.02 * (from - to), 1e-6);
+        }
+    }
+    EXPECT_EQ(points, hk::POINT_COUNT);
+    EXPECT_EQ(pauses, hk::RUN_MS);
+    EXPECT_EQ(hk::RUN_MS, 9280);
+}
+
 TEST(HookeModel, IntervalsAndEnergyGiveTheStiffness) {
     const float m = 0.02f;
     for (float k_eff : {5.0f, 20.0f, 80.0f}) {

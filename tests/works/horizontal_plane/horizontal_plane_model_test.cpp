@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "experiment/motion_model.h"
 #include "works/horizontal_plane/horizontal_plane_model.h"
 
 namespace {
@@ -32,6 +33,15 @@ TEST(HorizontalPlaneModel, StopsAtTheClosedFormTimeAndDistance) {
     EXPECT_NEAR(hp::make_slide(0.5f, 0.30f).stop_distance, 0.0425170, 1e-6);
     EXPECT_NEAR(hp::make_slide(3.0f, 0.15f).stop_distance, 3.0612245, 1e-6);
     EXPECT_NEAR(hp::make_slide(3.0f, 0.15f).stop_time, 2.0408163, 1e-6);
+}
+
+TEST(HorizontalPlaneModel, TheLongestSlidePlaysInItsOwnTimeWithinTheLongestAnimation) {
+    const hp::slide longest = hp::make_slide(hp::MAX_SPEED, hp::SURFACE_MU[2]);
+    const int frames = (hp::POINT_COUNT - 1) * lab::FRAMES_PER_POINT + 1;
+    const lab::animation_pace pace = lab::pace_of(longest.stop_time, frames);
+    EXPECT_EQ(pace.speedup, 1);
+    EXPECT_EQ(pace.frame_pause_ms, 408);
+    EXPECT_LE(frames * pace.frame_pause_ms + lab::FINAL_PAUSE_MS, lab::LONGEST_ANIMATION_MS);
 }
 
 TEST(HorizontalPlaneModel, EightPointsFromLaunchToStopWithTheNoiseRule) {
