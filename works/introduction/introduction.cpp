@@ -52,6 +52,18 @@ void show_introduction(const kit::marked_text& title, std::span<const kit::marke
     clear_screen();
 }
 
+int draw_setup_title(const kit::marked_text& title) {
+    clear_screen();
+    return centred_box(title, 30, TITLE_COLOURS);
+}
+
+int draw_info_box(const kit::marked_text& row, int y) {
+    kit::window_record w =
+        kit::window_record::centred_across(0, 640, static_cast<std::int16_t>(y), 6, 4);
+    kit::message_box({&row, 1}, 1, kit::box_mode::draw, TEXT_COLOURS, w);
+    return w.y2;
+}
+
 std::optional<int> choose(std::span<const kit::marked_text> header,
                           std::span<const kit::marked_text> items, std::int16_t& selection) {
     const auto count = static_cast<std::int16_t>(items.size());

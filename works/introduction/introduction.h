@@ -14,6 +14,13 @@ namespace lab {
 // the bottom waits for a script key. The screen is grey again afterwards.
 void show_introduction(const kit::marked_text& title, std::span<const kit::marked_text> boxes);
 
+// The set-up screen of the choices and the series parameter: grey, the title box at y = 30 with
+// margin 10 and gap 7; returns the box's bottom edge.
+int draw_setup_title(const kit::marked_text& title);
+// A one-row information box of the set-up screen, centred across it with its top at y (margin 6,
+// gap 4, blue on white); returns its bottom edge.
+int draw_info_box(const kit::marked_text& row, int y);
+
 // A list menu centred on the grey screen (its header rows, then the items). It starts on
 // `selection`; the row chosen is returned and kept there, the exit row or Esc returns nothing and
 // leaves `selection` as it was.
