@@ -67,4 +67,24 @@ std::optional<spring_choice> choose_spring(std::int16_t& spring, std::int16_t& k
     }
 }
 
+std::span<const kit::marked_text> weight_refusal(float mass, float k_eff) {
+    static std::array<kit::marked_text, 2> rows = {kit::make_row("Масса груза введена неверно"_cp),
+                                                   kit::make_row("")};
+    switch (check_weight(mass, k_eff)) {
+    case weight_check::accepted:
+        return {};
+    case weight_check::overstretch:
+        rows[1] = kit::make_row("(восемь грузов растянут пружину больше 0.3 м)"_cp);
+        break;
+    case weight_check::out_of_range: {
+        std::array<char, 100> text{};
+        std::snprintf(text.data(), text.size(), "(допустимо от 0.005 до %5.3f кг)"_cp.c_str(),
+                      static_cast<double>(weight_limit(k_eff)));
+        rows[1] = kit::make_row(text.data());
+        break;
+    }
+    }
+    return rows;
+}
+
 } // namespace lab::hooke

@@ -2,6 +2,9 @@
 // Hooke's law's introduction and its choices: the spring and the arrangement.
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "kit/marked_text.h"
 
 #include "works/hooke/hooke_model.h"
 
@@ -20,5 +23,9 @@ struct spring_choice {
 // choice; Esc in the arrangement menu goes back to the springs. The boxes of the choice are left
 // under the title. Nothing when the spring menu is left.
 std::optional<spring_choice> choose_spring(std::int16_t& spring, std::int16_t& kind);
+
+// The error box's rows for a weight the arrangement of stiffness k_eff refuses: the range with
+// this arrangement's limit, or the stretch of eight weights; none for one accepted.
+std::span<const kit::marked_text> weight_refusal(float mass, float k_eff);
 
 } // namespace lab::hooke

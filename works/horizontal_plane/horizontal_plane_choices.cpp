@@ -65,4 +65,10 @@ std::optional<plane_choice> choose_surfaces_and_mass(std::int16_t& surfaces, std
     }
 }
 
+std::span<const kit::marked_text> speed_refusal(float v0) {
+    static const std::array rows = {kit::make_row("Скорость введена неверно"_cp)};
+    if (speed_accepted(v0)) return {};
+    return rows;
+}
+
 } // namespace lab::horizontal_plane

@@ -25,6 +25,9 @@ constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
                                               .header_fill = 1,
                                               .header_text = 15};
 
+constexpr kit::box_colours ERROR_COLOURS{
+    .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
+
 void clear_screen() {
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, 640, 350);
@@ -62,6 +65,29 @@ int draw_info_box(const kit::marked_text& row, int y) {
         kit::window_record::centred_across(0, 640, static_cast<std::int16_t>(y), 6, 4);
     kit::message_box({&row, 1}, 1, kit::box_mode::draw, TEXT_COLOURS, w);
     return w.y2;
+}
+
+float ask_series_value(int entry_top, const std::function<float()>& enter,
+                       const std::function<std::span<const kit::marked_text>(float)>& refusal) {
+    float value = enter();
+    kit::window_record box{};
+    bool shown = false;
+    for (auto rows = refusal(value); !rows.empty(); rows = refusal(value)) {
+        const auto count = static_cast<std::int16_t>(rows.size());
+        if (shown) kit::clear_window(box, BACKGROUND);
+        box = {.y1 = -1,
+               .y2 = static_cast<std::int16_t>(entry_top - 5),
+               .centre_x = 1,
+               .area_left = 0,
+               .area_right = 640,
+               .margin = 10,
+               .gap = 7};
+        kit::message_box(rows, count, kit::box_mode::draw, ERROR_COLOURS, box);
+        shown = true;
+        value = enter();
+    }
+    if (shown) kit::clear_window(box, BACKGROUND);
+    return value;
 }
 
 std::optional<int> choose(std::span<const kit::marked_text> header,

@@ -2,6 +2,7 @@
 // What a work shows before its experiments: the introduction screen and the list menus of its
 // choices, in the manner and the colours of the free fall's and the inclined plane's.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,5 +27,12 @@ int draw_info_box(const kit::marked_text& row, int y);
 // leaves `selection` as it was.
 std::optional<int> choose(std::span<const kit::marked_text> header,
                           std::span<const kit::marked_text> items, std::int16_t& selection);
+
+// The series parameter: `enter` asks for it in the entry row at entry_top and gives the value
+// typed (Esc keeps the one before); while `refusal` finds a reason against it, the error box of
+// that reason's rows stands 5 pixels above the entry row and it is asked again. The box is gone
+// once the value is accepted, which is returned.
+float ask_series_value(int entry_top, const std::function<float()>& enter,
+                       const std::function<std::span<const kit::marked_text>(float)>& refusal);
 
 } // namespace lab

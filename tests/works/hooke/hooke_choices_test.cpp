@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/raster/cp866.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
@@ -65,6 +66,31 @@ TEST_F(HookeChoices, BoxesOfTheChoiceUnderTheTitle) {
     EXPECT_TRUE(area_is(p, 178, 139, 462, 139, 1));
     EXPECT_TRUE(area_has_other_than(p, 179, 111, 461, 138, 15)) << "its text";
     EXPECT_TRUE(area_is(p, 0, 140, 639, 349, 7)) << "the menus gone";
+}
+
+TEST(HookeWeightRefusal, RowsSayWhyAWeightIsRefused) {
+    struct refusal_case {
+        float mass, k_eff;
+        const char* second; // empty: accepted
+    };
+    const refusal_case cases[] = {
+        {0.02f, 20, ""},
+        {0.004f, 20, "(допустимо от 0.005 до 0.050 кг)"},
+        {0.06f, 5, "(допустимо от 0.005 до 0.019 кг)"},
+        {0.03f, 5, "(восемь грузов растянут пружину больше 0.3 м)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mass);
+        const auto rows = hk::weight_refusal(c.mass, c.k_eff);
+        if (std::string_view(c.second).empty()) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(std::string(rows[0].text_view()),
+                  std::string("Масса груза введена неверно"_cp.view()));
+        EXPECT_EQ(std::string(rows[1].text_view()), plat::utf8_to_cp866(c.second).value());
+    }
 }
 
 TEST_F(HookeChoices, IntroductionWaitsForAKey) {

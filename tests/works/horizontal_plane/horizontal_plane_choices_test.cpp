@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/raster/cp866.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
@@ -62,6 +63,16 @@ TEST_F(HorizontalPlaneChoices, BoxesOfTheChoiceUnderTheTitle) {
     EXPECT_TRUE(area_is(p, 218, 110, 422, 110, 1)) << "масса тела m = 0.2000 кг";
     EXPECT_TRUE(area_is(p, 218, 132, 422, 132, 1));
     EXPECT_TRUE(area_is(p, 0, 133, 639, 349, 7)) << "the menus gone";
+}
+
+TEST(HorizontalPlaneSpeedRefusal, OneRowForASpeedOutsideItsRange) {
+    for (float v0 : {0.5f, 1.0f, 3.0f})
+        EXPECT_TRUE(hp::speed_refusal(v0).empty()) << v0;
+    for (float v0 : {0.0f, 0.49f, 3.01f, -1.0f}) {
+        const auto rows = hp::speed_refusal(v0);
+        ASSERT_EQ(rows.size(), 1u) << v0;
+        EXPECT_EQ(rows[0].text_view(), "Скорость введена неверно"_cp.view());
+    }
 }
 
 TEST_F(HorizontalPlaneChoices, IntroductionWaitsForAKey) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/kit.h"
 #include "platform/platform.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using screen_check::area_has_other_than;
 using screen_check::area_is;
 using screen_check::live_page;
 using screen_check::picture;
@@ -84,6 +86,44 @@ TEST_F(Introduction, ChoiceMenuStartsOnTheLastRowChosenAndEscKeepsIt) {
                 area_is(p, 172, 159 + 18 * row, 173, 175 + 18 * row, row == start ? 11 : 15))
                 << "row " << row;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The entry row at 167; the error box stands on 162. The student types 0.2, then 5, then 1.5:
+// the first two are refused, the second with a reason of two rows.
+TEST_F(Introduction, SeriesValueAskedAgainUnderItsErrorBoxUntilAccepted) {
+    const std::array one_row = {kit::make_row("Скорость введена неверно"_cp)};
+    const std::array two_rows = {kit::make_row("Скорость введена неверно"_cp),
+                                 kit::make_row("(допустимо от 0.5 до 3.0 м/с)"_cp)};
+    const std::array typed = {0.2f, 5.0f, 1.5f};
+    std::vector<screen_check::picture> seen;
+    std::size_t asked = 0;
+    const float value = lab::ask_series_value(
+        167,
+        [&] {
+            seen.push_back(live_page(0));
+            return typed[asked++];
+        },
+        [&](float v) -> std::span<const kit::marked_text> {
+            if (v < 1) return one_row;
+            if (v > 3) return two_rows;
+            return {};
+        });
+    EXPECT_EQ(value, 1.5f);
+    ASSERT_EQ(asked, 3u);
+    EXPECT_TRUE(area_is(seen[0], 0, 100, 639, 349, 7)) << "no box at the first asking";
+    // Standing on 162: its bottom border there, its blue fill above.
+    for (std::size_t k : {1u, 2u}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(area_is(seen[k], 300, 162, 340, 162, 1));
+        EXPECT_TRUE(area_is(seen[k], 0, 163, 639, 349, 7));
+    }
+    EXPECT_TRUE(area_is(seen[1], 0, 100, 639, 130, 7)) << "one row";
+    EXPECT_TRUE(area_has_other_than(seen[2], 0, 100, 639, 130, 7)) << "two rows";
+    EXPECT_TRUE(area_is(live_page(0), 0, 0, 639, 349, 7)) << "the box gone";
 }
 
 } // namespace
