@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "workbench/mms.h"
+#include "workbench/records/mms.h"
 #include "works/hooke/hooke_model.h"
 #include "works/noise_patterns.h"
 
