@@ -1,6 +1,8 @@
 #include "works/impact/impact_run.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
@@ -17,6 +19,7 @@ constexpr int AREA_FILL = 15;
 constexpr int LAMP_ON = 14;
 constexpr int LAMP_OFF = 7;
 constexpr int FINAL_PAUSE = 300; // ms
+constexpr int LEGEND_INSET = 4;
 
 void draw_lamp(int cx, int cy, int colour) {
     plat::set_colour(colour);
@@ -53,6 +56,29 @@ std::array<std::int16_t, 2> graph_pixel(const plotter::plot_variables& g, float 
     return {px, py};
 }
 
+void draw_ball_legend(const plotter::plot_variables& graph) {
+    struct legend_row {
+        std::string_view name;
+        kit::marker_shape shape;
+        std::int16_t colour;
+    };
+    static constexpr std::array<legend_row, 2> rows = {{
+        {"шар 1"_cp, BALL1_MARKER, BALL1_MARKER_COLOUR},
+        {"шар 2"_cp, BALL2_MARKER, BALL2_MARKER_COLOUR},
+    }};
+    int top = graph.plot_y0 + LEGEND_INSET;
+    for (const legend_row& r : rows) {
+        const int x = graph.plot_x0 + LEGEND_INSET;
+        kit::draw_marker(static_cast<std::int16_t>(x + IMPACT_MARKER_SIZE),
+                         static_cast<std::int16_t>(top + kit::line_height / 2), IMPACT_MARKER_SIZE,
+                         r.shape, r.colour);
+        plat::set_colour(r.colour);
+        plat::move_to(x + 2 * IMPACT_MARKER_SIZE + LEGEND_INSET, top);
+        kit::draw_plain_text(r.name);
+        top += kit::line_height;
+    }
+}
+
 impact_points run_impact(const impact_model& m, const impact_area& area,
                          const plotter::plot_variables& graph, kit::window_record& prompt) {
     const groove_scene scene = make_groove_scene(area.left, area.top, area.right, area.bottom);
@@ -64,6 +90,7 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
         plat::set_colour(AREA_FILL);
         plat::bar(area.left, area.top, area.right, area.bottom);
         draw_groove(scene);
+        draw_ball_legend(graph);
         under_box[page] = both(balls);
         under[page] = save_or_stop(under_box[page]);
         draw_balls(scene, m, 0);

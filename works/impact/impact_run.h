@@ -29,10 +29,15 @@ using impact_points = std::array<impact_point, IMPACT_POINTS>;
 // The pixel of a measured coordinate in the laid-out measured graph.
 std::array<std::int16_t, 2> graph_pixel(const plotter::plot_variables& graph, float t, float x);
 
-// Draws the groove and the balls at rest on both pages, waits for a key under the area (the
-// start prompt, in prompt), plays the run (200 ms a frame for every second of it, 1.2 s: 8.6 s
-// with the final pause) and ends with page 0 shown and drawn on, the balls where the run left
-// them. The noise takes two values of the random generator per instant, ball 1's first.
+// Which marker is which ball: in the measured graph's upper left corner, inside its plot area, a
+// row per ball with its marker and its name in the marker's colour.
+void draw_ball_legend(const plotter::plot_variables& graph);
+
+// Draws the groove, the balls at rest and the legend of the measured graph on both pages, waits for
+// a key under the area (the start prompt, in prompt), plays the run (200 ms a frame for every
+// second of it, 1.2 s: 8.6 s with the final pause) and ends with page 0 shown and drawn on, the
+// balls where the run left them. The noise takes two values of the random generator per instant,
+// ball 1's first.
 impact_points run_impact(const impact_model& m, const impact_area& area,
                          const plotter::plot_variables& graph, kit::window_record& prompt);
 

@@ -58,6 +58,17 @@ TEST_F(ImpactRun, BothBallsMeasuredAndMarked) {
                 << "page " << page;
         }
     }
+    // The legend in the graph's corner, 4 pixels in: ball 1's dot and name, ball 2's triangle
+    // and name a row lower.
+    for (int page : {0, 1}) {
+        const auto shown = live_page(page);
+        EXPECT_TRUE(pattern_is(shown, 74, 89, {".###.", "#####", "#####", "#####", ".###."}, 4, 7))
+            << "page " << page;
+        EXPECT_TRUE(pattern_is(shown, 74, 103, {"#####", ".#.#.", ".#.#.", "..#..", "..#.."}, 1, 7))
+            << "page " << page;
+        EXPECT_TRUE(screen_check::area_has_other_than(shown, 82, 84, 130, 97, 7)) << page;
+        EXPECT_TRUE(screen_check::area_has_other_than(shown, 82, 98, 130, 111, 7)) << page;
+    }
     const lab::groove_scene scene =
         lab::make_groove_scene(AREA.left, AREA.top, AREA.right, AREA.bottom);
     const lab::ball_boxes end = lab::place_balls(scene, m, m.total_time);
