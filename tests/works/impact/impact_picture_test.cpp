@@ -70,7 +70,7 @@ TEST_F(ImpactPicture, BallsWhereTheModelHasThem) {
 }
 
 // No frame of the run (36, the impact between the 18th and the 19th) shows the balls overlapping;
-// after the impact plasticine balls touch, the others part.
+// after the impact plasticine balls touch, the others move apart.
 TEST_F(ImpactPicture, BallsNeverOverlapAndPlasticineTouches) {
     for (const lab::impact_material& material : lab::impact_materials)
         for (int grams = 20; grams <= 500; ++grams) {
