@@ -185,7 +185,7 @@ std::int16_t calc_line_editor(std::int16_t x, std::int16_t y, const calc_area& m
     for (;;) {
         std::int16_t scan = 0;
         std::int16_t character = 0;
-        kit::poll_keyboard(scan, character);
+        kit::wait_keyboard(scan, character);
         if (accepted(character)) {
             type_character(s, static_cast<char>(character));
         } else if (character == 8 && s.cursor >= 0) {

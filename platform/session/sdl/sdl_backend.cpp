@@ -332,7 +332,8 @@ class sdl_backend final : public display_backend {
         }
         box_ = letterbox(width, height);
         scaler_.resize(box_.width, box_.height);
-        picture_.assign(std::size_t(box_.width) * box_.height, 0);
+        // Made again, and only where the frame cannot be scaled straight into the window's surface.
+        std::vector<std::uint32_t>().swap(picture_);
         if (accelerated_) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ =
@@ -358,6 +359,7 @@ class sdl_backend final : public display_backend {
         rects_.clear();
         // A surface of the picture's own pixel format is scaled into directly.
         bool direct = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+        if (!direct) picture_.resize(std::size_t(box_.width) * box_.height);
         for (auto [top, bottom] : bands_) {
             if (direct) {
                 auto* origin =
@@ -480,8 +482,10 @@ class sdl_backend final : public display_backend {
     int connection_fd_ = -1;
     picture_box box_;
     sharp_scaler scaler_;
-    std::vector<std::uint32_t> picture_; // the box's pixels, 0xRRGGBB
-    page_pixels shown_{};                // the page as the window shows it
+    // The box's pixels, 0xRRGGBB, for a texture or a surface of another pixel format; a surface of
+    // the picture's own format holds the one scaled frame itself.
+    std::vector<std::uint32_t> picture_;
+    page_pixels shown_{}; // the page as the window shows it
     bool redraw_all_ = true;
     std::vector<std::pair<int, int>> bands_; // runs of changed page rows, [top, bottom)
     std::vector<SDL_Rect> rects_;

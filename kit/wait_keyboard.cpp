@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "kit/input_script.h"
@@ -18,15 +19,10 @@ std::uint16_t replayed_keyboard_key() {
 
 } // namespace
 
-void poll_keyboard(std::int16_t& scan, std::int16_t& character) {
-    auto key = plat::replaying() ? replayed_keyboard_key() : plat::poll_key();
-    if (!key) {
-        if (plat::keys_exhausted())
-            stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard");
-        scan = 0;
-        character = 0;
-        return;
-    }
+void wait_keyboard(std::int16_t& scan, std::int16_t& character) {
+    std::optional<std::uint16_t> key =
+        plat::replaying() ? replayed_keyboard_key() : plat::wait_key();
+    if (!key) stop_program(std::string(plat::program_name()) + ": no more keys from the keyboard");
     plat::save_key({static_cast<std::uint16_t>(*key >> 8), static_cast<std::uint16_t>(*key & 0xFF)},
                    plat::key_reader::keyboard, script_name());
     scan = static_cast<std::int16_t>(*key >> 8);
