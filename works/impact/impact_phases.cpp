@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "workbench/mms.h"
+#include "workbench/records/mms.h"
 
 namespace lab {
 

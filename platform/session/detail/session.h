@@ -1,5 +1,6 @@
 #pragma once
 // What the programs of a session hand each other when one starts another through run_command().
+#include "platform/private_room.h"
 #include <cstdint>
 
 namespace plat::detail {
