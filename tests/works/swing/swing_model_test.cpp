@@ -151,6 +151,23 @@ TEST(SwingModel, HarmonicFitNeedsThreePoints) {
     EXPECT_FALSE(swing::fit_harmonic(std::span(t).first(0), std::span(s).first(0)));
 }
 
+// Every fifth frame is a measured instant; the longest swing (2 m, 60 degrees) plays in its real
+// half period, well within the 15 s an experiment may take.
+TEST(SwingModel, AnimationPlaysTheHalfPeriodOnTheRealClock) {
+    for (double deg : amplitudes_deg)
+        for (double length : lengths) {
+            const std::array<int, 8> random{};
+            const swing::measured_points p = swing::measure(length, deg, random);
+            for (int i = 0; i < swing::POINT_COUNT; ++i)
+                EXPECT_FLOAT_EQ(float(swing::frame_time(i * swing::FRAMES_PER_POINT, p.period)),
+                                p.time[std::size_t(i)]);
+            const int played = (swing::FRAMES - 1) * swing::frame_pause_ms(p.period);
+            EXPECT_NEAR(played, 500 * p.period, 35) << deg << " degrees, " << length << " m";
+            EXPECT_LE(swing::FRAMES * swing::frame_pause_ms(p.period) + 300, 15000);
+        }
+    EXPECT_EQ(swing::FRAMES, 36);
+}
+
 TEST(SwingModel, Energies) {
     EXPECT_DOUBLE_EQ(swing::kinetic_energy(0.05, 2.0), 0.1);
     EXPECT_NEAR(swing::potential_energy(0.05, 1.0, swing::PI / 3), 0.05 * 9.8 * 0.5, 1e-15);
