@@ -180,4 +180,14 @@ double potential_energy(double mass, double length, double arc) {
     return mass * G * length * (1.0 - std::cos(arc / length));
 }
 
+interval_energy energy_over(double mass, double length, double t1, double s1, double t2,
+                            double s2) {
+    interval_energy e;
+    e.velocity = (s2 - s1) / (t2 - t1);
+    e.kinetic = kinetic_energy(mass, e.velocity);
+    e.potential = potential_energy(mass, length, (s1 + s2) / 2.0);
+    e.total = e.kinetic + e.potential;
+    return e;
+}
+
 } // namespace swing

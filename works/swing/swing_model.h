@@ -66,4 +66,14 @@ double harmonic_value(const harmonic_law& law, double t);
 double kinetic_energy(double mass, double velocity);
 double potential_energy(double mass, double length, double arc);
 
+// The energies over the interval between two measured points: the kinetic one of the mean
+// velocity, the potential one at the mean of the two arcs, as the ramp works take the mean height.
+struct interval_energy {
+    double velocity = 0; // m/s, the mean over the interval
+    double kinetic = 0;
+    double potential = 0;
+    double total = 0;
+};
+interval_energy energy_over(double mass, double length, double t1, double s1, double t2, double s2);
+
 } // namespace swing

@@ -168,6 +168,29 @@ TEST(SwingModel, AnimationPlaysTheHalfPeriodOnTheRealClock) {
     EXPECT_EQ(swing::FRAMES, 36);
 }
 
+// Over an interval of a fourteenth of the period the mean velocity stays within 1 % of the speed
+// at the interval's middle, and the energy over each interval within 5 % of m g L (1 - cos θ0)
+// (the mean velocity and the mean arc both fall short near the extremes).
+TEST(SwingModel, IntervalsOfNoiseFreePoints) {
+    const std::array<int, 8> noise_free = {100, 100, 100, 100, 100, 100, 100, 100};
+    for (double deg : amplitudes_deg) {
+        const double length = 1.0;
+        const double amplitude = deg * DEGREE;
+        const swing::measured_points p = swing::measure(length, deg, noise_free);
+        const double energy = 0.05 * 9.8 * length * (1 - std::cos(amplitude));
+        for (std::size_t i = 0; i + 1 < p.time.size(); ++i) {
+            const swing::interval_energy e =
+                swing::energy_over(0.05, length, p.time[i], p.arc[i], p.time[i + 1], p.arc[i + 1]);
+            const double middle = (p.time[i] + p.time[i + 1]) / 2.0;
+            const swing::pendulum_state s =
+                swing::integrate(length, amplitude, middle / 2000, 2000);
+            EXPECT_NEAR(e.velocity / (length * s.rate), 1.0, 0.01) << deg << " degrees, " << i;
+            EXPECT_NEAR(e.total / energy, 1.0, 0.05) << deg << " degrees, " << i;
+            EXPECT_DOUBLE_EQ(e.total, e.kinetic + e.potential);
+        }
+    }
+}
+
 TEST(SwingModel, Energies) {
     EXPECT_DOUBLE_EQ(swing::kinetic_energy(0.05, 2.0), 0.1);
     EXPECT_NEAR(swing::potential_energy(0.05, 1.0, swing::PI / 3), 0.05 * 9.8 * 0.5, 1e-15);
