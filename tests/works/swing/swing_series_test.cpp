@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "works/swing/swing_series.h"
+
+namespace {
+
+TEST(SwingSeries, TwentyKeptTheOldestDropped) {
+    swing::swing_series series;
+    for (int i = 1; i <= 21; ++i)
+        swing::add_entry(series, {0.1f * i, 5.0f});
+    EXPECT_EQ(series.count, 20);
+    EXPECT_FLOAT_EQ(series.entries[0].length, 0.2f);
+    EXPECT_FLOAT_EQ(series.entries[19].length, 2.1f);
+}
+
+// A length of 9.8 / (4 pi^2) m has the small-angle period 1 s.
+TEST(SwingSeries, TheoryOfTheTableAndThePlots) {
+    const float length = float(9.8 / (4 * M_PI * M_PI));
+    struct theory_case {
+        float amplitude_deg;
+        float exact; // s: the elliptic period
+    };
+    for (const theory_case c : {theory_case{5, 1.000476f}, theory_case{60, 1.073182f}}) {
+        const swing::series_entry e{length, c.amplitude_deg, 1.1f, 0.02f, 9.7f, 0.1f, true, true};
+        const swing::table_values t = swing::theory_of(e);
+        EXPECT_NEAR(t.period_small, 1.0f, 1e-6f);
+        EXPECT_NEAR(t.period_exact, c.exact, 1e-6f);
+        EXPECT_NEAR(swing::period_squared(e), 1.21f, 1e-6f);
+        EXPECT_NEAR(swing::period_squared_error(e), 0.044f, 1e-6f);
+        EXPECT_NEAR(swing::relative_period(e), 1.1f, 1e-6f);
+        EXPECT_NEAR(swing::relative_period_error(e), 0.02f, 1e-6f);
+        EXPECT_NEAR(swing::exact_slope(c.amplitude_deg) / swing::small_angle_slope(),
+                    double(c.exact) * c.exact, 1e-5);
+    }
+    EXPECT_NEAR(swing::small_angle_slope(), 4.0284, 1e-4);
+}
+
+} // namespace

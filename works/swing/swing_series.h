@@ -1,0 +1,45 @@
+#pragma once
+// The pendulum's series of experiments over lengths and amplitudes, and the theory its table and
+// plots compare with. Entry 0 is the oldest; a full series drops it for the newest.
+#include <array>
+#include <cstdint>
+
+namespace swing {
+
+inline constexpr int SERIES_CAPACITY = 20;
+
+struct series_entry {
+    float length = 0;        // m
+    float amplitude_deg = 0; // degree
+    float period_mean = 0;   // s, of the typed periods
+    float period_rms = 0;
+    float g_mean = 0; // m/s^2, of the typed values
+    float g_rms = 0;
+    bool has_period = false;
+    bool has_g = false;
+};
+
+struct swing_series {
+    std::int16_t count = 0;
+    std::array<series_entry, SERIES_CAPACITY> entries{};
+};
+
+void add_entry(swing_series& series, const series_entry& entry);
+
+// One row of the table of experiments: the measured period and the two of the theory.
+struct table_values {
+    float period_small = 0; // 2 pi sqrt(L / g)
+    float period_exact = 0; // 4 sqrt(L / g) K(sin(theta0 / 2))
+};
+table_values theory_of(const series_entry& entry);
+
+// The plots' points and theory: T^2 against L, and T / T_small against the amplitude.
+float period_squared(const series_entry& entry);
+float period_squared_error(const series_entry& entry); // 2 T dT
+float relative_period(const series_entry& entry);
+float relative_period_error(const series_entry& entry); // dT / T_small
+// The small-angle line's slope, 4 pi^2 / g, and the exact line's at an amplitude.
+double small_angle_slope();
+double exact_slope(double amplitude_deg);
+
+} // namespace swing
