@@ -103,10 +103,6 @@ double frame_time(int frame, double period) {
     return period / 2.0 * frame / (FRAMES - 1);
 }
 
-int frame_pause_ms(double period) {
-    return int(1000.0 * period / 2.0 / (FRAMES - 1));
-}
-
 measured_points measure(double length, double amplitude_deg,
                         std::span<const int, POINT_COUNT> random) {
     const double amplitude = amplitude_deg * DEGREE;

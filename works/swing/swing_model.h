@@ -16,7 +16,8 @@ inline constexpr std::array<float, 5> AMPLITUDES_DEG = {5.0f, 10.0f, 20.0f, 40.0
 inline constexpr int STEPS_PER_PERIOD = 2800;
 inline constexpr int POINT_COUNT = 8;
 inline constexpr int STEPS_PER_POINT = STEPS_PER_PERIOD / 14;
-// The animation shows the half period on the real clock, the points on every fifth frame.
+// The animation shows the half period, paced by the clock as the ramp works' runs are
+// (lab::pace_of), the points on every fifth frame.
 inline constexpr int FRAMES_PER_POINT = 5;
 inline constexpr int FRAMES = (POINT_COUNT - 1) * FRAMES_PER_POINT + 1;
 
@@ -42,8 +43,6 @@ double energy_per_mass(const pendulum_state& s, double length);
 double angle_at(double length, double amplitude_rad, double t);
 
 double frame_time(int frame, double period);
-// The pause after each frame, so that the frames last the half period.
-int frame_pause_ms(double period);
 
 struct measured_points {
     std::array<float, POINT_COUNT> time{}; // s, exactly i T / 14

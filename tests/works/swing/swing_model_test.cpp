@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "experiment/motion_model.h"
 #include "works/swing/swing_model.h"
 
 namespace {
@@ -151,9 +152,9 @@ TEST(SwingModel, HarmonicFitNeedsThreePoints) {
     EXPECT_FALSE(swing::fit_harmonic(std::span(t).first(0), std::span(s).first(0)));
 }
 
-// Every fifth frame is a measured instant; the longest swing (2 m, 60 degrees) plays in its real
-// half period, well within the 15 s an experiment may take.
-TEST(SwingModel, AnimationPlaysTheHalfPeriodOnTheRealClock) {
+// Every fifth frame is a measured instant; paced as the ramp works' runs, the longest swing (2 m,
+// 60 degrees) plays at the natural pace, well within the 15 s an experiment may take.
+TEST(SwingModel, AnimationPlaysTheHalfPeriod) {
     for (double deg : amplitudes_deg)
         for (double length : lengths) {
             const std::array<int, 8> random{};
@@ -161,9 +162,10 @@ TEST(SwingModel, AnimationPlaysTheHalfPeriodOnTheRealClock) {
             for (int i = 0; i < swing::POINT_COUNT; ++i)
                 EXPECT_FLOAT_EQ(float(swing::frame_time(i * swing::FRAMES_PER_POINT, p.period)),
                                 p.time[std::size_t(i)]);
-            const int played = (swing::FRAMES - 1) * swing::frame_pause_ms(p.period);
-            EXPECT_NEAR(played, 500 * p.period, 35) << deg << " degrees, " << length << " m";
-            EXPECT_LE(swing::FRAMES * swing::frame_pause_ms(p.period) + 300, 15000);
+            const lab::animation_pace pace = lab::pace_of(p.period / 2, swing::FRAMES);
+            EXPECT_EQ(pace.speedup, 1) << deg << " degrees, " << length << " m";
+            EXPECT_LE(swing::FRAMES * pace.frame_pause_ms + lab::FINAL_PAUSE_MS,
+                      lab::LONGEST_ANIMATION_MS);
         }
     EXPECT_EQ(swing::FRAMES, 36);
 }
