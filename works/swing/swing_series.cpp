@@ -14,6 +14,10 @@ constexpr double DEGREE = PI / 180.0;
 
 } // namespace
 
+bool length_accepted(float length) {
+    return length >= float(MIN_LENGTH) && length <= float(MAX_LENGTH);
+}
+
 void add_entry(swing_series& series, const series_entry& entry) {
     if (series.count == SERIES_CAPACITY)
         std::shift_left(series.entries.begin(), series.entries.end(), 1);

@@ -7,6 +7,12 @@
 namespace swing {
 
 inline constexpr int SERIES_CAPACITY = 20;
+// The amplitude menu starts on 20 degrees, the length at 0.5 m.
+inline constexpr int FIRST_AMPLITUDE_ROW = 2;
+inline constexpr float FIRST_LENGTH = 0.5f;
+
+// A length typed for an experiment: 0.1 to 2.0 m, both ends included.
+bool length_accepted(float length);
 
 struct series_entry {
     float length = 0;        // m

@@ -6,6 +6,19 @@
 
 namespace {
 
+TEST(SwingSeries, LengthsFromATenthToTwoMetres) {
+    struct length_case {
+        float length;
+        bool accepted;
+    };
+    const length_case cases[] = {{0.1f, true},    {2.0f, true},    {0.5f, true},
+                                 {0.099f, false}, {2.001f, false}, {0.0f, false},
+                                 {-1.0f, false},  {NAN, false},    {INFINITY, false}};
+    for (const length_case& c : cases)
+        EXPECT_EQ(swing::length_accepted(c.length), c.accepted) << c.length << " m";
+    EXPECT_TRUE(swing::length_accepted(swing::FIRST_LENGTH));
+}
+
 TEST(SwingSeries, TwentyKeptTheOldestDropped) {
     swing::swing_series series;
     for (int i = 1; i <= 21; ++i)
