@@ -72,6 +72,12 @@ double period_ratio(double amplitude_deg) {
     return 2.0 / PI * elliptic_k(std::sin(amplitude_deg * DEGREE / 2.0));
 }
 
+double g_from_period(double length, double period, double amplitude_deg) {
+    const double a2 = amplitude_deg * DEGREE * amplitude_deg * DEGREE;
+    const double correction = 1.0 + a2 / 16.0 + 11.0 * a2 * a2 / 3072.0;
+    return 4.0 * PI * PI * length / (period * period) * correction * correction;
+}
+
 pendulum_state rk4_step(const pendulum_state& s, double length, double h) {
     const pendulum_state k1 = derivative(s, length);
     const pendulum_state k2 = derivative(advanced(s, k1, h / 2.0), length);

@@ -28,6 +28,10 @@ double exact_period(double length, double amplitude_rad);
 // T / T_small for an amplitude in degrees: the exact curve of the plot against the amplitude.
 double period_ratio(double amplitude_deg);
 
+// g from a measured period, with the amplitude's correction to the fourth power of the amplitude
+// (what the calculator can reckon): 4 pi^2 L / T^2 (1 + a^2/16 + 11 a^4/3072)^2.
+double g_from_period(double length, double period, double amplitude_deg);
+
 struct pendulum_state {
     double angle = 0; // rad
     double rate = 0;  // rad/s

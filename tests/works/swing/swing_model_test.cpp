@@ -42,6 +42,18 @@ TEST(SwingModel, EllipticIntegralKnownValues) {
     EXPECT_NEAR(swing::period_ratio(60), 1.073182, 1e-6);
 }
 
+// From the exact period the corrected g is 9.8 within 0.1 % up to 60 degrees; the small-angle
+// formula alone gives 8.51 at 60 degrees.
+TEST(SwingModel, GFromThePeriodWithTheAmplitudesCorrection) {
+    for (double deg : amplitudes_deg) {
+        const double period = swing::exact_period(1.3, deg * DEGREE);
+        EXPECT_NEAR(swing::g_from_period(1.3, period, deg), 9.8, 9.8e-3) << deg << " degrees";
+    }
+    const double period = swing::exact_period(1.0, 60 * DEGREE);
+    EXPECT_NEAR(4 * swing::PI * swing::PI / (period * period), 8.509, 1e-3);
+    EXPECT_DOUBLE_EQ(swing::g_from_period(1.0, 2.0, 0), swing::PI * swing::PI);
+}
+
 TEST(SwingModel, IntegrationKeepsTheExactPeriod) {
     for (double length : lengths)
         for (double deg : amplitudes_deg) {
