@@ -12,7 +12,7 @@ namespace {
 
 constexpr double G = 9.8;
 constexpr double DEGREE = PI / 180.0;
-constexpr int TRIAL_PERIODS = 400;
+constexpr int TRIAL_PERIODS = 1000;
 constexpr double GOLDEN = 0.6180339887498949;
 
 pendulum_state derivative(const pendulum_state& s, double length) {
@@ -135,7 +135,7 @@ std::optional<harmonic_law> fit_harmonic(std::span<const double> t, std::span<co
         latest = std::max(latest, ti);
     if (latest <= 0) return std::nullopt;
     const double lo = 1.2 * latest;
-    const double step = (4.0 * latest - lo) / (TRIAL_PERIODS - 1);
+    const double step = (10.0 * latest - lo) / (TRIAL_PERIODS - 1);
     int best = 0;
     double best_residual = try_period(t, s, lo).residual;
     for (int i = 1; i < TRIAL_PERIODS; ++i) {

@@ -46,6 +46,7 @@ double energy_per_mass(const pendulum_state& s, double length);
 // The angle at time t from the release, with steps of at most T / STEPS_PER_PERIOD.
 double angle_at(double length, double amplitude_rad, double t);
 
+// The instant of an animation frame: frame FRAMES - 1 is the half period.
 double frame_time(int frame, double period);
 
 struct measured_points {
@@ -61,8 +62,9 @@ struct harmonic_law {
     double amplitude = 0; // A of s = A cos(2 pi t / T)
     double period = 0;    // T
 };
-// Least squares: A linear for a given period, the period by a search over 1.2 .. 4 times the
-// latest time; none for fewer than 3 points.
+// Least squares: A linear for a given period, the period by a search over 1.2 .. 10 times the
+// latest time (three points of the start left after rejection span a seventh of the period);
+// none for fewer than 3 points.
 std::optional<harmonic_law> fit_harmonic(std::span<const double> t, std::span<const double> s);
 double harmonic_value(const harmonic_law& law, double t);
 

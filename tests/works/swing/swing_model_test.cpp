@@ -157,6 +157,25 @@ TEST(SwingModel, HarmonicFitOfMeasuredPoints) {
     }
 }
 
+// The points a rejection leaves: any three or more of the eight still give the law.
+TEST(SwingModel, HarmonicFitOfThePointsLeft) {
+    const double period = 1.7;
+    const std::vector<double> all = times_of(period);
+    for (const std::vector<int>& kept : std::vector<std::vector<int>>{
+             {0, 1, 2}, {5, 6, 7}, {0, 3, 7}, {1, 2, 3, 4, 5}, {2, 4, 6}}) {
+        std::vector<double> t;
+        std::vector<double> s;
+        for (int i : kept) {
+            t.push_back(all[std::size_t(i)]);
+            s.push_back(0.2 * std::cos(2 * swing::PI * t.back() / period));
+        }
+        const auto law = swing::fit_harmonic(t, s);
+        ASSERT_TRUE(law);
+        EXPECT_NEAR(law->period / period, 1.0, 1e-9) << "from point " << kept.front();
+        EXPECT_NEAR(law->amplitude / 0.2, 1.0, 1e-9) << "from point " << kept.front();
+    }
+}
+
 TEST(SwingModel, HarmonicFitNeedsThreePoints) {
     const std::vector<double> t = {0.0, 0.1};
     const std::vector<double> s = {0.1, 0.05};
