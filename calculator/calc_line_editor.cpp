@@ -4,6 +4,7 @@
 
 #include "calculator/calculator.h"
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/marked_text.h"
 #include "kit/metrics.h"
 #include "platform/raster/font.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr std::int16_t max_length = 50;
 constexpr std::int16_t text_colour = 7;
 constexpr std::int16_t blink_polls = 500;
-
-constexpr std::int16_t scan_left = 75;
-constexpr std::int16_t scan_right = 77;
-constexpr std::int16_t scan_insert = 82;
-constexpr std::int16_t scan_delete = 83;
 
 bool accepted(std::int16_t c) {
     return (c >= '0' && c <= '9') || c == '.' || (c >= 65 && c <= 122) || c == '*' || c == '+' ||
@@ -185,27 +181,27 @@ std::int16_t calc_line_editor(std::int16_t x, std::int16_t y, const calc_area& m
     for (;;) {
         std::int16_t scan = 0;
         std::int16_t character = 0;
-        kit::poll_keyboard(scan, character);
+        kit::wait_keyboard(scan, character);
         if (accepted(character)) {
             type_character(s, static_cast<char>(character));
-        } else if (character == 8 && s.cursor >= 0) {
+        } else if (character == kit::keys::backspace_character && s.cursor >= 0) {
             backspace(s);
-        } else if (scan == scan_left && s.cursor >= 0) {
+        } else if (scan == kit::keys::left && s.cursor >= 0) {
             draw_underline(s, false);
             --s.cursor;
             s.cursor_x = static_cast<std::int16_t>(s.cursor_x - s.width_of(s.cursor + 1));
-        } else if (scan == scan_right && s.cursor < s.last) {
+        } else if (scan == kit::keys::right && s.cursor < s.last) {
             if (s.result_shown && !s.insert) s.insert = true;
             draw_underline(s, false);
             ++s.cursor;
             s.cursor_x = static_cast<std::int16_t>(s.cursor_x + s.width_of(s.cursor));
-        } else if (scan == scan_delete && s.cursor < s.last) {
+        } else if (scan == kit::keys::del && s.cursor < s.last) {
             delete_right(s);
-        } else if (character == 13 && !s.result_shown && s.last >= 0) {
+        } else if (character == kit::keys::enter_character && !s.result_shown && s.last >= 0) {
             enter(s);
-        } else if (scan == scan_insert) {
+        } else if (scan == kit::keys::insert) {
             s.insert = !s.insert;
-        } else if (character == 27) {
+        } else if (character == kit::keys::esc_character) {
             draw_underline(s, false);
             return 0;
         } else if (++s.idle_polls >= blink_polls) {

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator: a pop-up window opened with F10 from an input field, where an expression typed
 // on the real keyboard is evaluated. It is the one part of the programs that reads the real
-// keyboard (kit::poll_keyboard), never the input script.
+// keyboard (kit::wait_keyboard), never the input script.
 //
 // Each program's entry owns its calculator and hands it to the kit's input fields:
 //   calc::calculator calculator({0, 25});

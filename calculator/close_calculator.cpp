@@ -21,7 +21,7 @@ void close_calculator(calculator& c) {
     std::int16_t scan = 0;
     std::int16_t character = 0;
     do
-        kit::poll_keyboard(scan, character);
+        kit::wait_keyboard(scan, character);
     while (scan != f10);
 
     plat::put_image(w.x1, w.y1, under_prompt);

@@ -19,7 +19,6 @@ namespace lab {
 
 namespace {
 
-constexpr int BODY_COLOUR = 12;
 constexpr int MARKER_COLOUR = 6;
 constexpr int LAMP_OFF = 7;
 constexpr int LAMP_ON = 14;
@@ -32,121 +31,6 @@ plat::saved_image save_or_stop(int x1, int y1, int x2, int y2) {
     } catch (const std::bad_alloc&) {
         kit::stop_program("ramp: not enough memory for the images of the experiment");
     }
-}
-
-struct rect {
-    int left, top, right, bottom;
-};
-
-// The picture of one run: its world window, the inner drawing rectangle and the body's size.
-struct scene {
-    int motion_kind = 0;
-    float path_length = 0;
-    double alpha = 0;
-    float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    int rx = 0, ry = 0;                 // ball or cylinder
-    int nx = 0, ny = 0, ax = 0, ay = 0; // block corner offsets
-
-    void map(float x, float y, std::int16_t& px, std::int16_t& py) const {
-        kit::world_to_screen(x, y, x_max, x_min, y_max, y_min, static_cast<std::int16_t>(x0),
-                             static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y0),
-                             static_cast<std::int16_t>(y1), px, py);
-    }
-};
-
-// The body after travelling c (the height for the free fall): its sprite box and, for the
-// block, its polygon.
-struct body {
-    rect box{};
-    std::array<plat::point, 4> corners{};
-};
-
-body place_body(const scene& s, float c) {
-    body b;
-    std::int16_t px = 0, py = 0;
-    const float sa = static_cast<float>(std::sin(s.alpha));
-    const float ca = static_cast<float>(std::cos(s.alpha));
-    if (s.motion_kind == 0) {
-        s.map(0, c, px, py);
-    } else if (s.motion_kind == 1) {
-        const float along = s.path_length - c;
-        s.map(along * ca - BALL_RADIUS * sa, along * sa + BALL_RADIUS * ca, px, py);
-    } else {
-        const float along = s.path_length - c;
-        s.map(along * ca, along * sa, px, py);
-        b.corners = {plat::point{px, py}, plat::point{px - s.nx, py - s.ny},
-                     plat::point{px + s.ax - s.nx, py - s.ay - s.ny},
-                     plat::point{px + s.ax, py - s.ay}};
-        b.box = {px - s.nx, py - s.ay - s.ny, px + s.ax, py};
-        return b;
-    }
-    b.box = {px - s.rx, py - s.ry, px + s.rx, py + s.ry};
-    return b;
-}
-
-void draw_body(const scene& s, const body& b) {
-    plat::set_colour(BODY_COLOUR);
-    if (s.motion_kind == 2)
-        plat::fill_polygon(b.corners);
-    else
-        plat::fill_ellipse(b.box.left, b.box.top, b.box.right, b.box.bottom);
-}
-
-scene make_scene(const lab_setup& setup, const animation_area& area, const motion_model& m) {
-    scene s;
-    s.motion_kind = setup.motion_kind;
-    s.path_length = m.path_length;
-    s.alpha = setup.plane_angle_deg * DEGREE;
-    s.x0 = area.anim_left + 20;
-    s.x1 = area.anim_right - 20;
-    s.y0 = area.anim_top + 14;
-    s.y1 = area.anim_bottom - 14;
-    if (setup.motion_kind == 0) {
-        s.x_min = -0.3f;
-        s.x_max = 0.3f;
-        s.y_min = 0;
-        s.y_max = m.path_length;
-        s.rx = static_cast<int>((s.x1 - s.x0) * 0.02f * 1.6666666f + 0.5f);
-        s.ry = static_cast<int>(s.rx * 0.7f);
-        return s;
-    }
-    const float extent = std::max(plane_base_cm * 0.011f,
-                                  static_cast<float>(std::sin(plane_angle_limit_deg * DEGREE)) *
-                                      m.path_length * 1.1f);
-    s.x_min = s.y_min = 0;
-    s.x_max = s.y_max = extent;
-    const float kx = (s.x1 - s.x0) / extent;
-    const float ky = (s.y1 - s.y0) / extent;
-    const float sa = static_cast<float>(std::sin(s.alpha));
-    const float ca = static_cast<float>(std::cos(s.alpha));
-    if (setup.motion_kind == 1) {
-        s.rx = static_cast<int>(kx * BALL_RADIUS + 0.5f);
-        s.ry = static_cast<int>(ky * BALL_RADIUS + 0.5f);
-    } else {
-        s.nx = static_cast<int>(sa * kx * BLOCK_HALF_SIZE + 0.5f);
-        s.ny = static_cast<int>(ca * ky * BLOCK_HALF_SIZE + 0.5f);
-        s.ax = static_cast<int>(ca * kx * BLOCK_HALF_SIZE * 2 + 0.5f);
-        s.ay = static_cast<int>(sa * ky * BLOCK_HALF_SIZE * 2 + 0.5f);
-    }
-    return s;
-}
-
-void draw_static_picture(const scene& s) {
-    plat::set_colour(0);
-    if (s.motion_kind == 0) {
-        plat::line(s.x0, s.y0, s.x1, s.y0);
-        plat::line(s.x1, s.y1 + s.ry + 1, s.x0, s.y1 + s.ry + 1);
-        return;
-    }
-    const float base = plane_base_cm * 0.011f;
-    const float height = s.path_length * 1.1f * static_cast<float>(std::sin(s.alpha));
-    std::int16_t px = 0, foot_y = 0, top_y = 0;
-    s.map(base, 0, px, foot_y);
-    s.map(base, height, px, top_y);
-    plat::line(s.x0, s.y1, px, s.y1);
-    plat::line(px, s.y1, px, top_y);
-    plat::line(px, top_y, s.x0, s.y1);
 }
 
 // "раз" or "раза" after the number n, as Russian counts times.
@@ -173,7 +57,8 @@ void draw_lamp(int cx, int cy, int colour) {
 
 } // namespace
 
-run_result run_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+run_result run_experiment(const apparatus& app, const lab_setup& setup,
+                          const kit::window_record& workbench_bar,
                           const kit::window_record& results_title,
                           kit::window_record& prompt_window, plotter::graph_frame_state& frame,
                           std::int16_t count) {
@@ -205,21 +90,28 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
         plat::bar(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom);
     }
 
-    const motion_model m = make_motion_model(setup);
+    const motion_model m = app.model(setup);
     r.path_length = m.path_length;
     const float total = m.total_time;
-    const scene s = make_scene(setup, a, m);
+    scene s;
+    s.path_length = m.path_length;
+    s.alpha = setup.plane_angle_deg * DEGREE;
+    s.x0 = a.anim_left + 20;
+    s.x1 = a.anim_right - 20;
+    s.y0 = a.anim_top + 14;
+    s.y1 = a.anim_bottom - 14;
+    app.lay_out(s, setup, m);
     const int frames = (count - 1) * FRAMES_PER_POINT + 1;
     const animation_pace pace = pace_of(total, frames);
     for (int page : {0, 1}) {
         plat::set_drawing_page(page);
-        draw_static_picture(s);
+        app.draw_apparatus(s);
         if (pace.speedup > 1) draw_speedup_note(a, pace.speedup);
     }
 
     // Each page keeps the background under the body it shows, to erase it two frames later.
     plat::set_drawing_page(0);
-    body current = place_body(s, coordinate_at(m, setup.motion_kind, 0));
+    body_image current = app.place_body(s, app.coordinate(setup, m, 0));
     std::array<plat::saved_image, 2> under;
     std::array<plat::point, 2> under_at{};
     for (int page : {0, 1}) {
@@ -229,7 +121,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     }
     for (int page : {0, 1}) {
         plat::set_drawing_page(page);
-        draw_body(s, current);
+        app.draw_body(s, current);
     }
 
     result.graph = prepare_measured_graph(frame, results_title, setup.measured_caption_index, total,
@@ -258,14 +150,14 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
         draw_lamp(lamp_x, lamp_y, lamp_age >= 1 ? LAMP_OFF : LAMP_ON);
         ++lamp_age;
         const float t = frame_time(k, frames, total);
-        const float c = coordinate_at(m, setup.motion_kind, t);
+        const float c = app.coordinate(setup, m, t);
 
         plat::put_image(under_at[page].x, under_at[page].y, under[page]);
-        current = place_body(s, c);
+        current = app.place_body(s, c);
         under[page] =
             save_or_stop(current.box.left, current.box.top, current.box.right, current.box.bottom);
         under_at[page] = {current.box.left, current.box.top};
-        draw_body(s, current);
+        app.draw_body(s, current);
         kit::wait_ms(pace.frame_pause_ms);
 
         if (k % FRAMES_PER_POINT != 0) continue;
@@ -291,7 +183,7 @@ run_result run_experiment(const lab_setup& setup, const kit::window_record& work
     draw_lamp(lamp_x, lamp_y, LAMP_OFF);
     plat::set_drawing_page(0);
     plat::put_image(under_at[0].x, under_at[0].y, under[0]);
-    draw_body(s, current);
+    app.draw_body(s, current);
     draw_lamp(lamp_x, lamp_y, LAMP_OFF);
     plat::set_displayed_page(0);
     return result;

@@ -1,9 +1,10 @@
 #pragma once
-// One virtual experiment: the body of the lab set-up moves in the animation area on the right of
-// the workbench, flicker-free on the two pages, and is measured at `count` equally spaced instants
-// marked on the measured graph at the left.
+// One virtual experiment: the body of the work's apparatus moves in the animation area on the right
+// of the workbench, flicker-free on the two pages, and is measured at `count` equally spaced
+// instants marked on the measured graph at the left.
 #include <cstdint>
 
+#include "experiment/apparatus.h"
 #include "experiment/experiment.h"
 #include "experiment/lab_setup.h"
 #include "experiment/measured_graph.h"
@@ -31,7 +32,8 @@ struct run_result {
 // itself out from them. The start prompt is drawn in prompt_window (its horizontal area set to
 // the animation's), and the measured graph is laid out with the plotter's frame state. count is
 // kept within 2..POINT_CAPACITY.
-run_result run_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+run_result run_experiment(const apparatus& app, const lab_setup& setup,
+                          const kit::window_record& workbench_bar,
                           const kit::window_record& results_title,
                           kit::window_record& prompt_window, plotter::graph_frame_state& frame,
                           std::int16_t count);

@@ -1,16 +1,27 @@
 #pragma once
-// The lab set-up of a laboratory work: what moves and how its results are processed. The work
-// owns it and lends it to the workbench and the experiment run.
+// The lab set-up of a laboratory work: what moves, at which angle, with which mass. The work owns
+// it and lends it to the workbench and the experiment run; how its results are processed is the
+// work's description (workbench/work_description.h).
+#include <cstddef>
 #include <cstdint>
 
 namespace lab {
 
+// How the body moves, which chooses the motion model and the experiment's picture.
+enum class motion : std::int16_t { free_fall, rolling, sliding };
+
+// What moves: the free-fall body or the block (plain), or one of the rolling bodies.
+enum class body : std::int16_t { plain = 0, ball = 1, solid_cylinder = 2, hollow_cylinder = 3 };
+
+// The body's index into the bodies' constants (experiment/physical_constants.h).
+constexpr std::size_t index_of(body b) {
+    return static_cast<std::size_t>(b);
+}
+
 struct lab_setup {
-    std::int16_t motion_kind = 0; // 0 free fall, 1 rolling body, 2 sliding block
-    // 0 free-fall body or block, 1 ball, 2 solid cylinder, 3 hollow cylinder.
-    std::int16_t body_kind = 0;
-    std::int16_t body_slips = 0;         // rolling body only: it slides at this angle
-    std::int16_t processing_variant = 0; // 1 friction work (block), 0 energy conservation
+    lab::motion motion_kind = motion::free_fall;
+    body body_kind = body::plain;
+    bool body_slips = false; // rolling body only: it slides at this angle
     float plane_angle_deg = 0;
     float body_mass = 0;                     // kg
     std::int16_t measured_caption_index = 0; // 0 time/height, 1 time/distance

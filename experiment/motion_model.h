@@ -20,11 +20,16 @@ struct motion_model {
     float total_time = 0;   // s; 1.0 for a body that cannot move
 };
 
-// From motion_kind, body_kind, body_slips and plane_angle_deg.
+// The free fall from FREE_FALL_HEIGHT; the rolling body (by body_kind, and whether it slips) and
+// the sliding block on the plane at plane_angle_deg.
+motion_model free_fall_model(const lab_setup& setup);
+motion_model rolling_model(const lab_setup& setup);
+motion_model sliding_model(const lab_setup& setup);
+// The model of the set-up's motion.
 motion_model make_motion_model(const lab_setup& setup);
 // The coordinate at time t: the height above the floor for the free fall (path_length down to
 // 0), the distance travelled down the slope otherwise (0 up to path_length).
-float coordinate_at(const motion_model& m, int motion_kind, float t);
+float coordinate_at(const motion_model& m, lab::motion motion, float t);
 // Time of frame k of a run of `frames` frames.
 float frame_time(int k, int frames, float total_time);
 // How the animation of a run of `frames` frames plays: each frame waits 200 ms for every second

@@ -36,11 +36,11 @@ void read_script_key(std::int16_t& scan, std::int16_t& character);
 void read_script_key_nowait(std::int16_t& scan, std::int16_t& character);
 // Waits ms milliseconds (nothing for 0 or less) without spinning.
 void wait_ms(std::int32_t ms);
-// The real keyboard without waiting: scan 0..255 and the character sign-extended (128..255 come
-// out as -128..-1), both 0 when no key is waiting. When no key can ever come again (the keyboard
-// feed is spent or the window is gone) the program stops, as at the end of the script. In a replay
-// every poll takes the session's next key.
-void poll_keyboard(std::int16_t& scan, std::int16_t& character);
+// The next key of the real keyboard, sleeping until it comes: scan 0..255 and the character
+// sign-extended (128..255 come out as -128..-1). When no key can ever come again (the keyboard
+// feed is spent, the window is gone, the session ends) the program stops, as at the end of the
+// script. In a replay it takes the session's next key.
+void wait_keyboard(std::int16_t& scan, std::int16_t& character);
 // The next key of a replayed session (LAB_REPLAY), for the script readers and the keyboard poll
 // alike; stops the program when the saved session is spent or the session was closed.
 plat::key_record take_replayed_key();

@@ -4,6 +4,7 @@
 
 #include "kit/calculator_hook.h"
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/marked_text.h"
 #include "kit/metrics.h"
 #include "platform/raster/screen.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Keys other than the field's own between two blinks of the cursor underline.
 constexpr int blink_keys = 500;
-constexpr std::int16_t scan_f10 = 68;
 
 struct line_state {
     const line_field& f;
@@ -91,19 +91,19 @@ line_edit edit_line(const line_field& field) {
         read_script_key_nowait(scan, character);
         if (field.accepts && field.accepts(character)) {
             s.type(static_cast<char>(character));
-        } else if (character == 8) {
+        } else if (character == keys::backspace_character) {
             if (!s.typed.empty()) s.rub_out();
-        } else if (character == 13) {
+        } else if (character == keys::enter_character) {
             if (s.typed.empty() && !field.empty_enter_ends) continue;
             if (field.takes_entry && !field.takes_entry(s.typed)) continue;
             s.underline(field.fill);
             s.leave(edit_end::enter);
             return {edit_end::enter, std::move(s.typed)};
-        } else if (character == 27) {
+        } else if (character == keys::esc_character) {
             s.escape_clear();
             s.leave(edit_end::escape);
             return {edit_end::escape, std::move(s.typed)};
-        } else if (scan == scan_f10) {
+        } else if (scan == keys::f10) {
             open_calculator_from_field();
         } else if (++other_keys % blink_keys == 0) {
             s.underline_shown = !s.underline_shown;

@@ -5,6 +5,7 @@
 
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "platform/raster/cp866.h"
@@ -153,14 +154,14 @@ void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t
     for (;;) {
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
-        if (scan == 72) {
+        if (scan == keys::up) {
             move_to_row(current == 0 ? n : static_cast<std::int16_t>(current - 1));
-        } else if (scan == 80) {
+        } else if (scan == keys::down) {
             move_to_row(current == n ? 0 : static_cast<std::int16_t>(current + 1));
-        } else if (character == 27) {
+        } else if (character == keys::esc_character) {
             move_to_row(n);
             break;
-        } else if (character == 13) {
+        } else if (character == keys::enter_character) {
             break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
@@ -165,12 +166,12 @@ std::int16_t menu_bar(menu_bar_state& state, std::int16_t n,
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
         std::int16_t next = current;
-        if (scan == 75) {
+        if (scan == keys::left) {
             next = current == 0 ? static_cast<std::int16_t>(n - 1)
                                 : static_cast<std::int16_t>(current - 1);
-        } else if (scan == 77) {
+        } else if (scan == keys::right) {
             next = current == n - 1 ? 0 : static_cast<std::int16_t>(current + 1);
-        } else if (character == 27) {
+        } else if (character == keys::esc_character) {
             selection = exit_index;
             b.fill_cell(current, colours.bar_fill);
             b.draw_label(current, true);
@@ -183,7 +184,7 @@ std::int16_t menu_bar(menu_bar_state& state, std::int16_t n,
             b.unhighlight_item(current);
             current = next;
             if (!b.highlight_item(current)) return 1;
-        } else if (character == 13) {
+        } else if (character == keys::enter_character) {
             selection = current;
             b.fill_cell(current, colours.chosen);
             b.draw_label(current, true);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
@@ -96,16 +97,16 @@ std::int16_t yes_no_choice(yes_no_state& state, std::int16_t& answer, choice_pha
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
         int next = current;
-        if (scan == 75 || scan == 77) {
+        if (scan == keys::left || scan == keys::right) {
             next = 1 - current;
-        } else if (character == 27) {
+        } else if (character == keys::esc_character) {
             answer = 2;
             return 0;
         } else if (static_cast<char>(character & 0xFF) == options[0][0]) {
             next = 0;
         } else if (static_cast<char>(character & 0xFF) == options[1][0]) {
             next = 1;
-        } else if (character == 13) {
+        } else if (character == keys::enter_character) {
             c.draw_option(current, false);
             answer = static_cast<std::int16_t>(current);
             return 0;

@@ -1,5 +1,6 @@
 #include "launcher/directory_dialog.h"
 
+#include "kit/lab_palette.h"
 #include "kit/line_editor.h"
 #include "kit/metrics.h"
 #include "launcher/question_beside_choice.h"
@@ -11,10 +12,8 @@ namespace {
 
 // White boxes with light blue borders: black text and the directory in light red, or the question
 // in blue.
-constexpr kit::box_colours field_colours{
-    .fill = 15, .text = 0, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours question_colours{
-    .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
+constexpr kit::box_colours field_colours = kit::palette::field;
+constexpr kit::box_colours question_colours = kit::palette::question;
 constexpr std::size_t field_characters = 59;
 // Typed characters stop this far before the field's right end.
 constexpr std::int16_t echo_end_room = 17;

@@ -1,6 +1,7 @@
 #include "launcher/font_search.h"
 
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "platform/dos/drives.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"
@@ -67,8 +68,8 @@ std::optional<font_location> find_font(std::string_view start_directory,
         plat::print_out("ESC- для выхода\n"_cp);
         for (;;) {
             std::int16_t character = next_character();
-            if (character == 13) break;
-            if (character == 27) return std::nullopt;
+            if (character == kit::keys::enter_character) break;
+            if (character == kit::keys::esc_character) return std::nullopt;
         }
     }
 }

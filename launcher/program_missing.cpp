@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::size_t longest_shown = 76;
 
 // The error colours of the prompts that wait for a key: white on light red.
-constexpr kit::box_colours colours{.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7};
+constexpr kit::box_colours colours = kit::palette::message;
 
 } // namespace
 

@@ -12,7 +12,7 @@ using graph_caption_record = std::array<kit::marked_text, 4>;
 // The measured graph by measured_caption_index: time/height, time/distance.
 const std::array<graph_caption_record, 2>& measured_captions();
 const graph_caption_record& velocity_caption();
-// The energy graph by processing_variant: over time, over path.
+// The energy graph: over time, over path.
 const std::array<graph_caption_record, 2>& energy_captions();
 
 } // namespace plotter

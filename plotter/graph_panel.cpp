@@ -5,9 +5,9 @@
 
 namespace plotter {
 
-void draw_graph_panel(graph_state& graph, std::int16_t processing_variant, std::int16_t keep_axis,
+void draw_graph_panel(graph_state& graph, bool over_path, std::int16_t keep_axis,
                       std::int16_t axis_column, const graph_caption_record& captions, float y_max,
-                      float y_min, std::int16_t by_path) {
+                      float y_min) {
     const panel_frame f = graph.second_panel;
     plat::set_colour(15);
     plat::bar(f.left, f.top, f.true_right(), f.bottom);
@@ -18,7 +18,7 @@ void draw_graph_panel(graph_state& graph, std::int16_t processing_variant, std::
     plot.world_y_min = y_min;
     plot.world_y_max = y_max;
     plot.plot_x0 = axis_column;
-    if (by_path == 1 && processing_variant == 1) {
+    if (over_path) {
         plot.world_x_min = graph.measured_plot.world_y_min;
         plot.world_x_max = graph.measured_plot.world_y_max;
     } else {

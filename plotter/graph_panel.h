@@ -8,11 +8,11 @@
 namespace plotter {
 
 // Clears and frames the second panel and lays out and draws a graph frame in it over the measured
-// graph's time range (or its path range, by_path with processing_variant 1, the friction work),
-// the vertical range y_min..y_max, the vertical axis at axis_column when keep_axis is set. The
-// layout becomes graph.plot and the lower plot area.
-void draw_graph_panel(graph_state& graph, std::int16_t processing_variant, std::int16_t keep_axis,
+// graph's time range (or its path range, over_path), the vertical range y_min..y_max, the
+// vertical axis at axis_column when keep_axis is set. The layout becomes graph.plot and the lower
+// plot area.
+void draw_graph_panel(graph_state& graph, bool over_path, std::int16_t keep_axis,
                       std::int16_t axis_column, const graph_caption_record& captions, float y_max,
-                      float y_min, std::int16_t by_path);
+                      float y_min);
 
 } // namespace plotter

@@ -7,9 +7,8 @@
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "ramp/handoff.h"
-#include "workbench/data_export.h"
-#include "works/free_fall.h"
-#include "works/inclined_plane.h"
+#include "workbench/steps/data_export.h"
+#include "works/lab_works.h"
 
 namespace ramp {
 
@@ -65,18 +64,15 @@ int run(int argc, char** argv) {
     // F10 in an input field opens the calculator under the header line.
     calc::calculator calculator({0, 25});
     kit::set_calculator_hook(calc::field_hook(calculator));
-    if (*code == 0 || *code == 1) plat::set_video_mode();
+    const lab::registered_work* work = lab::work_of_code(*code);
+    if (work) plat::set_video_mode();
     if (plat::register_fonts(*font_path) < 1 || !plat::select_font("n1"))
         kit::stop_program("ramp: cannot load the font " + *font_path);
     processing::data_export exporter = processing::data_export::from_settings();
-    if (*code == 0) {
-        kit::open_input_script("keys1.dat");
-        plat::name_the_work("Свободное падение тела");
-        lab::run_free_fall(*handoff_path, &exporter);
-    } else if (*code == 1) {
-        kit::open_input_script("keys2.dat");
-        plat::name_the_work("Движение тела по наклонной плоскости");
-        lab::run_inclined_plane(*handoff_path, &exporter);
+    if (work) {
+        kit::open_input_script(work->input_script);
+        plat::name_the_work(work->title);
+        work->run(*handoff_path, &exporter);
     }
     plat::unregister_fonts();
     plat::end_program(0);

@@ -103,15 +103,16 @@ if [ "$with_tests" = 1 ]; then
     build=${!side}
     [ "$side" = old ] && build=$old_copy
     # The seed fixes the measured points of the sessions that would take them from the time of day.
-    LAB_SEED=4711 ctest --test-dir "$build" -j "$(nproc)" >"$work/ctest-$side.txt" 2>&1 ||
+    LAB_SEED=4711 ctest --test-dir "$build" -j 6 >"$work/ctest-$side.txt" 2>&1 ||
       echo "the $side build's tests failed (see its ctest output)"
     # A screenshot is known by its path below the folder of its test program, which names the
     # test that took it.
     (cd "$build/tests" && find . -name '*.png' -path '*shots*' | sort) |
-      sed -E 's#^\./[^/]+/(.*)$#\1 &#' >"$work/tests-$side"
+      sed -E 's#^\./[^/]+/(.*)$#\1\t&#' >"$work/tests-$side"
   done
-  while read -r key path; do
-    other=$(awk -v k="$key" '$1 == k {print $2; exit}' "$work/tests-new")
+  # Key and path are split by a tab: a test's name may hold spaces.
+  while IFS=$'\t' read -r key path; do
+    other=$(awk -F '\t' -v k="$key" '$1 == k {print $2; exit}' "$work/tests-new")
     if [ -z "$other" ]; then
       echo "missing in the new build: tests/$key"
       different=$((different + 1))

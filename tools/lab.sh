@@ -47,20 +47,33 @@ if [ "$what" = test ]; then
   fi
 fi
 
-jobs=$(nproc)
-build() {  # build DIR TARGET [cmake options...]
+jobs=${LAB_JOBS:-$(nproc)}  # LAB_JOBS: fewer compile jobs on a shared machine
+# build DIR TARGET [cmake options...]: by default the development build, optimized and with debug
+# information.
+build() {
   local dir=$1 target=$2; shift 2
-  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_PRECOMPILED_HEADERS=OFF \
+    "$@" >/dev/null
   cmake --build "$root/$dir" --target "$target" -j "$jobs"
 }
+# The build of a lesson that is only run: as optimized, without debug information, and with the
+# standard library's headers precompiled, which saves most of the compiler's time.
+run_only=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+          "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DLAB_PRECOMPILED_HEADERS=ON)
 # The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.
 xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
 # The browser test: the web build (tools/web/build.sh, which says why when emscripten cannot be
-# had and exits 3), then the lesson played in Chromium and compared with the native build's
-# (tools/web/test.sh, which says why when Chromium cannot be had).
-web_test() {
+# had and exits 3; its status is in build-web.status), then the lesson played in Chromium and
+# compared with the native build's (tools/web/test.sh, which says why when Chromium cannot be had).
+web_build() {
   local built=0
-  bash "$root/tools/web/build.sh" "$root/build-web" || built=$?
+  LAB_NATIVE_BUILT=1 bash "$root/tools/web/build.sh" "$root/build-web" || built=$?
+  echo "$built" >"$root/build/web_build.status"
+}
+web_test() {
+  local built
+  built=$(cat "$root/build/web_build.status" 2>/dev/null || echo 1)
+  cat "$root/build/web_build.log"
   if [ "$built" -eq 3 ]; then
     echo "web test skipped: there is no web build without emscripten"
     return 0
@@ -75,23 +88,34 @@ web_test() {
 case "$what" in
   lesson)
     # Only the two programs, the window module, the font and the scripts.
-    build build lesson
+    build build lesson "${run_only[@]}"
     exec bash "$root/tools/lesson.sh" "$root/build"
     ;;
   test)
+    # The web build wants only the font, the scripts and the guide's pages of the native build, so
+    # it runs beside the rest of the native builds.
+    build build lesson
+    build build guide_html
+    web_build >"$root/build/web_build.log" 2>&1 &
+    web_built=$!
     build build all
-    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
-    # The fuzz targets share one bounded budget and run beside the tests.
+    # The plain build's tests, the fuzz targets (one bounded budget) and the browser test run
+    # beside the sanitized build and its tests.
     mkdir -p "$root/build-fuzz"
     bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
     fuzz=$!
-    # The browser test plays the lesson in real time, so it too runs beside the tests.
+    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure \
+      >"$root/build/tests.log" 2>&1 &
+    plain=$!
+    wait "$web_built" || true
     web_test >"$root/build/web_test.log" 2>&1 &
     web=$!
+    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
     status=0
-    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || status=1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
+    wait "$plain" || status=1
+    cat "$root/build/tests.log"
     wait "$fuzz" || status=1
     cat "$root/build-fuzz/run.log"
     wait "$web" || status=1
@@ -99,14 +123,14 @@ case "$what" in
     exit "$status"
     ;;
   play)
-    build build lesson
+    build build lesson "${run_only[@]}"
     exec bash "$root/tools/play.sh" "$root/build" play
     ;;
   replay)
     # The file is named from where the command was given.
     file=${2:?usage: bash tools/lab.sh replay SAVED-SESSION.txt}
     [[ $file = /* ]] || file="$OLDPWD/$file"
-    build build lesson
+    build build lesson "${run_only[@]}"
     exec bash "$root/tools/play.sh" "$root/build" replay "$file"
     ;;
   package)

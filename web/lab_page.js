@@ -5,6 +5,8 @@
 //   index.html?run=replay           a saved session chosen on the page (kept in sessionStorage)
 //   index.html?run=replay&session=URL  the same with a saved session fetched from the server
 //   &seed=N                         the seed of the measured points' noise (the lesson's is 4711)
+//   &clock=virtual                  (the tests) the waits pass at once, their time counted, as
+//                                   headless natively
 //   &capture=1                      (the tests) every screen the native build would write as a
 //                                   screenshot is sent to the local server, then the reports; on
 //                                   a page that runs nothing, the list of the stored files
@@ -78,7 +80,7 @@ Module.preRun.push(function () {
 
 function labSetEnvironment() {
   ENV.LAB_VIDEO = 'window';
-  ENV.LAB_CLOCK = 'real';
+  ENV.LAB_CLOCK = labParameters.get('clock') === 'virtual' ? 'virtual' : 'real';
   ENV.LAB_EXPORT = labWorkDir + '/export';
   if (labRun === 'lesson') {
     // The values the lesson types were read off a run with this seed.
@@ -140,12 +142,34 @@ Module.labRemoveUserFiles = function (done) {
   labSyncStorage(done);
 };
 
-// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3.
+// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3. The rows
+// the lab changed are drawn at the browser's next animation frame, as the last frame given by then
+// has them.
 var labContext = Module.canvas.getContext('2d');
 var labImage = labContext.createImageData(640, 350);
-Module.labShow = function (rgba) {
-  labImage.data.set(rgba);
-  labContext.putImageData(labImage, 0, 0);
+var labFrame = null;
+var labFrameAsked = false;
+function labDrawFrame() {
+  if (!labFrame) return;
+  var row = 640 * 4;
+  var rows = HEAPU8.subarray(labFrame.at + labFrame.top * row, labFrame.at + labFrame.bottom * row);
+  labImage.data.set(rows, labFrame.top * row);
+  labContext.putImageData(labImage, 0, 0, 0, labFrame.top, 640, labFrame.bottom - labFrame.top);
+  labFrame = null;
+}
+Module.labShow = function (at, top, bottom) {
+  if (labFrame) {
+    top = Math.min(top, labFrame.top);
+    bottom = Math.max(bottom, labFrame.bottom);
+  }
+  labFrame = { at: at, top: top, bottom: bottom };
+  if (!labFrameAsked) {
+    labFrameAsked = true;
+    requestAnimationFrame(function () {
+      labFrameAsked = false;
+      labDrawFrame();
+    });
+  }
 };
 
 Module.labTitle = function (title) {
@@ -217,7 +241,9 @@ function labSend(name, body) {
 if (labCapture) {
   Module.labCapture = function (number, program) {
     var name = String(number).padStart(5, '0') + '-' + program + '.png';
-    // The blob is taken now, before the lab draws on: toBlob would read the canvas later.
+    // The frame just shown is drawn first, and the blob taken now, before the lab draws on:
+    // toBlob would read the canvas later.
+    labDrawFrame();
     var data = Module.canvas.toDataURL('image/png');
     var bytes = Uint8Array.from(atob(data.substring(data.indexOf(',') + 1)), function (c) {
       return c.charCodeAt(0);

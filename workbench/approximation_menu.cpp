@@ -2,12 +2,11 @@
 #include <string_view>
 
 #include "platform/raster/cp866.h"
-#include "workbench/approximation.h"
-#include "workbench/memory_entry.h"
-#include "workbench/menu_messages.h"
 #include "workbench/menu_start.h"
 #include "workbench/processing_menus.h"
-#include "workbench/value_entry.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/menu_messages.h"
+#include "workbench/steps/value_entry.h"
 #include "workbench/workbench.h"
 
 namespace processing {
@@ -25,19 +24,13 @@ constexpr auto fit_hint = "Выбрать тип аппроксимации эк
 // The Latin c in "cтроку" is this menu's own spelling, kept.
 constexpr auto back_hint = "Переход в верхнюю управляющую cтроку"_cp;
 
-// By motion_kind; only the value entry's hint differs.
-constexpr std::array<std::array<std::string_view, 3>, 3> hints_by_kind = {{
-    {fit_hint, MEMORY_ENTRY_HINTS[0], back_hint},
-    {fit_hint, MEMORY_ENTRY_HINTS[1], back_hint},
-    {fit_hint, MEMORY_ENTRY_HINTS[2], back_hint},
-}};
-
 } // namespace
 
 void approximation_menu(workbench& bench) {
-    const int kind = motion_index(bench.setup.motion_kind);
+    const value_entry_item& entry = bench.description().fit_entry;
+    const std::array<std::string_view, 3> hints = {fit_hint, entry.hint, back_hint};
     const plotter::plot_variables& measured = bench.graph.measured_plot;
-    menu_start menu(bench, {labels, hints_by_kind[kind], EXIT_ITEM},
+    menu_start menu(bench, {labels, hints, EXIT_ITEM},
                     {measured.plot_x0, measured.plot_y0, measured.plot_x1, measured.plot_y1});
     law_coefficients coefficients{};
     std::int16_t coefficient_count = 0;
@@ -48,10 +41,10 @@ void approximation_menu(workbench& bench) {
                               fit_kind::displacement);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && fit_made) {
-            const auto left = static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() -
-                                                        MEMORY_ENTRY_OFFSETS[kind]);
+            const auto left =
+                static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() - entry.offset);
             enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
-                        results_table::displacement, bench.setup.motion_kind);
+                        results_table::displacement, entry.kind);
         } else if (choice == ENTRY_ITEM) {
             show_no_fit_message();
         }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "plotter/graph_state.h"
-#include "workbench/interval_columns.h"
 #include "workbench/menu_start.h"
-#include "workbench/processing_state.h"
+#include "workbench/records/interval_columns.h"
+#include "workbench/records/processing_state.h"
 
 namespace processing {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "kit/kit.h"
-#include "workbench/approximation.h"
-#include "workbench/fit_windows.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/fit_windows.h"
 #include "workbench/workbench.h"
 
 namespace processing {

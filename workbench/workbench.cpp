@@ -6,14 +6,15 @@
 
 #include "experiment/experiment_run.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "platform/session/random.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_panel.h"
-#include "workbench/data_export.h"
 #include "workbench/processing_menus.h"
-#include "workbench/report.h"
+#include "workbench/steps/data_export.h"
+#include "workbench/steps/report.h"
 
 namespace processing {
 
@@ -26,18 +27,9 @@ constexpr auto item_experiment = "Эксперимент"_cp;
 constexpr auto item_processing = "Обработка эксперимента"_cp;
 constexpr auto item_results = "Результаты обработки"_cp;
 constexpr auto item_leave = "Выход<Esc>"_cp;
-constexpr auto item_approximation = "Аппроксимация перемещения"_cp;
-constexpr auto item_velocity = "Построение скорости"_cp;
-constexpr auto item_conservation = "Закон сохранения"_cp;
-constexpr auto item_work = "Работа"_cp;
-constexpr auto item_back = "ВыХод<Esc>"_cp;
 
 constexpr std::array<std::string_view, 4> main_labels = {item_experiment, item_processing,
                                                          item_results, item_leave};
-constexpr std::array<std::string_view, 4> energy_labels = {item_approximation, item_velocity,
-                                                           item_conservation, item_back};
-constexpr std::array<std::string_view, 4> friction_labels = {item_approximation, item_velocity,
-                                                             item_work, item_back};
 constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
 constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
 
@@ -54,8 +46,8 @@ constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 9,
 // A centred box of rows that waits for a key.
 template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_mode::wait,
-                     {.fill = 12, .text = 15, .mark = 12, .border = 15, .restore = 7}, w);
+    kit::message_box(rows, static_cast<std::int16_t>(N), kit::box_mode::wait, kit::palette::message,
+                     w);
 }
 
 void show_no_experiment() {
@@ -78,26 +70,11 @@ bool confirm_leaving() {
     static constexpr std::array<kit::marked_text, 2> rows = {
         kit::make_row("Вы действительно закончили проведение экспериментов"_cp),
         kit::make_row(" с данным значением параметра?"_cp)};
-    constexpr kit::box_colours box_colours{
-        .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-    constexpr kit::yes_no_colours choice_colours{
-        .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
-    kit::window_record box = kit::window_record::centred(0, 640, 0, 350, 10, 6);
-    kit::box_background under_box;
-    kit::message_box(rows, 2, kit::box_mode::keep, box_colours, box, under_box);
+    constexpr kit::question_colours colours{.box = kit::palette::question,
+                                            .choice = kit::palette::choice};
     // Right of the question, centred on its height.
-    kit::window_record choice{.x1 = static_cast<std::int16_t>(box.x2 + 2),
-                              .centre_y = 1,
-                              .area_top = box.y1,
-                              .area_bottom = box.y2,
-                              .margin = 10,
-                              .gap = 6};
-    std::int16_t answer = 1;
-    kit::yes_no_state under_choice(true);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, choice_colours, choice);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, choice_colours, choice);
-    kit::message_box(rows, 2, kit::box_mode::remove, box_colours, box, under_box);
-    return answer == 0;
+    return kit::ask_beside(rows, kit::window_record::centred(0, 640, 0, 350, 10, 6), colours,
+                           {.gap = 2, .centred = true}, 1) == 0;
 }
 
 } // namespace
@@ -120,29 +97,30 @@ void workbench::draw_results_title() {
 }
 
 void workbench::run_one_experiment(bool first_run) {
-    results.result_recorded = 0;
+    results.result_recorded = false;
     if (first_run) draw_results_title();
-    const lab::run_result run =
-        lab::run_experiment(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
-                            graph.frame, lab::POINT_CAPACITY);
+    const lab::run_result run = lab::run_experiment(
+        *description().apparatus, setup, screen.workbench_bar, screen.results_title,
+        work.prompt_window, graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
     ++work.experiments_run;
-    if (work.exporter) work.exporter->experiment_measured(work.experiments_run, setup, experiment);
+    if (work.exporter)
+        work.exporter->experiment_measured(work.experiments_run, description(), setup, experiment);
     graph.experiment_panel = run.graph.panels.experiment_panel;
     graph.second_panel = run.graph.panels.second_panel;
     graph.plot = graph.measured_plot = run.graph.plot;
     screen.animation = run.animation;
-    compute_processing_ranges(ranges, setup, experiment);
+    compute_processing_ranges(ranges, description(), setup, experiment);
     ranges.measured_plot_x0 = graph.plot.plot_x0;
     ranges.measured_plot_y1 = graph.plot.plot_y1;
-    ranges.velocity_graph_ready = 1;
-    ranges.energy_graph_ready = 1;
+    ranges.velocity_graph_ready = true;
+    ranges.energy_graph_ready = true;
 }
 
 void workbench::run_processing_bar() {
     std::int16_t unused = 0;
     bar(main_labels, unused, kit::bar_phase::remove);
-    const auto& labels = setup.processing_variant == 1 ? friction_labels : energy_labels;
+    const auto& labels = description().processing_labels;
     std::int16_t choice = 0;
     bar(labels, choice, kit::bar_phase::draw);
     while (true) {
@@ -152,16 +130,11 @@ void workbench::run_processing_bar() {
             approximation_menu(*this);
         } else if (choice == 1) {
             restore_velocity_range(ranges);
-            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.velocity_graph_ready,
-                                      ranges.measured_plot_x0, plotter::velocity_caption(),
-                                      ranges.velocity_max, ranges.velocity_min, 0);
-            velocity_menu(*this);
+            draw_lower_graph(*this, graph_kind::velocity, ranges.velocity_graph_ready);
+            lower_graph_menu(*this, graph_kind::velocity);
         } else {
-            plotter::draw_graph_panel(graph, setup.processing_variant, ranges.energy_graph_ready,
-                                      ranges.measured_plot_x0,
-                                      plotter::energy_captions()[setup.processing_variant],
-                                      ranges.energy_max, ranges.energy_min, 1);
-            energy_menu(*this);
+            draw_lower_graph(*this, graph_kind::energy, ranges.energy_graph_ready);
+            lower_graph_menu(*this, graph_kind::energy);
         }
         bar(labels, choice, kit::bar_phase::layout);
     }
@@ -181,7 +154,7 @@ void workbench::make_cursor_image() {
 void workbench::report_pending_results() {
     if (!report_pending_ || results.result_rows == 0) return;
     report_pending_ = false;
-    write_report(work, results, setup.motion_kind);
+    write_report(work, results, description());
 }
 
 void workbench::run_workbench() {
@@ -226,7 +199,7 @@ void workbench::run_workbench() {
                 break;
             case 2:
                 if (results.result_rows > 0)
-                    show_results(results, screen.workbench_bar, setup.motion_kind);
+                    show_results(results, screen.workbench_bar, description());
                 else
                     show_no_results();
                 break;

@@ -10,18 +10,24 @@
 #include "experiment/lab_setup.h"
 #include "kit/menu_bar.h"
 #include "plotter/graph_state.h"
-#include "workbench/interval_columns.h"
-#include "workbench/processing_ranges.h"
-#include "workbench/processing_state.h"
-#include "workbench/results_tables.h"
-#include "workbench/screen_layout.h"
-#include "workbench/work_records.h"
+#include "workbench/records/interval_columns.h"
+#include "workbench/records/processing_ranges.h"
+#include "workbench/records/processing_state.h"
+#include "workbench/records/screen_layout.h"
+#include "workbench/records/work_description.h"
+#include "workbench/records/work_records.h"
+#include "workbench/steps/results_tables.h"
 
 namespace processing {
 
 class workbench {
   public:
-    workbench(const lab::lab_setup& setup, work_records& work) : setup(setup), work(work) {}
+    workbench(const work_description& description, const lab::lab_setup& setup, work_records& work)
+        : description_(&description), setup(setup), work(work) {}
+
+    // The work being processed; a host of several works sets the one chosen before running.
+    const work_description& description() const { return *description_; }
+    void describe(const work_description& description) { description_ = &description; }
 
     // Starts with empty results tables; returns when the student leaves (confirmed once results
     // exist), after writing the report if there are results.
@@ -30,6 +36,10 @@ class workbench {
     // workbench (the input script ends) calls it through the work's stop action.
     void report_pending_results();
 
+  private:
+    const work_description* description_;
+
+  public:
     const lab::lab_setup& setup;
     work_records& work;
     // What the workbench owns; the records live from one run of it to the next.

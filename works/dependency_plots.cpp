@@ -6,6 +6,7 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/input_script.h"
+#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
@@ -37,8 +38,7 @@ constexpr panel ROLLING_PANEL{100, 400};
 constexpr panel COEFFICIENT_PANEL{40, 300};
 constexpr panel FORCE_PANEL{340, 620};
 
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
 constexpr kit::box_colours LEGEND_COLOURS{
     .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
 
@@ -106,14 +106,19 @@ plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
     return plot;
 }
 
+// 0 for the rolling body's plots, 1 for the sliding block's.
+std::int16_t variant_of(const lab_setup& setup) {
+    return setup.motion_kind == motion::sliding ? 1 : 0;
+}
+
 // The acceleration (rolling) or the friction coefficient (sliding) with the points of both
 // processings and the legend; nothing when no entry has such a result.
 std::optional<plotter::plot_variables> draw_measured_graph(const experiment_series& series,
                                                            const lab_setup& setup,
                                                            plotter::graph_frame_state& frame) {
-    const bool sliding = setup.processing_variant == 1;
+    const bool sliding = setup.motion_kind == motion::sliding;
     const std::optional<plotter::plot_variables> range =
-        measured_dependency_range(series, setup.body_kind, setup.processing_variant);
+        measured_dependency_range(series, setup.body_kind, variant_of(setup));
     if (!range) return std::nullopt;
     const panel p = sliding ? COEFFICIENT_PANEL : ROLLING_PANEL;
     if (sliding)
@@ -123,12 +128,12 @@ std::optional<plotter::plot_variables> draw_measured_graph(const experiment_seri
     const plotter::plot_variables plot =
         draw_frame(frame, *range, p, sliding ? COEFFICIENT_CAPTIONS : ROLLING_CAPTIONS);
     for (int i = 0; i < series.series_count; ++i) {
-        const float x = dependency_abscissa(series.series_angle[i], setup.processing_variant);
-        if (series.series_has_disp[i] != 0)
-            draw_error_bar(plot, x, series.series_disp_mean[i], series.series_disp_rms[i],
+        const float x = dependency_abscissa(series.entries[i].angle, variant_of(setup));
+        if (series.entries[i].has_disp)
+            draw_error_bar(plot, x, series.entries[i].disp_mean, series.entries[i].disp_rms,
                            DISPLACEMENT_COLOUR);
-        if (series.series_has_vel[i] != 0)
-            draw_error_bar(plot, x, series.series_vel_mean[i], series.series_vel_rms[i],
+        if (series.entries[i].has_vel)
+            draw_error_bar(plot, x, series.entries[i].vel_mean, series.entries[i].vel_rms,
                            VELOCITY_COLOUR);
     }
     draw_legend(p);
@@ -144,9 +149,9 @@ draw_friction_force_graph(const experiment_series& series, float body_mass,
     draw_title(FORCE_TITLE, FORCE_PANEL);
     const plotter::plot_variables plot = draw_frame(frame, *range, FORCE_PANEL, FORCE_CAPTIONS);
     for (int i = 0; i < series.series_count; ++i)
-        if (series.series_has_fric[i] != 0)
-            draw_error_bar(plot, series.series_angle[i], series.series_fric_mean[i],
-                           series.series_fric_rms[i], DISPLACEMENT_COLOUR);
+        if (series.entries[i].has_fric)
+            draw_error_bar(plot, series.entries[i].angle, series.entries[i].fric_mean,
+                           series.entries[i].fric_rms, DISPLACEMENT_COLOUR);
     return plot;
 }
 
@@ -163,7 +168,7 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
 
-    const bool sliding = setup.processing_variant == 1;
+    const bool sliding = setup.motion_kind == motion::sliding;
     // The theory goes into the plot areas the frames were drawn with: laying a frame out again
     // would start from the label width of the graph laid out before it and could move its axis.
     const std::optional<plotter::plot_variables> measured =

@@ -10,7 +10,7 @@
 
 namespace lab {
 
-// series_count >= 1; setup gives body_kind, processing_variant and body_mass. The plots are
+// series_count >= 1; setup gives the motion, body_kind and body_mass. The plots are
 // drawn on page 1 and shown with the strip from bottom_bar's top edge down (the work's bottom
 // menu bar) copied from page 0; each F5 adds the theory, any other key shows page 0 again and
 // returns. prompt_window is the work's prompt record; frame is the plotter's memory between its

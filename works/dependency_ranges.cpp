@@ -40,7 +40,7 @@ void widen_horizontal(float& min, float& max) {
 }
 
 bool has_measured(const experiment_series& s, int i) {
-    return s.series_has_disp[i] != 0 || s.series_has_vel[i] != 0;
+    return s.entries[i].has_disp || s.entries[i].has_vel;
 }
 
 } // namespace
@@ -50,22 +50,21 @@ float dependency_abscissa(float angle_deg, std::int16_t variant) {
     return static_cast<float>(std::sin(angle_deg * DEGREE));
 }
 
-std::optional<plotter::plot_variables> measured_dependency_range(const experiment_series& series,
-                                                                 std::int16_t body_kind,
-                                                                 std::int16_t variant) {
+std::optional<plotter::plot_variables>
+measured_dependency_range(const experiment_series& series, body body_kind, std::int16_t variant) {
     float x_min = 0;
     float x_max = 0;
     value_span y;
     for (int i = 0; i < series.series_count; ++i) {
         if (!has_measured(series, i)) continue;
-        const float x = dependency_abscissa(series.series_angle[i], variant);
+        const float x = dependency_abscissa(series.entries[i].angle, variant);
         x_min = std::min(x_min, x);
         x_max = std::max(x_max, x);
         // The first entry's range is that of its displacement result when it has one.
-        if (series.series_has_disp[i] != 0)
-            y.take(series.series_disp_mean[i], series.series_disp_rms[i]);
-        if (series.series_has_vel[i] != 0)
-            y.take(series.series_vel_mean[i], series.series_vel_rms[i]);
+        if (series.entries[i].has_disp)
+            y.take(series.entries[i].disp_mean, series.entries[i].disp_rms);
+        if (series.entries[i].has_vel)
+            y.take(series.entries[i].vel_mean, series.entries[i].vel_rms);
     }
     if (!y.set) return std::nullopt;
 
@@ -95,11 +94,11 @@ std::optional<plotter::plot_variables> friction_force_range(const experiment_ser
     float x_max = 0;
     value_span y;
     for (int i = 0; i < series.series_count; ++i) {
-        if (series.series_has_fric[i] == 0) continue;
-        const float angle = series.series_angle[i];
+        if (!series.entries[i].has_fric) continue;
+        const float angle = series.entries[i].angle;
         x_min = std::min(x_min, angle);
         x_max = std::max(x_max, angle);
-        y.take(series.series_fric_mean[i], series.series_fric_rms[i]);
+        y.take(series.entries[i].fric_mean, series.entries[i].fric_rms);
         y.max = std::max(y.max, friction_force(angle, body_mass));
     }
     if (!y.set) return std::nullopt;

@@ -8,19 +8,25 @@ namespace lab {
 
 inline constexpr int SERIES_CAPACITY = 20;
 
+// What one experiment of the series left.
+struct series_entry {
+    float disp_mean = 0;
+    float vel_mean = 0;
+    float angle = 0; // degree
+    float fric_mean = 0;
+    float accel_theory = 0; // m/s^2
+    float disp_rms = 0;
+    float vel_rms = 0;
+    float fric_rms = 0;
+    // Whether its displacement, velocity and friction tables held a used row.
+    bool has_disp = false;
+    bool has_vel = false;
+    bool has_fric = false;
+};
+
 struct experiment_series {
     std::int16_t series_count = 0;
-    std::array<float, SERIES_CAPACITY> series_disp_mean{};
-    std::array<float, SERIES_CAPACITY> series_vel_mean{};
-    std::array<float, SERIES_CAPACITY> series_angle{}; // degree
-    std::array<float, SERIES_CAPACITY> series_fric_mean{};
-    std::array<float, SERIES_CAPACITY> series_accel_theory{}; // m/s^2
-    std::array<float, SERIES_CAPACITY> series_disp_rms{};
-    std::array<float, SERIES_CAPACITY> series_vel_rms{};
-    std::array<float, SERIES_CAPACITY> series_fric_rms{};
-    std::array<std::int16_t, SERIES_CAPACITY> series_has_disp{};
-    std::array<std::int16_t, SERIES_CAPACITY> series_has_vel{};
-    std::array<std::int16_t, SERIES_CAPACITY> series_has_fric{};
+    std::array<series_entry, SERIES_CAPACITY> entries{};
 };
 
 } // namespace lab

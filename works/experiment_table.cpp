@@ -92,16 +92,16 @@ void show_experiment_table(const experiment_series& s, std::int16_t variant, std
         kit::window_record& angle = columns[0];
         angle.y1 = row_top;
         const kit::marked_text first =
-            cell(texts.cells[0], s.series_angle[i], s.series_accel_theory[i]);
+            cell(texts.cells[0], s.entries[i].angle, s.entries[i].accel_theory);
         kit::message_box({&first, 1}, 1, kit::box_mode::draw, CELL_COLOURS, angle);
         const std::int16_t row_bottom = angle.y2;
-        draw_value(texts.cells[1], columns[1], row_top, row_bottom, s.series_has_disp[i] == 1,
-                   s.series_disp_mean[i]);
-        draw_value(texts.cells[2], columns[2], row_top, row_bottom, s.series_has_vel[i] == 1,
-                   s.series_vel_mean[i]);
+        draw_value(texts.cells[1], columns[1], row_top, row_bottom, s.entries[i].has_disp,
+                   s.entries[i].disp_mean);
+        draw_value(texts.cells[2], columns[2], row_top, row_bottom, s.entries[i].has_vel,
+                   s.entries[i].vel_mean);
         if (texts.columns == MAX_COLUMNS)
-            draw_value(texts.cells[3], columns[3], row_top, row_bottom, s.series_has_fric[i] == 1,
-                       s.series_fric_mean[i]);
+            draw_value(texts.cells[3], columns[3], row_top, row_bottom, s.entries[i].has_fric,
+                       s.entries[i].fric_mean);
         plat::set_colour(ROW_FRAME);
         plat::rectangle(angle.x1, row_top, row_right, row_bottom);
         row_top = static_cast<std::int16_t>(row_bottom + 1);

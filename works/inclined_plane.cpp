@@ -7,13 +7,15 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
-#include "workbench/value_entry.h"
+#include "workbench/steps/value_entry.h"
 #include "works/dependency_plots.h"
 #include "works/experiment_table.h"
 #include "works/plane_angle.h"
 #include "works/plane_bodies.h"
+#include "works/rolling/rolling_description.h"
 #include "works/series_update.h"
 
 namespace lab {
@@ -25,22 +27,12 @@ constexpr std::int16_t SLIDING = 0;
 constexpr std::int16_t ROLLING = 1;
 constexpr std::int16_t ENTRY_LEFT = 30;
 
-// Value entry codes: the angle, and the theoretical acceleration of a rolling body or of the block
-// without friction.
-constexpr std::int16_t ANGLE_CODE = 4;
-constexpr std::int16_t ROLLING_THEORY_CODE = 5;
-constexpr std::int16_t SLIDING_THEORY_CODE = 6;
-
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours INFO_COLOURS{
-    .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
+constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
 constexpr kit::box_colours ANGLE_ERROR_COLOURS{
     .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
-constexpr kit::box_colours QUESTION_COLOURS{
-    .fill = 15, .text = 1, .mark = 1, .border = 9, .restore = 7};
-constexpr kit::yes_no_colours CHOICE_COLOURS{
-    .fill = 1, .highlight = 4, .text = 15, .key_letter = 15, .restore = 7};
+constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
+constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
 constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
                                               .row_text = 9,
                                               .highlight = 11,
@@ -146,7 +138,7 @@ void show_no_plots() {
 
 // The work and body chosen, and where their screens stand.
 struct inclined_plane_work::chosen_work {
-    std::int16_t theory_code = ROLLING_THEORY_CODE;
+    processing::entry_kind theory_entry = processing::entry_kind::rolling_theory;
     kit::window_record info;    // the information boxes under the title
     std::int16_t entry_top = 0; // the value entries' top edge
     std::string header_format;  // code page 866, with the mass, angle and theory to come
@@ -184,9 +176,10 @@ bool inclined_plane_work::choose_work(chosen_work& chosen) {
         plane_bodies[std::size_t(work_choice == ROLLING ? body_choice : BLOCK)];
     setup.body_kind = body.body_kind;
     setup.body_mass = body.mass;
-    setup.motion_kind = work_choice == ROLLING ? 1 : 2;
-    setup.processing_variant = work_choice == ROLLING ? 0 : 1;
-    chosen.theory_code = work_choice == ROLLING ? ROLLING_THEORY_CODE : SLIDING_THEORY_CODE;
+    setup.motion_kind = work_choice == ROLLING ? motion::rolling : motion::sliding;
+    bench.describe(work_choice == ROLLING ? rolling_description() : sliding_description());
+    chosen.theory_entry = work_choice == ROLLING ? processing::entry_kind::rolling_theory
+                                                 : processing::entry_kind::sliding_theory;
 
     const std::string object =
         std::string("Объект для эксперимента - "_cp) + std::string(body.name);
@@ -222,7 +215,8 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
     kit::message_box({&error, 1}, 1, kit::box_mode::layout, ANGLE_ERROR_COLOURS, error_box);
     auto enter = [&] {
         processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
-                                processing::results_table::displacement, ANGLE_CODE);
+                                processing::results_table::displacement,
+                                processing::entry_kind::plane_angle);
     };
     enter();
     // Esc keeps the angle entered before, which is tested again.
@@ -242,7 +236,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
 void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     enter_angle(chosen);
     processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
-                            processing::results_table::displacement, chosen.theory_code);
+                            processing::results_table::displacement, chosen.theory_entry);
 
     clear_screen();
     std::array<char, 100> text{};
@@ -258,32 +252,23 @@ void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     if (bench.results.result_rows > 0)
         add_to_series(series, experiment_entry(bench.results, work, setup.plane_angle_deg));
     if (series.series_count > 0)
-        show_experiment_table(series, setup.processing_variant, work.workbench_top);
+        show_experiment_table(series,
+                              static_cast<std::int16_t>(bench.description().processing_variant),
+                              work.workbench_top);
 }
 
 bool inclined_plane_work::confirm_leaving() {
     static constexpr kit::marked_text question =
         kit::make_row("Вы действительно закончили выполнение работы?"_cp);
-    kit::window_record box = kit::window_record::centred(0, 639, 0, 350, 6, 4);
-    kit::box_background under_box;
-    kit::message_box({&question, 1}, 1, kit::box_mode::keep, QUESTION_COLOURS, box, under_box);
     // Right of the question, centred on its height.
-    kit::window_record choice{.x1 = static_cast<std::int16_t>(box.x2 + 2),
-                              .centre_y = 1,
-                              .area_top = box.y1,
-                              .area_bottom = box.y2,
-                              .margin = 10,
-                              .gap = 6};
-    std::int16_t answer = 1;
-    kit::yes_no_state under_choice(true);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::draw, CHOICE_COLOURS, choice);
-    kit::message_box({&question, 1}, 1, kit::box_mode::remove, QUESTION_COLOURS, box, under_box);
-    kit::yes_no_choice(under_choice, answer, kit::choice_phase::remove, CHOICE_COLOURS, choice);
-    return answer == 0;
+    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 639, 0, 350, 6, 4),
+                           {QUESTION_COLOURS, CHOICE_COLOURS}, {.gap = 2, .centred = true}, 1) == 0;
 }
 
 inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
-    const auto& hints = setup.processing_variant == 1 ? sliding_hints : rolling_hints;
+    const auto& hints = bench.description().processing_variant == processing::work_variant::friction
+                            ? sliding_hints
+                            : rolling_hints;
     kit::menu_bar_state bar(false);
     auto menu = [&](kit::bar_phase phase) {
         kit::menu_bar(bar, BOTTOM_ITEMS, bottom_labels, hints, no_key_letters, BOTTOM_EXIT,

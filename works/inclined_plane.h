@@ -7,9 +7,10 @@
 
 #include "experiment/lab_setup.h"
 #include "kit/window_record.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 #include "works/experiment_series.h"
+#include "works/sliding/sliding_description.h"
 
 namespace lab {
 
@@ -24,7 +25,7 @@ class inclined_plane_work {
 
     lab_setup setup;
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{sliding_description(), setup, work};
     experiment_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t work_choice = 0; // 0 sliding, 1 rolling

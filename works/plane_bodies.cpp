@@ -6,11 +6,12 @@
 
 namespace lab {
 
-std::int16_t body_slips(std::int16_t body_kind, float angle_entered) {
-    if (body_kind < 1 || body_kind > int(no_slip_factor.size())) return angle_entered > 0 ? 1 : 0;
+bool body_slips(body body_kind, float angle_entered) {
+    const std::size_t i = index_of(body_kind);
+    if (i < 1 || i > no_slip_factor.size()) return angle_entered > 0;
     const double alpha = angle_entered * DEGREE;
-    const float limit = friction_coefficient * no_slip_factor[std::size_t(body_kind - 1)];
-    return std::sin(alpha) / std::cos(alpha) > limit ? 1 : 0;
+    const float limit = friction_coefficient * no_slip_factor[i - 1];
+    return std::sin(alpha) / std::cos(alpha) > limit;
 }
 
 } // namespace lab

@@ -2,25 +2,11 @@
 // What each experiment of an inclined-plane work adds to its series.
 #include <cstdint>
 
-#include "workbench/results_buffer.h"
-#include "workbench/work_records.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_records.h"
 #include "works/experiment_series.h"
 
 namespace lab {
-
-struct series_entry {
-    float disp_mean = 0;
-    float vel_mean = 0;
-    float angle = 0; // degree
-    float fric_mean = 0;
-    float accel_theory = 0; // m/s^2
-    float disp_rms = 0;
-    float vel_rms = 0;
-    float fric_rms = 0;
-    std::int16_t has_disp = 0;
-    std::int16_t has_vel = 0;
-    std::int16_t has_fric = 0;
-};
 
 // The entry of the experiment just left: the statistics of its report, the theory typed before
 // it, the plane's angle, and which of its results tables hold a used row.

@@ -57,7 +57,7 @@ void draw_polyline(const plotter::plot_variables& plot, float start_y, F f, D de
 
 } // namespace
 
-void draw_rolling_theory(const plotter::plot_variables& plot, std::int16_t body_kind) {
+void draw_rolling_theory(const plotter::plot_variables& plot, body body_kind) {
     draw_polyline(
         plot, 0.0f, [body_kind](float x) { return rolling_acceleration(x, body_kind); },
         rolling_theory_defined);

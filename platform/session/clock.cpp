@@ -45,6 +45,7 @@ void wait_until_ms(std::int32_t deadline) {
     if (detail::closing()) return;
     if (is_virtual()) {
         state().virtual_ms = std::max(state().virtual_ms, deadline);
+        detail::virtual_wait_done();
         return;
     }
     detail::sleep_until(state().start_ns + std::int64_t(deadline) * 1000000);

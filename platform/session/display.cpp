@@ -167,10 +167,11 @@ void store(std::uint32_t& shared, std::uint32_t value) {
     std::atomic_ref<std::uint32_t>(shared).store(value, std::memory_order_release);
 }
 
-// Every program of the session sleeping on the closing word wakes up.
+// Every program of the session sleeping on the closing word, or waiting for a key, wakes up.
 void mark_closing(screen_memory& block) {
     store(block.session_closing, 1);
     futex_wake_all(block.session_closing);
+    futex_wake_all(block.keys_written);
 }
 
 void open_backend(screen_link& l) {
@@ -204,6 +205,8 @@ void take_window_events(screen_link& l) {
         b.keys[written % key_queue_size] = key;
         store(b.keys_written, written + 1);
     }
+    // A started program waiting for a key sleeps on the count of keys written.
+    if (!l.new_keys.empty()) futex_wake_all(b.keys_written);
     if (closed) {
         mark_closing(b);
         store(b.window_open, 0);
@@ -331,6 +334,22 @@ void sleep_until(std::int64_t deadline_ns) {
     }
 }
 
+void wait_for_input(std::int64_t deadline_ns) {
+    screen_link& l = link();
+    pump_display();
+    screen_memory& b = *l.block;
+    const std::uint32_t written = load(b.keys_written);
+    if (closing() || written != load(b.keys_read)) return;
+    if (presenting()) {
+        // The keys come as the window's events.
+        l.backend->wait({}, std::min(deadline_ns, next_present_ns(l)));
+    } else {
+        // The program presenting the window writes the keys and wakes this one, as does the
+        // session's end; a signal cuts the sleep short.
+        futex_wait_until(b.keys_written, written, deadline_ns);
+    }
+}
+
 bool await_child(int pidfd, int timeout_ms) {
     screen_link& l = link();
     const std::int64_t deadline =
@@ -418,6 +437,8 @@ bool display_available() {
         if (const char* value = std::getenv(name); value && *value) return true;
     return false;
 }
+
+void virtual_wait_done() {}
 
 void nap(std::int64_t ns) {
     timespec pause = as_timespec(ns);

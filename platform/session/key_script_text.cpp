@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/raster/cp866.h"
+#include "platform/session/key_codes.h"
 
 namespace plat {
 
@@ -17,11 +18,27 @@ struct named_key {
 };
 
 constexpr std::array<named_key, 21> named_keys{{
-    {"Enter", 28, 13}, {"Esc", 1, 27},   {"Backspace", 14, 8}, {"Up", 72, 0},   {"Down", 80, 0},
-    {"Left", 75, 0},   {"Right", 77, 0}, {"PgUp", 73, 0},      {"PgDn", 81, 0}, {"Ins", 82, 0},
-    {"Del", 83, 0},    {"F1", 59, 0},    {"F2", 60, 0},        {"F3", 61, 0},   {"F4", 62, 0},
-    {"F5", 63, 0},     {"F6", 64, 0},    {"F7", 65, 0},        {"F8", 66, 0},   {"F9", 67, 0},
-    {"F10", 68, 0},
+    {"Enter", keys::enter, keys::enter_character},
+    {"Esc", keys::esc, keys::esc_character},
+    {"Backspace", keys::backspace, keys::backspace_character},
+    {"Up", keys::up, 0},
+    {"Down", keys::down, 0},
+    {"Left", keys::left, 0},
+    {"Right", keys::right, 0},
+    {"PgUp", keys::page_up, 0},
+    {"PgDn", keys::page_down, 0},
+    {"Ins", keys::insert, 0},
+    {"Del", keys::del, 0},
+    {"F1", keys::f1, 0},
+    {"F2", keys::f1 + 1, 0},
+    {"F3", keys::f1 + 2, 0},
+    {"F4", keys::f1 + 3, 0},
+    {"F5", keys::f1 + 4, 0},
+    {"F6", keys::f1 + 5, 0},
+    {"F7", keys::f1 + 6, 0},
+    {"F8", keys::f1 + 7, 0},
+    {"F9", keys::f1 + 8, 0},
+    {"F10", keys::f10, 0},
 }};
 
 // Keys of the main block, row by row, with the scan code of the row's first key; each position

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 
+#include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
 #include "platform/session/detail/shared_words.h"
@@ -74,11 +74,9 @@ std::optional<std::uint16_t> take_key() {
     return next_fed_key(true);
 }
 
-// Waiting for a key looks at the window (and takes its events) after naps that grow from 2 ms to
-// 40 ms: keys typed in a row are seen at once, and a program that waits long wakes 25 times a
-// second, so it costs next to no processor time; a key after a long wait shows within 40 ms.
-constexpr long first_key_nap_ns = 2'000'000;
-constexpr long longest_key_nap_ns = 40'000'000;
+// A wait for a key sleeps until the key, a window event or the session's end wakes it; it looks
+// again after this long all the same, so that nothing can keep it asleep for ever.
+constexpr std::int64_t longest_key_wait_ns = 1'000'000'000;
 
 } // namespace
 
@@ -90,13 +88,10 @@ std::optional<std::uint16_t> poll_key() {
 }
 
 std::optional<std::uint16_t> wait_key() {
-    long nap_ns = first_key_nap_ns;
     for (;;) {
         if (auto key = take_key()) return key;
         if (keys_exhausted()) return std::nullopt;
-        // A signal cuts the nap short, and the next round sees the session closing.
-        detail::nap(nap_ns);
-        nap_ns = std::min(2 * nap_ns, longest_key_nap_ns);
+        detail::wait_for_input(detail::monotonic_ns() + longest_key_wait_ns);
     }
 }
 

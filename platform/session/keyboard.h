@@ -14,10 +14,11 @@ namespace plat {
 // core.
 std::optional<std::uint16_t> poll_key();
 
-// Takes the next key from the same sources, waiting for it without spinning: the window is looked
-// after meanwhile, at least 25 times a second. Nothing when no key can ever come
-// (keys_exhausted()), also when the session closes during the wait (closed window, SIGINT,
-// SIGTERM).
+// Takes the next key from the same sources, sleeping until one comes: the window's events (or, in
+// a started program, the key the presenting program passes on) and the session's end wake it, and
+// the window is looked after meanwhile; nothing else does, so a long wait costs next to no
+// processor time. Nothing when no key can ever come (keys_exhausted()), also when the session
+// closes during the wait (closed window, SIGINT, SIGTERM).
 std::optional<std::uint16_t> wait_key();
 
 // True when no key can ever come again: the window was closed (session_closing()), or no window is

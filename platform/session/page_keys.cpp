@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/raster/cp866.h"
+#include "platform/session/key_codes.h"
 
 namespace plat {
 
@@ -16,17 +17,50 @@ struct named_scan {
 
 // Scan codes of the keys that are not letters, digits or function keys.
 constexpr auto other_scans = std::to_array<named_scan>({
-    {"Minus", 12},          {"Equal", 13},        {"Backspace", 14}, {"Tab", 15},
-    {"BracketLeft", 26},    {"BracketRight", 27}, {"Enter", 28},     {"NumpadEnter", 28},
-    {"Semicolon", 39},      {"Quote", 40},        {"Backquote", 41}, {"Backslash", 43},
-    {"Comma", 51},          {"Period", 52},       {"Slash", 53},     {"NumpadDivide", 53},
-    {"NumpadMultiply", 55}, {"Space", 57},        {"Escape", 1},     {"F11", 133},
-    {"F12", 134},           {"Home", 71},         {"Numpad7", 71},   {"ArrowUp", 72},
-    {"Numpad8", 72},        {"PageUp", 73},       {"Numpad9", 73},   {"NumpadSubtract", 74},
-    {"ArrowLeft", 75},      {"Numpad4", 75},      {"Numpad5", 76},   {"ArrowRight", 77},
-    {"Numpad6", 77},        {"NumpadAdd", 78},    {"End", 79},       {"Numpad1", 79},
-    {"ArrowDown", 80},      {"Numpad2", 80},      {"PageDown", 81},  {"Numpad3", 81},
-    {"Insert", 82},         {"Numpad0", 82},      {"Delete", 83},    {"NumpadDecimal", 83},
+    {"Minus", 12},
+    {"Equal", 13},
+    {"Backspace", keys::backspace},
+    {"Tab", keys::tab},
+    {"BracketLeft", 26},
+    {"BracketRight", 27},
+    {"Enter", keys::enter},
+    {"NumpadEnter", keys::enter},
+    {"Semicolon", 39},
+    {"Quote", 40},
+    {"Backquote", 41},
+    {"Backslash", 43},
+    {"Comma", 51},
+    {"Period", 52},
+    {"Slash", 53},
+    {"NumpadDivide", 53},
+    {"NumpadMultiply", 55},
+    {"Space", keys::space},
+    {"Escape", keys::esc},
+    {"F11", keys::f11},
+    {"F12", keys::f12},
+    {"Home", keys::home},
+    {"Numpad7", keys::home},
+    {"ArrowUp", keys::up},
+    {"Numpad8", keys::up},
+    {"PageUp", keys::page_up},
+    {"Numpad9", keys::page_up},
+    {"NumpadSubtract", keys::keypad_minus},
+    {"ArrowLeft", keys::left},
+    {"Numpad4", keys::left},
+    {"Numpad5", keys::keypad_5},
+    {"ArrowRight", keys::right},
+    {"Numpad6", keys::right},
+    {"NumpadAdd", keys::keypad_plus},
+    {"End", keys::end},
+    {"Numpad1", keys::end},
+    {"ArrowDown", keys::down},
+    {"Numpad2", keys::down},
+    {"PageDown", keys::page_down},
+    {"Numpad3", keys::page_down},
+    {"Insert", keys::insert},
+    {"Numpad0", keys::insert},
+    {"Delete", keys::del},
+    {"NumpadDecimal", keys::del},
 });
 
 constexpr std::array<std::uint8_t, 26> letter_scans{30, 48, 46, 32, 18, 33, 34, 35, 23,
@@ -86,10 +120,10 @@ std::uint16_t key_word(std::uint8_t scan, std::uint8_t character) {
 std::optional<std::uint16_t> page_key_word(const page_key_press& press) {
     std::uint8_t scan = scan_of(press.code);
     if (scan == 0) return std::nullopt;
-    if (press.code == "Enter" || press.code == "NumpadEnter") return key_word(scan, 13);
-    if (press.code == "Escape") return key_word(scan, 27);
-    if (press.code == "Backspace") return key_word(scan, 8);
-    if (press.code == "Tab") return key_word(scan, 9);
+    if (scan == keys::enter) return key_word(scan, keys::enter_character);
+    if (scan == keys::esc) return key_word(scan, keys::esc_character);
+    if (scan == keys::backspace) return key_word(scan, keys::backspace_character);
+    if (scan == keys::tab) return key_word(scan, keys::tab_character);
     if (press.alt) return key_word(scan, 0);
     if (keypad_digit(press.code) && !press.num_lock) return key_word(scan, 0);
     if (navigation(press.code) && !keypad_digit(press.code)) return key_word(scan, 0);

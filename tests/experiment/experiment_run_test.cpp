@@ -23,11 +23,20 @@ using screen_check::page_area_is;
 class ExperimentRun : public lab_test::lab_screen {
   protected:
     // One run of 8 points, the start prompt taking a key.
-    lab::run_result run() { return lab::run_experiment(setup, bar, title, prompt, frame, 8); }
+    lab::run_result run() {
+        return lab::run_experiment(apparatus(), setup, bar, title, prompt, frame, 8);
+    }
+
+    // The apparatus of the set-up's motion.
+    const lab::apparatus& apparatus() const {
+        if (setup.motion_kind == lab::motion::rolling) return lab::rolling_apparatus();
+        if (setup.motion_kind == lab::motion::sliding) return lab::sliding_apparatus();
+        return lab::free_fall_apparatus();
+    }
 
     void set_plane(int motion_kind, int body_kind, float angle) {
-        setup.motion_kind = static_cast<std::int16_t>(motion_kind);
-        setup.body_kind = static_cast<std::int16_t>(body_kind);
+        setup.motion_kind = static_cast<lab::motion>(motion_kind);
+        setup.body_kind = static_cast<lab::body>(body_kind);
         setup.plane_angle_deg = angle;
         setup.measured_caption_index = 1;
     }

@@ -31,9 +31,9 @@ TEST(MotionModel, PathAccelerationAndDuration) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lab::lab_setup setup;
-        setup.motion_kind = static_cast<std::int16_t>(c.motion_kind);
-        setup.body_kind = static_cast<std::int16_t>(c.body_kind);
-        setup.body_slips = static_cast<std::int16_t>(c.body_slips);
+        setup.motion_kind = static_cast<lab::motion>(c.motion_kind);
+        setup.body_kind = static_cast<lab::body>(c.body_kind);
+        setup.body_slips = c.body_slips != 0;
         setup.plane_angle_deg = c.angle;
         const lab::motion_model m = lab::make_motion_model(setup);
         EXPECT_NEAR(m.path_length, c.path_length, 1e-5);
@@ -45,20 +45,21 @@ TEST(MotionModel, PathAccelerationAndDuration) {
 TEST(MotionModel, CoordinatesRunFromStartToEndOfPath) {
     lab::lab_setup setup;
     const lab::motion_model fall = lab::make_motion_model(setup);
-    EXPECT_FLOAT_EQ(lab::coordinate_at(fall, 0, 0), 0.8f);
-    EXPECT_NEAR(lab::coordinate_at(fall, 0, fall.total_time), 0, 1e-6);
-    EXPECT_NEAR(lab::coordinate_at(fall, 0, fall.total_time / 2), 0.6f, 1e-6);
+    EXPECT_FLOAT_EQ(lab::coordinate_at(fall, lab::motion::free_fall, 0), 0.8f);
+    EXPECT_NEAR(lab::coordinate_at(fall, lab::motion::free_fall, fall.total_time), 0, 1e-6);
+    EXPECT_NEAR(lab::coordinate_at(fall, lab::motion::free_fall, fall.total_time / 2), 0.6f, 1e-6);
 
-    setup.motion_kind = 2;
+    setup.motion_kind = lab::motion::sliding;
     setup.plane_angle_deg = 10;
     const lab::motion_model block = lab::make_motion_model(setup);
     for (float t : {0.0f, 0.5f, 1.0f})
-        EXPECT_EQ(lab::coordinate_at(block, 2, t), 0.0f);
+        EXPECT_EQ(lab::coordinate_at(block, lab::motion::sliding, t), 0.0f);
 
     setup.plane_angle_deg = 40;
     const lab::motion_model slide = lab::make_motion_model(setup);
-    EXPECT_EQ(lab::coordinate_at(slide, 2, 0), 0.0f);
-    EXPECT_NEAR(lab::coordinate_at(slide, 2, slide.total_time), slide.path_length, 1e-6);
+    EXPECT_EQ(lab::coordinate_at(slide, lab::motion::sliding, 0), 0.0f);
+    EXPECT_NEAR(lab::coordinate_at(slide, lab::motion::sliding, slide.total_time),
+                slide.path_length, 1e-6);
 }
 
 TEST(MotionModel, MeasuredInstantsAreSevenEqualParts) {

@@ -161,14 +161,14 @@ void use_key_feed(const std::string& path) {
     plat::detail::fresh_machine(s);
 }
 
-void poll_until_stopped() {
+void wait_until_stopped() {
     std::int16_t scan = 0;
     std::int16_t character = 0;
     for (;;)
-        kit::poll_keyboard(scan, character);
+        kit::wait_keyboard(scan, character);
 }
 
-TEST(PollKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
+TEST(WaitKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
     use_key_feed(write_key_feed("Left \"р1\""));
     struct key {
         std::int16_t scan, character;
@@ -176,11 +176,11 @@ TEST(PollKeyboard, SignExtendsTheCharacterAndStopsWhenNoKeyCanCome) {
     const key expected[] = {{75, 0}, {35, -32}, {2, '1'}};
     for (const key& k : expected) {
         std::int16_t scan = -1, character = -1;
-        kit::poll_keyboard(scan, character);
+        kit::wait_keyboard(scan, character);
         EXPECT_EQ(scan, k.scan);
         EXPECT_EQ(character, k.character);
     }
-    EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT(wait_until_stopped(), ::testing::ExitedWithCode(2),
                 "no more keys from the keyboard\n$");
     plat::detail::fresh_machine();
 }
@@ -223,9 +223,9 @@ taken read_typed_key() {
     kit::read_script_key_nowait(t.scan, t.character);
     return t;
 }
-taken poll() {
+taken keyboard_key() {
     taken t{};
-    kit::poll_keyboard(t.scan, t.character);
+    kit::wait_keyboard(t.scan, t.character);
     return t;
 }
 
@@ -258,12 +258,12 @@ TEST(InputModes, AReplayGivesScriptedAndKeyboardReadsTheirKeysInOrder) {
     const std::int32_t start = plat::clock_ms();
     EXPECT_TRUE(is_key(read_menu_key(), 80, 0));
     EXPECT_EQ(plat::clock_ms(), start + 40) << "the saved pause after a menu key";
-    EXPECT_TRUE(is_key(poll(), 3, '2'));
+    EXPECT_TRUE(is_key(keyboard_key(), 3, '2'));
     EXPECT_TRUE(is_key(read_typed_key(), 28, 13));
-    EXPECT_TRUE(is_key(poll(), 44, -56))
+    EXPECT_TRUE(is_key(keyboard_key(), 44, -56))
         << "the keyboard reports a byte of scan code and a character";
     EXPECT_EQ(plat::clock_ms(), start + 40);
-    EXPECT_EXIT(poll_until_stopped(), ::testing::ExitedWithCode(2),
+    EXPECT_EXIT(wait_until_stopped(), ::testing::ExitedWithCode(2),
                 "^replayed_session.txt: the saved session ended after 4 keys\n$");
     plat::detail::install_settings(plat::settings{});
 }
@@ -277,8 +277,8 @@ TEST(InputModes, EveryKeyTakenIsSavedUnderItsReader) {
     use_input(plat::input_kind::script, write_key_feed("\"1\" F10"), "", saved);
     kit::open_input_script(script);
     EXPECT_TRUE(is_key(read_menu_key(), 80, 0));
-    EXPECT_TRUE(is_key(poll(), 2, '1'));
-    EXPECT_TRUE(is_key(poll(), 68, 0));
+    EXPECT_TRUE(is_key(keyboard_key(), 2, '1'));
+    EXPECT_TRUE(is_key(keyboard_key(), 68, 0));
     EXPECT_TRUE(is_key(read_typed_key(), 28, 13));
     const std::string text = read_file(saved);
     const std::string keys = text.substr(text.find("pause 300"));

@@ -17,7 +17,8 @@
 #include "support/key_script.h"
 #include "support/screen_check.h"
 #include "support/without_privileges.h"
-#include "workbench/report_text.h"
+#include "workbench/steps/report_text.h"
+#include "works/free_fall/free_fall_description.h"
 
 namespace {
 
@@ -467,8 +468,8 @@ TEST_F(RampProgram, DefaultLessonFitsEntersValuesAndReports) {
     typed.displacement_results[0] = {1, -0.03f, 9.68f};
     typed.displacement_results[1] = {1, 0.06f, 9.96f};
     typed.velocity_results[0] = {1, -0.33f, 8.69f};
-    const auto block =
-        processing::report_text(typed.view(), 2, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
+    const auto block = processing::report_text(typed.view(), 2, " Объект - шар  ( m=0.0100 кг)"_cp,
+                                               {}, lab::free_fall_description(), nullptr);
     EXPECT_EQ(report, on_disk(block.text));
 
     // Shot k - 1 is the screen before ramp's key k.
@@ -560,7 +561,8 @@ TEST_F(RampProgram, AScriptEndingAfterAValueEntryLeavesTheReport) {
         processing::results_tables typed;
         typed.displacement_results[0] = {1, -0.03f, r.g};
         const auto block =
-            processing::report_text(typed.view(), 1, " Объект - шар  ( m=0.0100 кг)"_cp, {}, 0, -1);
+            processing::report_text(typed.view(), 1, " Объект - шар  ( m=0.0100 кг)"_cp, {},
+                                    lab::free_fall_description(), nullptr);
         EXPECT_EQ(read_text(root / "WORK" / "test.dat"), on_disk(block.text));
     }
 }

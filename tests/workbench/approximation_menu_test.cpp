@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "platform/session/detail/fresh_machine.h"
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "workbench/processing_menus.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -70,7 +71,7 @@ class ApproximationMenu : public lab_test::lab_screen {
 
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
     fs::path shots_dir;
 };
 
@@ -103,7 +104,8 @@ TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
     };
     for (const hint_set& s : sets) {
         SCOPED_TRACE(s.motion_kind);
-        setup.motion_kind = s.motion_kind;
+        setup.motion_kind = motion_of(s.motion_kind);
+        bench.describe(described_work(s.motion_kind));
         take_screenshots();
         script("pause 0 Right Right Esc");
         processing::approximation_menu(bench);

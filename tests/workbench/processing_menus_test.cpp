@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
@@ -13,9 +14,9 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
-#include "workbench/graph_kind.h"
 #include "workbench/processing_menus.h"
-#include "workbench/work_records.h"
+#include "workbench/records/graph_kind.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -100,22 +101,18 @@ class LowerMenus : public lab_test::lab_screen {
     void run_menu(graph_kind kind, std::string_view keys) {
         if (kind == graph_kind::velocity) {
             processing::restore_velocity_range(bench.ranges);
-            plotter::draw_graph_panel(bench.graph, setup.processing_variant,
-                                      bench.ranges.velocity_graph_ready,
+            plotter::draw_graph_panel(bench.graph, false, bench.ranges.velocity_graph_ready,
                                       bench.ranges.measured_plot_x0, plotter::velocity_caption(),
-                                      bench.ranges.velocity_max, bench.ranges.velocity_min, 0);
+                                      bench.ranges.velocity_max, bench.ranges.velocity_min);
         } else {
             plotter::draw_graph_panel(
-                bench.graph, setup.processing_variant, bench.ranges.energy_graph_ready,
-                bench.ranges.measured_plot_x0, plotter::energy_captions()[setup.processing_variant],
-                bench.ranges.energy_max, bench.ranges.energy_min, 1);
+                bench.graph, bench.description().energy_over_path, bench.ranges.energy_graph_ready,
+                bench.ranges.measured_plot_x0, *bench.description().energy_captions,
+                bench.ranges.energy_max, bench.ranges.energy_min);
         }
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        if (kind == graph_kind::velocity)
-            EXPECT_EQ(processing::velocity_menu(bench), 0);
-        else
-            EXPECT_EQ(processing::energy_menu(bench), 0);
+        processing::lower_graph_menu(bench, kind);
         after = live_page(0);
     }
 
@@ -137,7 +134,7 @@ class LowerMenus : public lab_test::lab_screen {
 
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
     picture before;
     picture after;
 };
@@ -179,7 +176,7 @@ TEST_F(LowerMenus, StepsWithNothingToWorkOnAreRefused) {
     for (const refusal& c : cases) {
         SCOPED_TRACE(std::string(c.kind == graph_kind::velocity ? "velocity, " : "energy, ") +
                      "variant " + std::to_string(c.variant) + ": " + std::string(c.keys));
-        setup.processing_variant = c.variant;
+        bench.describe(described_work(c.variant == 1 ? 2 : 0));
         test_support::screenshot_dir shots;
         run_menu(c.kind, c.keys);
         EXPECT_TRUE(message_shown(shots.before_key(c.message_key), c.shown));
@@ -205,7 +202,7 @@ TEST_F(LowerMenus, ExitItemByMenu) {
     for (const way_out& c : cases) {
         SCOPED_TRACE(std::string(c.kind == graph_kind::velocity ? "velocity, " : "energy, ") +
                      "variant " + std::to_string(c.variant) + ": " + std::string(c.keys));
-        setup.processing_variant = c.variant;
+        bench.describe(described_work(c.variant == 1 ? 2 : 0));
         bench.processing.legend.law_legend_last = 1;
         bench.processing.legend.law_in_legend = {0, -1, 0, -1};
         run_menu(c.kind, c.keys);
@@ -251,8 +248,8 @@ TEST_F(LowerMenus, HintsByMenu) {
     };
     for (const hint_set& s : sets) {
         SCOPED_TRACE(std::to_string(s.motion_kind) + ", variant " + std::to_string(s.variant));
-        setup.motion_kind = s.motion_kind;
-        setup.processing_variant = s.variant;
+        setup.motion_kind = motion_of(s.motion_kind);
+        bench.describe(described_work(s.variant == 1 ? 2 : s.motion_kind));
         test_support::screenshot_dir shots;
         std::string keys;
         for (std::size_t i = 1; i < s.hint_chars.size(); ++i)
@@ -400,7 +397,7 @@ TEST_F(LowerMenus, VelocityValueEntryStoresTheVelocityRow) {
 // The friction work's energy menu enters the friction force, its absolute value, into the friction
 // table after a fit; without a fit it says there is nothing to enter.
 TEST_F(LowerMenus, FrictionForceEntryStoresTheFrictionRow) {
-    setup.processing_variant = 1;
+    bench.describe(described_work(2));
     test_support::screenshot_dir shots;
     run_menu(graph_kind::energy, R"(
         Enter Enter Enter Enter Enter Enter Enter Esc  # 1..8 three intervals

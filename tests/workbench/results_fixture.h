@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "workbench/results_buffer.h"
+#include "workbench/records/results_buffer.h"
 
 struct results_fixture {
     std::array<processing::result_row, processing::RESULT_CAPACITY> displacement{};
     std::array<processing::result_row, processing::RESULT_CAPACITY> velocity{};
     std::array<processing::result_row, processing::RESULT_CAPACITY> friction{};
     std::int16_t rows = 0;
-    std::int16_t recorded = 0;
+    bool recorded = false;
 
     processing::results_view tables() { return {displacement, velocity, friction}; }
     processing::const_results_view tables() const { return {displacement, velocity, friction}; }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "described_works.h"
 #include "experiment/lab_setup.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
-#include "workbench/work_records.h"
+#include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -24,7 +25,7 @@ class Workbench : public lab_test::lab_screen {
 
     lab::lab_setup setup; // the free fall
     processing::work_records work;
-    processing::workbench bench{setup, work};
+    processing::workbench bench{described_work(0), setup, work};
 };
 
 // The records the workbench keeps of its run are those its screen shows: the points marked in the

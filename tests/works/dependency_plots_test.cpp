@@ -244,11 +244,11 @@ TEST_F(DependencyPlots, RollingPointsLegendAndPrompt) {
         layout({{0, 0.555f, -0.4f, 4.44f}, ROLLING_PANEL, &ROLLING_CAPTIONS});
     const auto& s = ball_series();
     for (int i = 0; i < s.series_count; ++i) {
-        SCOPED_TRACE(s.series_angle[i]);
-        const float x = float(std::sin(s.series_angle[i] * DEG));
-        EXPECT_TRUE(point_is(shown, p, x, s.series_disp_mean[i], s.series_disp_rms[i], RED));
-        if (s.series_has_vel[i] != 0) {
-            EXPECT_TRUE(point_is(shown, p, x, s.series_vel_mean[i], s.series_vel_rms[i], GREEN));
+        SCOPED_TRACE(s.entries[i].angle);
+        const float x = float(std::sin(s.entries[i].angle * DEG));
+        EXPECT_TRUE(point_is(shown, p, x, s.entries[i].disp_mean, s.entries[i].disp_rms, RED));
+        if (s.entries[i].has_vel) {
+            EXPECT_TRUE(point_is(shown, p, x, s.entries[i].vel_mean, s.entries[i].vel_rms, GREEN));
         }
     }
     // The title (44 characters, margin 6) stands on row 60, centred over 100..400.
@@ -306,7 +306,7 @@ TEST_F(DependencyPlots, RollingTheoryWithItsBend) {
         play(r.series, rolling(1), "F5 Esc");
         keys += 2;
         const picture theory = before_key(keys);
-        const auto range = lab::measured_dependency_range(r.series, 1, 0);
+        const auto range = lab::measured_dependency_range(r.series, lab::body::ball, 0);
         ASSERT_TRUE(range);
         const plotter::plot_variables p =
             layout({range_of(*range), ROLLING_PANEL, &ROLLING_CAPTIONS});
@@ -435,7 +435,7 @@ TEST_F(DependencyPlots, OnlyTheGraphsWithPoints) {
         series_of({{15, {}, std::array{1.8f, 0.3f}, {}}, {25, {}, std::array{2.9f, 0.3f}, {}}});
     play(velocities, rolling(1), "Esc");
     shown = before_key(3);
-    const auto range = lab::measured_dependency_range(velocities, 1, 0);
+    const auto range = lab::measured_dependency_range(velocities, lab::body::ball, 0);
     ASSERT_TRUE(range);
     const plotter::plot_variables p = layout({range_of(*range), ROLLING_PANEL, &ROLLING_CAPTIONS});
     EXPECT_TRUE(point_is(shown, p, float(std::sin(15 * DEG)), 1.8f, 0.3f, GREEN));

@@ -49,8 +49,8 @@ TEST(DependencyRanges, MeasuredGraph) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        const auto range =
-            lab::measured_dependency_range(r.series, r.setup.body_kind, r.setup.processing_variant);
+        const auto range = lab::measured_dependency_range(
+            r.series, r.setup.body_kind, r.setup.motion_kind == lab::motion::sliding ? 1 : 0);
         ASSERT_TRUE(range);
         EXPECT_NEAR(range->world_x_min, r.expected[0], 1e-5);
         EXPECT_NEAR(range->world_x_max, r.expected[1], 1e-5);
@@ -58,7 +58,8 @@ TEST(DependencyRanges, MeasuredGraph) {
         EXPECT_NEAR(range->world_y_max, r.expected[3], 1e-5);
     }
     const auto forces_only = series_of({{20, {}, {}, std::array{0.02f, 0.001f}}});
-    EXPECT_FALSE(lab::measured_dependency_range(forces_only, 0, 1)) << "no graph without points";
+    EXPECT_FALSE(lab::measured_dependency_range(forces_only, lab::body::plain, 1))
+        << "no graph without points";
 }
 
 TEST(DependencyRanges, FrictionForceGraph) {

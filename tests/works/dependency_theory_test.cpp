@@ -25,14 +25,17 @@ TEST(DependencyTheory, RollingAndSlidingBodies) {
         {1, 0.0f, 0.0f, "a level plane"},
     };
     for (const row& r : rows)
-        EXPECT_NEAR(lab::rolling_acceleration(r.x, r.body_kind), r.expected, 1e-5) << r.why;
+        EXPECT_NEAR(lab::rolling_acceleration(r.x, static_cast<lab::body>(r.body_kind)), r.expected,
+                    1e-5)
+            << r.why;
     for (float x : {0.0f, 0.5f, 0.999f})
         EXPECT_TRUE(lab::rolling_theory_defined(x)) << x;
     for (float x : {1.0f, 1.05f, 1.11f})
         EXPECT_FALSE(lab::rolling_theory_defined(x)) << x;
     // Beyond its domain the curve is bounded by g, the limit it tends to at sin = 1.
-    EXPECT_FLOAT_EQ(lab::rolling_acceleration_bound(1.11f, 1), 9.8f);
-    EXPECT_NEAR(lab::rolling_acceleration_bound(0.6f, 1), 9.8f * (0.6f - 0.2f * 0.8f), 1e-5);
+    EXPECT_FLOAT_EQ(lab::rolling_acceleration_bound(1.11f, lab::body::ball), 9.8f);
+    EXPECT_NEAR(lab::rolling_acceleration_bound(0.6f, lab::body::ball), 9.8f * (0.6f - 0.2f * 0.8f),
+                1e-5);
 
     struct force_row {
         float angle;

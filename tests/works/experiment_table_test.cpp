@@ -32,12 +32,12 @@ class ExperimentTable : public lab_test::lab_screen {
         lab::experiment_series s;
         s.series_count = static_cast<std::int16_t>(count);
         for (int i = 0; i < count; ++i) {
-            s.series_angle[i] = float(i + 1);
-            s.series_accel_theory[i] = 0.1f * float(i + 1);
-            s.series_disp_mean[i] = 0.2f * float(i + 1);
-            s.series_vel_mean[i] = 0.3f * float(i + 1);
-            s.series_fric_mean[i] = 0.01f * float(i + 1);
-            s.series_has_disp[i] = s.series_has_vel[i] = s.series_has_fric[i] = 1;
+            s.entries[i].angle = float(i + 1);
+            s.entries[i].accel_theory = 0.1f * float(i + 1);
+            s.entries[i].disp_mean = 0.2f * float(i + 1);
+            s.entries[i].vel_mean = 0.3f * float(i + 1);
+            s.entries[i].fric_mean = 0.01f * float(i + 1);
+            s.entries[i].has_disp = s.entries[i].has_vel = s.entries[i].has_fric = 1;
         }
         return s;
     }
@@ -68,8 +68,8 @@ class ExperimentTable : public lab_test::lab_screen {
 // no velocity result and the third no displacement result, so only the third's empty cell shows.
 TEST_F(ExperimentTable, RollingShowsTheLastEightInThreeColumns) {
     lab::experiment_series s = full_series(10);
-    s.series_has_vel[0] = s.series_has_vel[1] = 0;
-    s.series_has_disp[2] = 0;
+    s.entries[0].has_vel = s.entries[1].has_vel = 0;
+    s.entries[2].has_disp = 0;
     lab::show_experiment_table(s, 0, TOP);
     const auto p = live_page(0);
 
@@ -102,8 +102,8 @@ TEST_F(ExperimentTable, RollingShowsTheLastEightInThreeColumns) {
 // fewer than eight entries show them all.
 TEST_F(ExperimentTable, SlidingShowsTheFrictionForceInAFourthColumn) {
     lab::experiment_series s = full_series(3);
-    s.series_has_fric[1] = 0;
-    s.series_has_disp[2] = 0;
+    s.entries[1].has_fric = 0;
+    s.entries[2].has_disp = 0;
     lab::show_experiment_table(s, 1, TOP);
     const auto p = live_page(0);
     for (int r = 0; r < 3; ++r) {

@@ -61,10 +61,10 @@ TEST_F(InclinedPlane, ChoicesAndAngleReachTheLabSetUp) {
         lab::inclined_plane_work plane("plane_report.dat");
         script(one_experiment(c.keys, c.angles, "1.5"));
         plane.run();
-        EXPECT_EQ(plane.setup.motion_kind, c.motion_kind);
-        EXPECT_EQ(plane.setup.body_kind, c.body_kind);
-        EXPECT_EQ(plane.setup.processing_variant, c.variant);
-        EXPECT_EQ(plane.setup.body_slips, c.slips);
+        EXPECT_EQ(plane.setup.motion_kind, static_cast<lab::motion>(c.motion_kind));
+        EXPECT_EQ(plane.setup.body_kind, static_cast<lab::body>(c.body_kind));
+        EXPECT_EQ(plane.bench.description().energy_over_path, c.variant == 1);
+        EXPECT_EQ(plane.setup.body_slips, c.slips == 1);
         EXPECT_EQ(plane.setup.body_mass, c.mass);
         EXPECT_EQ(plane.setup.measured_caption_index, 1);
         EXPECT_EQ(plane.work.angle_entered, c.entered);
@@ -113,17 +113,17 @@ TEST_F(InclinedPlane, SeriesOfExperimentsWithResults) {
     plane.run();
     const lab::experiment_series& s = plane.series;
     ASSERT_EQ(s.series_count, 2);
-    EXPECT_EQ(s.series_angle[0], 10.0f);
-    EXPECT_EQ(s.series_angle[1], 20.0f);
-    EXPECT_EQ(s.series_accel_theory[0], 1.2f);
-    EXPECT_EQ(s.series_accel_theory[1], 2.4f);
-    EXPECT_FLOAT_EQ(s.series_disp_mean[0], 1.1f);
-    EXPECT_FLOAT_EQ(s.series_disp_mean[1], 2.3f);
-    EXPECT_EQ(s.series_disp_rms[1], 0.0f);
+    EXPECT_EQ(s.entries[0].angle, 10.0f);
+    EXPECT_EQ(s.entries[1].angle, 20.0f);
+    EXPECT_EQ(s.entries[0].accel_theory, 1.2f);
+    EXPECT_EQ(s.entries[1].accel_theory, 2.4f);
+    EXPECT_FLOAT_EQ(s.entries[0].disp_mean, 1.1f);
+    EXPECT_FLOAT_EQ(s.entries[1].disp_mean, 2.3f);
+    EXPECT_EQ(s.entries[1].disp_rms, 0.0f);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(s.series_has_disp[i], 1);
-        EXPECT_EQ(s.series_has_vel[i], 0);
-        EXPECT_EQ(s.series_has_fric[i], 0);
+        EXPECT_EQ(s.entries[i].has_disp, 1);
+        EXPECT_EQ(s.entries[i].has_vel, 0);
+        EXPECT_EQ(s.entries[i].has_fric, 0);
     }
     EXPECT_EQ(plane.work.angle_entered, 30.0f);
 
@@ -155,9 +155,9 @@ TEST_F(InclinedPlane, AFlatPlaneGoesIntoTheSeriesAtZero) {
     EXPECT_EQ(plane.work.object_header.text_view(),
               " Объект - брусок  (m= 0.0130 кг), # =  0.00 град, a$$$$=  0.00e+00 м/с%"_cp);
     ASSERT_EQ(plane.series.series_count, 1);
-    EXPECT_EQ(plane.series.series_angle[0], 0.0f);
-    EXPECT_EQ(plane.series.series_has_disp[0], 1);
-    EXPECT_FLOAT_EQ(plane.series.series_disp_mean[0], 0.2f);
+    EXPECT_EQ(plane.series.entries[0].angle, 0.0f);
+    EXPECT_EQ(plane.series.entries[0].has_disp, 1);
+    EXPECT_FLOAT_EQ(plane.series.entries[0].disp_mean, 0.2f);
 }
 
 } // namespace

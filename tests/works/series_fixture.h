@@ -25,21 +25,21 @@ inline lab::experiment_series series_of(std::initializer_list<entry> entries) {
     lab::experiment_series s;
     for (const entry& e : entries) {
         const int i = s.series_count++;
-        s.series_angle[i] = e.angle;
+        s.entries[i].angle = e.angle;
         if (e.disp) {
-            s.series_has_disp[i] = 1;
-            s.series_disp_mean[i] = (*e.disp)[0];
-            s.series_disp_rms[i] = (*e.disp)[1];
+            s.entries[i].has_disp = 1;
+            s.entries[i].disp_mean = (*e.disp)[0];
+            s.entries[i].disp_rms = (*e.disp)[1];
         }
         if (e.vel) {
-            s.series_has_vel[i] = 1;
-            s.series_vel_mean[i] = (*e.vel)[0];
-            s.series_vel_rms[i] = (*e.vel)[1];
+            s.entries[i].has_vel = 1;
+            s.entries[i].vel_mean = (*e.vel)[0];
+            s.entries[i].vel_rms = (*e.vel)[1];
         }
         if (e.fric) {
-            s.series_has_fric[i] = 1;
-            s.series_fric_mean[i] = (*e.fric)[0];
-            s.series_fric_rms[i] = (*e.fric)[1];
+            s.entries[i].has_fric = 1;
+            s.entries[i].fric_mean = (*e.fric)[0];
+            s.entries[i].fric_rms = (*e.fric)[1];
         }
     }
     return s;
@@ -47,18 +47,16 @@ inline lab::experiment_series series_of(std::initializer_list<entry> entries) {
 
 inline lab::lab_setup rolling(std::int16_t body_kind) {
     lab::lab_setup s;
-    s.motion_kind = 1;
-    s.body_kind = body_kind;
-    s.processing_variant = 0;
+    s.motion_kind = lab::motion::rolling;
+    s.body_kind = static_cast<lab::body>(body_kind);
     s.body_mass = 0.01f;
     return s;
 }
 
 inline lab::lab_setup sliding() {
     lab::lab_setup s;
-    s.motion_kind = 2;
-    s.body_kind = 0;
-    s.processing_variant = 1;
+    s.motion_kind = lab::motion::sliding;
+    s.body_kind = lab::body::plain;
     s.body_mass = 0.013f;
     return s;
 }

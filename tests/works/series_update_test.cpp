@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "workbench/results_buffer.h"
-#include "workbench/work_records.h"
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_records.h"
 #include "works/series_update.h"
 
 namespace {
@@ -15,29 +15,29 @@ lab::series_entry entry_at(float angle) {
             .disp_rms = angle / 100,
             .vel_rms = angle / 200,
             .fric_rms = angle / 400,
-            .has_disp = static_cast<std::int16_t>(int(angle) % 2),
-            .has_vel = 1,
-            .has_fric = static_cast<std::int16_t>(int(angle) % 3 == 0)};
+            .has_disp = int(angle) % 2 == 1,
+            .has_vel = true,
+            .has_fric = int(angle) % 3 == 0};
 }
 
 void expect_entry(const lab::experiment_series& s, int i, float angle) {
     SCOPED_TRACE("entry " + std::to_string(i) + ", angle " + std::to_string(angle));
     const lab::series_entry e = entry_at(angle);
-    EXPECT_EQ(s.series_angle[i], e.angle);
-    EXPECT_EQ(s.series_disp_mean[i], e.disp_mean);
-    EXPECT_EQ(s.series_vel_mean[i], e.vel_mean);
-    EXPECT_EQ(s.series_fric_mean[i], e.fric_mean);
-    EXPECT_EQ(s.series_accel_theory[i], e.accel_theory);
-    EXPECT_EQ(s.series_disp_rms[i], e.disp_rms);
-    EXPECT_EQ(s.series_vel_rms[i], e.vel_rms);
-    EXPECT_EQ(s.series_fric_rms[i], e.fric_rms);
-    EXPECT_EQ(s.series_has_disp[i], e.has_disp);
-    EXPECT_EQ(s.series_has_vel[i], e.has_vel);
-    EXPECT_EQ(s.series_has_fric[i], e.has_fric);
+    EXPECT_EQ(s.entries[i].angle, e.angle);
+    EXPECT_EQ(s.entries[i].disp_mean, e.disp_mean);
+    EXPECT_EQ(s.entries[i].vel_mean, e.vel_mean);
+    EXPECT_EQ(s.entries[i].fric_mean, e.fric_mean);
+    EXPECT_EQ(s.entries[i].accel_theory, e.accel_theory);
+    EXPECT_EQ(s.entries[i].disp_rms, e.disp_rms);
+    EXPECT_EQ(s.entries[i].vel_rms, e.vel_rms);
+    EXPECT_EQ(s.entries[i].fric_rms, e.fric_rms);
+    EXPECT_EQ(s.entries[i].has_disp, e.has_disp);
+    EXPECT_EQ(s.entries[i].has_vel, e.has_vel);
+    EXPECT_EQ(s.entries[i].has_fric, e.has_fric);
 }
 
-// Twenty entries fill the series in order; the 21st drops the oldest, and every array moves
-// with it, so an entry keeps its values together.
+// Twenty entries fill the series in order; the 21st drops the oldest, and every entry moves
+// whole, so it keeps its values together.
 TEST(SeriesUpdate, TheTwentyFirstExperimentDropsTheOldest) {
     lab::experiment_series s;
     for (int k = 1; k <= 20; ++k)

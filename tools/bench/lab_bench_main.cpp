@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +192,28 @@ void write_bytes(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+// The times the threads of a process went to sleep so far (voluntary context switches), from
+// /proc; -1 when the process is gone.
+long sleeps_of(pid_t pid) {
+    long total = -1;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "status");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                total = std::max(total, 0L) + std::atol(line.c_str() + 24);
+    }
+    return total;
+}
+
+void sleep_ms(double ms) {
+    timespec pause{time_t(ms / 1000), long(std::fmod(ms, 1000.0) * 1e6)};
+    while (nanosleep(&pause, &pause) != 0) {
+    }
+}
+
 std::string format(const char* pattern, double value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
@@ -215,6 +239,11 @@ void print_table(const std::vector<row>& rows) {
                     r.lab.c_str(), r.ratio.c_str(), r.goal.c_str(), r.met.c_str());
 }
 
+// The browser page's figure: tools/bench/page_cpu.py and the web build it serves.
+struct page_run {
+    std::string script, web;
+};
+
 const char* verdict(bool met) {
     return met ? "met" : "NOT MET";
 }
@@ -222,8 +251,26 @@ const char* verdict(bool met) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The options come first: --page PAGE_CPU_SCRIPT WEB_DIR, --builds REPOSITORY.
+    std::optional<page_run> page;
+    std::string builds;
+    while (argc > 1 && std::string_view(argv[1]).starts_with("--")) {
+        std::string_view option = argv[1];
+        if (option == "--page" && argc > 3) {
+            page = page_run{fs::absolute(argv[2]).string(), fs::absolute(argv[3]).string()};
+            argv += 3;
+            argc -= 3;
+        } else if (option == "--builds" && argc > 2) {
+            builds = fs::absolute(argv[2]).string();
+            argv += 2;
+            argc -= 2;
+        } else {
+            argc = 0;
+        }
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: lab_bench LAB_DIR BENCH_DIR [RUNS]\n");
+        std::fprintf(stderr, "usage: lab_bench [--page PAGE_CPU_SCRIPT WEB_DIR] [--builds "
+                             "REPOSITORY] LAB_DIR BENCH_DIR [RUNS]\n");
         return 2;
     }
     const fs::path lab = fs::absolute(argv[1]), bench = fs::absolute(argv[2]);
@@ -339,7 +386,66 @@ int main(int argc, char** argv) {
                         "≤ 2 /s", verdict(met)});
     }
 
+    // The browser page playing the lesson on the real clock, and the same page playing nothing,
+    // side by side in headless Chromium: all of Chromium's processor time
+    // (tools/bench/page_cpu.py). They run beside the window's lessons.
+    std::vector<started> pages[2];
+    if (page) {
+        for (int i = 0; i < runs; ++i)
+            for (int idle = 0; idle < 2; ++idle) {
+                std::vector<std::string> args = {"/usr/bin/env", "python3", page->script, page->web,
+                                                 format("%.0f", *length / 1000 - 10)};
+                if (idle) args.push_back("--idle");
+                pages[idle].push_back(start(args, {}, scratch));
+            }
+    }
+
     if (std::getenv("DISPLAY")) {
+        // Waiting for a key in a window: the launcher's calculator (F10 in the directory field)
+        // and the launcher in keyboard mode at its first field, all side by side, from two
+        // seconds after the start for five.
+        fs::path calculator_dir = lab_copy(lab, scratch, "calculator");
+        write_bytes(calculator_dir / "keys.dat", std::string_view("\0\0\x44\0\0\0", 6));
+        std::vector<started> calculators, keyboards;
+        const std::vector<std::string> window = {"LAB_VIDEO=window", "LAB_CLOCK=real"};
+        for (int i = 0; i < runs; ++i) {
+            calculators.push_back(
+                start({(calculator_dir / "launcher").string()}, window, calculator_dir));
+            fs::path dir = lab_copy(lab, scratch, "keyboard" + std::to_string(i));
+            keyboards.push_back(start({(dir / "launcher").string()},
+                                      {"LAB_VIDEO=window", "LAB_CLOCK=real", "LAB_INPUT=keyboard"},
+                                      dir));
+        }
+        std::vector<started> both = calculators;
+        both.insert(both.end(), keyboards.begin(), keyboards.end());
+        sleep_ms(2000);
+        std::vector<long> before;
+        for (const started& p : both)
+            before.push_back(sleeps_of(p.pid));
+        sleep_ms(5000);
+        std::vector<double> waits[2];
+        for (std::size_t i = 0; i < both.size(); ++i) {
+            long after = sleeps_of(both[i].pid);
+            if (before[i] >= 0 && after >= 0)
+                waits[i >= calculators.size()].push_back(double(after - before[i]) / 5);
+            kill(both[i].pid, SIGTERM);
+        }
+        for (const started& p : both)
+            finish(p);
+        for (int keyboard = 0; keyboard < 2; ++keyboard) {
+            spread w = spread_of(waits[keyboard]);
+            bool met = !waits[keyboard].empty() && w.median <= 2;
+            all_met = all_met && met;
+            rows.push_back({keyboard ? "the launcher in keyboard mode waiting for a key in a "
+                                       "window: wake-ups a second"
+                                     : "the calculator waiting for a key in a window: wake-ups a "
+                                       "second",
+                            format("bare sleeper %.1f /s", bare_wakes.median),
+                            waits[keyboard].empty() ? "no window" : spread_text(w, "/s", "%.1f"),
+                            format("%.1f×", w.median / std::max(bare_wakes.median, 0.2)), "≤ 2 /s",
+                            verdict(met)});
+        }
+
         // The presenter while its started program waits 5 s: how often its thread woke.
         std::vector<started> presenters;
         for (int i = 0; i < runs; ++i)
@@ -388,12 +494,89 @@ int main(int argc, char** argv) {
                             format("real-time length %.0f ms", *length),
                             spread_text(s, "% of a core"), format("%.2f %% of a core", s.median),
                             accelerated ? "" : "≤ 1 %", accelerated ? "" : verdict(met)});
+            bool small = window_ok && m.median < 20;
+            if (!accelerated) all_met = all_met && small;
             rows.push_back(
                 {"real-time lesson in a window, " + renderer + " renderer: largest resident memory",
-                 "", spread_text(m, "MB", "%.0f"), "", "", ""});
+                 "", spread_text(m, "MiB", "%.1f"), "", accelerated ? "" : "< 20 MiB",
+                 accelerated ? "" : verdict(small)});
         }
     } else {
         std::printf("(no DISPLAY: the window's figures are left out)\n\n");
+    }
+
+    if (page) {
+        std::vector<double> percent[2];
+        for (int idle = 0; idle < 2; ++idle)
+            for (const started& p : pages[idle]) {
+                finished f = finish(p);
+                double cpu = 0, wall = 0;
+                if (std::sscanf(f.output.c_str(), "cpu_ms %lf wall_ms %lf", &cpu, &wall) == 2 &&
+                    wall > 0)
+                    percent[idle].push_back(100 * cpu / wall);
+            }
+        spread lesson_page = spread_of(percent[0]), idle_page = spread_of(percent[1]);
+        bool met = !percent[0].empty() && lesson_page.median <= 1;
+        all_met = all_met && met;
+        rows.push_back(
+            {"real-time lesson in a browser page, headless Chromium: CPU",
+             format("the page playing nothing %.2f %% of a core", idle_page.median),
+             percent[0].empty() ? "no Chromium" : spread_text(lesson_page, "% of a core"),
+             format("%.2f %% of a core", lesson_page.median), "≤ 1 %", verdict(met)});
+    }
+
+    if (!builds.empty()) {
+        // The main job and the test command, each on a clean clone, the main job headless. The
+        // main job's CPU is set beside the development build of the same targets (debug
+        // information, nothing precompiled) in its clone.
+        auto clone = [&](const std::string& name) {
+            fs::path dir = scratch / name;
+            run({"/usr/bin/git", "clone", "-q", builds, dir.string()}, {}, scratch);
+            return dir;
+        };
+        // LAB_JOBS, when set, is handed on to tools/lab.sh: the compile jobs it runs at once.
+        std::vector<std::string> jobs_setting;
+        std::string jobs = std::to_string(sysconf(_SC_NPROCESSORS_ONLN));
+        if (const char* given = std::getenv("LAB_JOBS")) {
+            jobs_setting.push_back(std::string("LAB_JOBS=") + given);
+            jobs = given;
+        }
+        fs::path main_clone = clone("main_job");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        finished main_job = run({"/bin/bash", "tools/lab.sh"}, jobs_setting, main_clone);
+        finished development =
+            run({"/bin/bash", "-c",
+                 "cmake -S . -B build-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && "
+                 "cmake --build build-dev --target lesson -j " +
+                     jobs + " >/dev/null"},
+                {}, main_clone);
+        double main_cpu = cpu_ms(main_job.usage) / 1000;
+        bool met = main_job.status == 0 && main_cpu <= 60;
+        all_met = all_met && met;
+        rows.push_back(
+            {"the main job on a clean clone, headless: CPU",
+             format("development build of its targets %.0f s", cpu_ms(development.usage) / 1000),
+             main_job.status == 0 ? format("%.0f s", main_cpu) : "failed",
+             format("%.2f×", main_cpu * 1000 / cpu_ms(development.usage)), "≤ 60 s", verdict(met)});
+        fs::remove_all(main_clone);
+        fs::path test_clone = clone("test_command");
+        finished test = run({"/bin/bash", "tools/lab.sh", "test"}, jobs_setting, test_clone);
+        if (test.status != 0) {
+            // What went wrong stays to be read.
+            fs::path log = fs::temp_directory_path() / "lab_bench_test_command.log";
+            write_bytes(log, test.output);
+            std::fprintf(stderr, "lab_bench: the test command failed; its output is in %s\n",
+                         log.c_str());
+        }
+        met = test.status == 0 && test.wall_ms <= 240'000;
+        all_met = all_met && met;
+        rows.push_back({format("the test command on a clean clone, %.0f cores, ",
+                               double(sysconf(_SC_NPROCESSORS_ONLN))) +
+                            jobs + " compile jobs: wall time",
+                        "", test.status == 0 ? format("%.0f s", test.wall_ms / 1000) : "failed", "",
+                        "≤ 240 s", verdict(met)});
+        fs::remove_all(test_clone);
     }
 
     print_table(rows);

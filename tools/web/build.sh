@@ -2,8 +2,9 @@
 # Builds the browser edition: bash tools/web/build.sh [BUILD_DIR]   (default: build-web)
 # It needs Debian's emscripten, installed here when it is missing and root or sudo may, and a
 # native build's lab directory for the font and the compiled scripts (LAB_NATIVE_BUILD, default
-# build/, whose `lesson` and `guide_html` targets are built first). BUILD_DIR then holds the
-# page: index.html, lab.js, lab.wasm, lab.data and the guide's pages in guide/.
+# build/, whose `lesson` and `guide_html` targets are built first unless LAB_NATIVE_BUILT=1 says
+# they are built and another build may be running there). BUILD_DIR then holds the page:
+# index.html, lab.js, lab.wasm, lab.data and the guide's pages in guide/.
 # Exit status: 0 built; 3 emscripten is missing and cannot be installed (said on one line);
 # anything else a failed build.
 set -euo pipefail
@@ -32,12 +33,14 @@ fi
 # Emscripten's optimizer needs Debian's acorn; a node that is not Debian's looks for it only here.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
-jobs=$(nproc)
-if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+jobs=${LAB_JOBS:-$(nproc)}  # LAB_JOBS: fewer compile jobs on a shared machine
+if [ "${LAB_NATIVE_BUILT:-0}" != 1 ]; then
+  if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  # The guide's pages too, which the page copies for its "Справка".
+  cmake --build "$native" --target lesson guide_html -j "$jobs" >/dev/null
 fi
-# The guide's pages too, which the page copies for its "Справка".
-cmake --build "$native" --target lesson guide_html -j "$jobs" >/dev/null
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DLAB_NATIVE_LAB_DIR="$native/lab" \
   >/dev/null
 cmake --build "$out" -j "$jobs"

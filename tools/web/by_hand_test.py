@@ -337,9 +337,11 @@ def replay_page(browser, session, address, captures, saved):
     in sessionStorage, then ?run=replay), on another server, so in another origin whose working
     directory is empty as the native lab's was."""
     browser.call("Page.navigate", session, url=address + "index.html")
+    # While the old page goes and the new one comes, the expression may throw (no Module yet),
+    # and its result then holds no value.
     wait_for("the page on the replay's server",
              lambda: browser.call("Runtime.evaluate", session, returnByValue=True,
-                                  expression="typeof Module.labUserFiles")["result"]["value"]
+                                  expression="typeof Module.labUserFiles")["result"].get("value")
              == "function")
     browser.call("Runtime.evaluate", session,
                  expression="sessionStorage.setItem('lab-replay', %s)"

@@ -5,7 +5,8 @@
 #   bash tools/web/test.sh [--no-install] [--lesson-only] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR
 # BUILD_WEB_DIR is what tools/web/build.sh left (index.html, lab.js, lab.wasm, lab.data);
 # NATIVE_BUILD_DIR a native build with its lab directory and same_picture. The page plays on the
-# real clock, so the wait for its end is long (--timeout, default 900 s). A missing Chromium is
+# virtual clock, as the native build does headless: its waits pass at once (the wait for its end,
+# --timeout, is 300 s at most by default). A missing Chromium is
 # installed with apt-get unless --no-install is given; where that cannot be done, or where there
 # is no web build because emscripten is missing, the test says "web test skipped: ..." and exits
 # 0. Exit status 1 when anything differs; the scratch files are then kept and named.
@@ -14,7 +15,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 usage="usage: test.sh [--no-install] [--lesson-only] [--timeout SECONDS] BUILD_WEB_DIR NATIVE_BUILD_DIR"
 install=1
 by_hand=1
-timeout=900
+timeout=300
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-install) install=0; shift ;;
@@ -127,7 +128,9 @@ if [ "$native_status" != 0 ]; then
 fi
 
 # Each server and browser leads a process group of its own, so that stopping it ends its
-# children too.
+# children too. The server's output file is there before the server starts, so that looking for
+# its address never finds no file.
+: >"$work/serve.out"
 setsid python3 "$root/tools/web/serve.py" --port 0 --captures "$work/captures" \
   --log "$work/serve.log" "$web" >"$work/serve.out" 2>"$work/serve.err" &
 server=$!
@@ -143,7 +146,7 @@ if [ -z "$url" ]; then
   exit 1
 fi
 
-page="${url}index.html?run=lesson&capture=1"
+page="${url}index.html?run=lesson&capture=1&clock=virtual"
 # The network of this machine is closed: without the background-networking switches Chromium
 # keeps trying to reach its own hosts. The throttling switches keep the lesson's timers on time.
 flags=(--headless --disable-gpu --no-first-run --no-default-browser-check

@@ -5,6 +5,7 @@
 // EXDEV, as if nothing were there. On Linux openat2() with RESOLVE_BENEATH does the walk; where it
 // is missing, or for an absolute link it will not follow, the walk is done name by name on
 // descriptors, never following a link it has not checked.
+#include "platform/private_room.h"
 #include <sys/types.h>
 
 #include <string>

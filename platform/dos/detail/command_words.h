@@ -1,5 +1,6 @@
 #pragma once
 // A command line's words: split at blanks and tabs, nothing quoted or expanded.
+#include "platform/private_room.h"
 #include <string>
 #include <string_view>
 #include <vector>

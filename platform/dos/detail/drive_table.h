@@ -1,6 +1,7 @@
 #pragma once
 // The mapping of DOS drives to host directories and the current directory of each drive, kept for
 // the whole program and handed on to the programs it starts.
+#include "platform/private_room.h"
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 // Tests: a fault at one system call of the file steps that must leave a file done or not done
 // (whole_files.h) or delete a file, to show that a crash or a full disk at any of them loses
 // nothing.
+#include "platform/private_room.h"
 namespace plat::detail {
 
 // From now on the steps count their system calls; the one numbered `at` (from 1) fails with the

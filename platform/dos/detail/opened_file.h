@@ -1,6 +1,7 @@
 #pragma once
 // The file layer's own opening, shared by the stream files of files.cpp and the record appends of
 // record_append.cpp, so both confine a path and refuse what is not a regular file alike.
+#include "platform/private_room.h"
 #include <string_view>
 
 #include "platform/dos/detail/unique_fd.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The write call of the record appends, replaceable so that tests can make a disk full at a
 // byte of their choice (the system's own write otherwise).
+#include "platform/private_room.h"
 #include <sys/types.h>
 
 #include <cstddef>

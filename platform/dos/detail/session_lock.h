@@ -1,5 +1,6 @@
 #pragma once
 // The lock a started program inherits (directory_lock.h): run_command() hands it down.
+#include "platform/private_room.h"
 namespace plat::detail {
 
 // The environment variable naming the inherited descriptor.

@@ -1,5 +1,6 @@
 #pragma once
 // A file descriptor owned by one object and closed when it goes.
+#include "platform/private_room.h"
 #include <unistd.h>
 
 #include <utility>

@@ -1,6 +1,7 @@
 #pragma once
 // What the drawing primitives share inside the platform: this program's drawing state and the
 // clipped pixel writers of the drawing page. Not for use above this folder.
+#include "platform/private_room.h"
 #include <cstdint>
 
 #include "platform/session/detail/screen_memory.h"

@@ -3,6 +3,7 @@
 // with its giflib. They live in the module lab_pictures.so beside the programs (raster/codec/),
 // opened at the first picture, so a program that writes none (no LAB_SCREENSHOTS, no LAB_RECORD)
 // maps none of these libraries and starts as fast as one that links libc alone.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // The bytes of a screenshot's PNG file, made by libpng in the picture coders' module.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <vector>
 

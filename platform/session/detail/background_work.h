@@ -4,6 +4,7 @@
 // order they were handed in; when too many wait, the program waits for room, so the memory they
 // hold stays bounded. The workers start at the first job and block every signal, so an interrupt
 // still reaches the program's own waits.
+#include "platform/private_room.h"
 #include <functional>
 
 namespace plat::detail {

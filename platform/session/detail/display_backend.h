@@ -1,6 +1,7 @@
 #pragma once
 // Where the screen is shown. The platform draws everything itself into the pages; a backend only
 // shows a finished page and brings in what happened to the window.
+#include "platform/private_room.h"
 #include <poll.h>
 
 #include <cstdint>

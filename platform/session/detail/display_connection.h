@@ -1,6 +1,7 @@
 #pragma once
 // The window module's one look below SDL: the descriptor of the display connection, so that a
 // wait can watch it together with other descriptors.
+#include "platform/private_room.h"
 struct SDL_Window;
 
 namespace plat::detail {

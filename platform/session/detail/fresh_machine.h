@@ -1,6 +1,7 @@
 #pragma once
 // For tests that run one program's parts again and again in one process: the machine made fresh,
 // as a program finds it when it starts alone.
+#include "platform/private_room.h"
 #include "platform/session/settings.h"
 
 namespace plat::detail {

@@ -2,6 +2,7 @@
 // The session recording (LAB_RECORD=FILE.gif): an animated, looping GIF of the displayed page, each
 // frame as long as it was shown by the clock in force. Its state lives in the screen block, so the
 // programs of a session write one file in turn; times are session milliseconds.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <string>
 

@@ -2,6 +2,7 @@
 // The pieces of an animated GIF of the 16-colour screen, appended to a byte buffer, each written by
 // giflib in the picture coders' module (raster/detail/picture_coders.h); nothing is appended when
 // the module cannot be opened.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // The lab's modules (the window, the picture coders): shared objects beside the programs, opened
 // with dlopen only when a program needs them, so a program that needs none maps none of the
 // libraries they link.
+#include "platform/private_room.h"
 #include <string>
 
 namespace plat::detail {

@@ -1,5 +1,6 @@
 #pragma once
 // Deadlines on the monotonic clock, in nanoseconds, as the waits of the session share them.
+#include "platform/private_room.h"
 #include <time.h>
 
 #include <algorithm>

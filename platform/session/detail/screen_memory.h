@@ -2,6 +2,7 @@
 // What the screen itself holds, in one contiguous block without pointers inside, so that the
 // programs of a session can share it. Each program keeps its own drawing state (colour, position,
 // line style, drawing page) outside this block.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <string_view>
 

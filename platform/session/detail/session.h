@@ -1,5 +1,6 @@
 #pragma once
 // What the programs of a session hand each other when one starts another through run_command().
+#include "platform/private_room.h"
 #include <cstdint>
 
 namespace plat::detail {
@@ -31,6 +32,14 @@ bool display_available();
 // The last step of a program (end_program, --help, a refused setting): the process exits with the
 // status, after the C++ runtime's own clean-up.
 [[noreturn]] void exit_program(int status);
+// Sleeps until a key may have come (the window's events, a key a presenting program wrote), the
+// session closes, a signal comes or the monotonic clock reaches `deadline_ns`; returns at once when
+// a key is waiting. A window is presented meanwhile.
+void wait_for_input(std::int64_t deadline_ns);
+// A wait on the virtual clock has passed at once. In a browser page the page gets its event loop
+// back now and then meanwhile (about once a frame of real time), so that it draws and sends what
+// it was given; natively nothing happens.
+void virtual_wait_done();
 // Sleeps about `ns` nanoseconds, or less: a signal or, in a browser page, a key ends it early.
 void nap(std::int64_t ns);
 // The program ends (end_program): its part of the recording is finished and the session's time

@@ -2,6 +2,7 @@
 // The words of the screen block that the programs of a session read and write at the same time
 // (in separate processes natively). The compiler's atomic built-ins, which every library has, in
 // place of std::atomic_ref, which not every C++ library of ours does.
+#include "platform/private_room.h"
 #include <cstdint>
 
 namespace plat::detail {

@@ -4,6 +4,7 @@
 // neighbour sampling to at least the box's size and then filtered linearly down to it. Every page
 // row and column so keeps the same height and width to within a fraction of a pixel, none vanishes
 // or doubles, and at a whole multiple the result is exactly nearest-neighbour.
+#include "platform/private_room.h"
 #include <cstdint>
 #include <span>
 #include <utility>

@@ -2,6 +2,7 @@
 // The host files a session reads whole from its settings (a key feed, a saved session): regular
 // files of at most max_read_size bytes (files.h), opened without waiting, so that a FIFO or a
 // device named by mistake is refused at once instead of holding the program or filling memory.
+#include "platform/private_room.h"
 #include <string>
 
 namespace plat::detail {

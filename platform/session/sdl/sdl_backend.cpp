@@ -11,6 +11,7 @@
 #include "platform/session/detail/display_connection.h"
 #include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/sharp_scaler.h"
+#include "platform/session/key_codes.h"
 #include "platform/session/sdl/bell_tone.h"
 
 namespace plat::detail {
@@ -31,12 +32,12 @@ std::uint8_t bios_scan(SDL_Scancode key) {
         t[SDL_SCANCODE_0] = 11;
         t[SDL_SCANCODE_MINUS] = 12;
         t[SDL_SCANCODE_EQUALS] = 13;
-        t[SDL_SCANCODE_BACKSPACE] = 14;
-        t[SDL_SCANCODE_TAB] = 15;
+        t[SDL_SCANCODE_BACKSPACE] = keys::backspace;
+        t[SDL_SCANCODE_TAB] = keys::tab;
         t[SDL_SCANCODE_LEFTBRACKET] = 26;
         t[SDL_SCANCODE_RIGHTBRACKET] = 27;
-        t[SDL_SCANCODE_RETURN] = 28;
-        t[SDL_SCANCODE_KP_ENTER] = 28;
+        t[SDL_SCANCODE_RETURN] = keys::enter;
+        t[SDL_SCANCODE_KP_ENTER] = keys::enter;
         t[SDL_SCANCODE_SEMICOLON] = 39;
         t[SDL_SCANCODE_APOSTROPHE] = 40;
         t[SDL_SCANCODE_GRAVE] = 41;
@@ -46,25 +47,25 @@ std::uint8_t bios_scan(SDL_Scancode key) {
         t[SDL_SCANCODE_SLASH] = 53;
         t[SDL_SCANCODE_KP_DIVIDE] = 53;
         t[SDL_SCANCODE_KP_MULTIPLY] = 55;
-        t[SDL_SCANCODE_SPACE] = 57;
-        t[SDL_SCANCODE_ESCAPE] = 1;
+        t[SDL_SCANCODE_SPACE] = keys::space;
+        t[SDL_SCANCODE_ESCAPE] = keys::esc;
         for (int i = 0; i < 10; ++i)
-            t[SDL_SCANCODE_F1 + i] = std::uint8_t(59 + i);
-        t[SDL_SCANCODE_F11] = 133;
-        t[SDL_SCANCODE_F12] = 134;
-        t[SDL_SCANCODE_HOME] = t[SDL_SCANCODE_KP_7] = 71;
-        t[SDL_SCANCODE_UP] = t[SDL_SCANCODE_KP_8] = 72;
-        t[SDL_SCANCODE_PAGEUP] = t[SDL_SCANCODE_KP_9] = 73;
-        t[SDL_SCANCODE_KP_MINUS] = 74;
-        t[SDL_SCANCODE_LEFT] = t[SDL_SCANCODE_KP_4] = 75;
-        t[SDL_SCANCODE_KP_5] = 76;
-        t[SDL_SCANCODE_RIGHT] = t[SDL_SCANCODE_KP_6] = 77;
-        t[SDL_SCANCODE_KP_PLUS] = 78;
-        t[SDL_SCANCODE_END] = t[SDL_SCANCODE_KP_1] = 79;
-        t[SDL_SCANCODE_DOWN] = t[SDL_SCANCODE_KP_2] = 80;
-        t[SDL_SCANCODE_PAGEDOWN] = t[SDL_SCANCODE_KP_3] = 81;
-        t[SDL_SCANCODE_INSERT] = t[SDL_SCANCODE_KP_0] = 82;
-        t[SDL_SCANCODE_DELETE] = t[SDL_SCANCODE_KP_PERIOD] = 83;
+            t[SDL_SCANCODE_F1 + i] = std::uint8_t(keys::f1 + i);
+        t[SDL_SCANCODE_F11] = keys::f11;
+        t[SDL_SCANCODE_F12] = keys::f12;
+        t[SDL_SCANCODE_HOME] = t[SDL_SCANCODE_KP_7] = keys::home;
+        t[SDL_SCANCODE_UP] = t[SDL_SCANCODE_KP_8] = keys::up;
+        t[SDL_SCANCODE_PAGEUP] = t[SDL_SCANCODE_KP_9] = keys::page_up;
+        t[SDL_SCANCODE_KP_MINUS] = keys::keypad_minus;
+        t[SDL_SCANCODE_LEFT] = t[SDL_SCANCODE_KP_4] = keys::left;
+        t[SDL_SCANCODE_KP_5] = keys::keypad_5;
+        t[SDL_SCANCODE_RIGHT] = t[SDL_SCANCODE_KP_6] = keys::right;
+        t[SDL_SCANCODE_KP_PLUS] = keys::keypad_plus;
+        t[SDL_SCANCODE_END] = t[SDL_SCANCODE_KP_1] = keys::end;
+        t[SDL_SCANCODE_DOWN] = t[SDL_SCANCODE_KP_2] = keys::down;
+        t[SDL_SCANCODE_PAGEDOWN] = t[SDL_SCANCODE_KP_3] = keys::page_down;
+        t[SDL_SCANCODE_INSERT] = t[SDL_SCANCODE_KP_0] = keys::insert;
+        t[SDL_SCANCODE_DELETE] = t[SDL_SCANCODE_KP_PERIOD] = keys::del;
         return t;
     }();
     return key >= 0 && key < SDL_NUM_SCANCODES ? table[key] : 0;
@@ -76,13 +77,13 @@ int character_without_text(SDL_Scancode key, Uint16 modifiers) {
     switch (key) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return keys::enter_character;
     case SDL_SCANCODE_ESCAPE:
-        return 27;
+        return keys::esc_character;
     case SDL_SCANCODE_BACKSPACE:
-        return 8;
+        return keys::backspace_character;
     case SDL_SCANCODE_TAB:
-        return 9;
+        return keys::tab_character;
     default:
         break;
     }
@@ -332,7 +333,8 @@ class sdl_backend final : public display_backend {
         }
         box_ = letterbox(width, height);
         scaler_.resize(box_.width, box_.height);
-        picture_.assign(std::size_t(box_.width) * box_.height, 0);
+        // Made again, and only where the frame cannot be scaled straight into the window's surface.
+        std::vector<std::uint32_t>().swap(picture_);
         if (accelerated_) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ =
@@ -358,6 +360,7 @@ class sdl_backend final : public display_backend {
         rects_.clear();
         // A surface of the picture's own pixel format is scaled into directly.
         bool direct = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+        if (!direct) picture_.resize(std::size_t(box_.width) * box_.height);
         for (auto [top, bottom] : bands_) {
             if (direct) {
                 auto* origin =
@@ -480,8 +483,10 @@ class sdl_backend final : public display_backend {
     int connection_fd_ = -1;
     picture_box box_;
     sharp_scaler scaler_;
-    std::vector<std::uint32_t> picture_; // the box's pixels, 0xRRGGBB
-    page_pixels shown_{};                // the page as the window shows it
+    // The box's pixels, 0xRRGGBB, for a texture or a surface of another pixel format; a surface of
+    // the picture's own format holds the one scaled frame itself.
+    std::vector<std::uint32_t> picture_;
+    page_pixels shown_{}; // the page as the window shows it
     bool redraw_all_ = true;
     std::vector<std::pair<int, int>> bands_; // runs of changed page rows, [top, bottom)
     std::vector<SDL_Rect> rects_;

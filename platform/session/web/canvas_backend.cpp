@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/raster/screen.h"
@@ -13,8 +14,10 @@
 
 // The page's side (web/lab_page.js) defines the Module.lab* functions these call; a page without
 // one of them simply does without it.
-EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int size), {
-    if (Module.labShow) Module.labShow(HEAPU8.subarray(rgba, rgba + size));
+// The page draws the rows [top, bottom) of the frame at its next animation frame, from the
+// module's memory as it is then.
+EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int top, int bottom), {
+    if (Module.labShow) Module.labShow(rgba, top, bottom);
 });
 
 EM_JS(int, lab_page_next_key, (char* code, int code_size, char* key, int key_size), {
@@ -64,8 +67,13 @@ class canvas_backend final : public display_backend {
     bool has_window() const override { return true; }
 
     void show(const page_pixels& page) override {
-        std::uint8_t* out = rgba_.data();
-        for (int y = 0; y < screen_height; ++y)
+        // Only the rows that changed since the last frame are made again and drawn: a page drawn
+        // again as it was is no new frame at all.
+        int top = -1, bottom = -1;
+        for (int y = 0; y < screen_height; ++y) {
+            if (shown_once_ && std::memcmp(page[y], shown_[y], screen_width) == 0) continue;
+            std::memcpy(shown_[y], page[y], screen_width);
+            std::uint8_t* out = rgba_.data() + std::size_t(y) * screen_width * 4;
             for (int x = 0; x < screen_width; ++x) {
                 std::uint32_t colour = ega_palette[page[y][x] & 15];
                 *out++ = std::uint8_t(colour >> 16);
@@ -73,7 +81,11 @@ class canvas_backend final : public display_backend {
                 *out++ = std::uint8_t(colour);
                 *out++ = 255;
             }
-        lab_page_show(rgba_.data(), int(rgba_.size()));
+            if (top < 0) top = y;
+            bottom = y + 1;
+        }
+        shown_once_ = true;
+        if (top >= 0) lab_page_show(rgba_.data(), top, bottom);
     }
 
     bool take_events(std::vector<std::uint16_t>& keys) override {
@@ -109,6 +121,8 @@ class canvas_backend final : public display_backend {
 
   private:
     std::array<std::uint8_t, screen_width * screen_height * 4> rgba_{};
+    page_pixels shown_{};
+    bool shown_once_ = false;
 };
 
 } // namespace

@@ -29,14 +29,14 @@ struct page_link {
     screen_memory block{};
     std::unique_ptr<display_backend> backend;
     std::uint32_t presented_generation = 0;
-    std::int64_t presented_ns = 0;
     std::string shown_title;
     std::vector<std::uint16_t> new_keys;
     std::uint32_t answered_bells = 0;
     std::int32_t bells_sounded = 0;
+    std::int64_t yielded_ns = 0; // when a wait on the virtual clock last gave the page its loop
 };
 
-// The canvas shows at most one frame in this long, however often the program draws.
+// A wait on the virtual clock gives the page its event loop back once in this long.
 constexpr std::int64_t frame_ns = 1'000'000'000 / 60;
 
 page_link& link() {
@@ -76,17 +76,16 @@ void take_page_events(page_link& l) {
     if (stop) b.session_closing = 1;
 }
 
-void present(page_link& l, bool now) {
+// The canvas draws what it is shown at the browser's next animation frame, so a changed page is
+// shown at once: no wait has to wake for a frame held back.
+void present(page_link& l) {
     screen_memory& b = l.block;
     if (l.shown_title != b.title) {
         l.shown_title = b.title;
         l.backend->set_title(l.shown_title);
     }
     if (b.generation == l.presented_generation) return;
-    std::int64_t at = monotonic_ns();
-    if (!now && at - l.presented_ns < frame_ns) return;
     l.presented_generation = b.generation;
-    l.presented_ns = at;
     l.backend->show(b.pages[b.displayed_page & 1]);
 }
 
@@ -96,16 +95,11 @@ void ring_bells(page_link& l) {
     if (l.backend->ring_bell()) ++l.bells_sounded;
 }
 
-std::int64_t next_present_ns(page_link& l) {
-    if (l.block.generation == l.presented_generation) return no_deadline;
-    return l.presented_ns + frame_ns;
-}
-
-// Sleeps to the deadline, waking for the page's events and for a frame the frame rate held back.
+// Sleeps to the deadline, waking for the page's events.
 void wait_in_page(std::int64_t deadline_ns) {
     page_link& l = link();
     if (l.backend) {
-        l.backend->wait({}, std::min(deadline_ns, next_present_ns(l)));
+        l.backend->wait({}, deadline_ns);
     } else {
         std::int64_t left_ms = (deadline_ns - monotonic_ns()) / 1'000'000;
         emscripten_sleep(unsigned(std::clamp<std::int64_t>(left_ms, 0, 1000)));
@@ -141,13 +135,13 @@ void pump_display() {
     page_link& l = link();
     if (!l.backend) return;
     take_page_events(l);
-    present(l, false);
+    present(l);
     ring_bells(l);
 }
 
 void show_now() {
     page_link& l = link();
-    if (l.backend) present(l, true);
+    if (l.backend) present(l);
 }
 
 void sleep_until(std::int64_t deadline_ns) {
@@ -156,6 +150,20 @@ void sleep_until(std::int64_t deadline_ns) {
         if (closing() || monotonic_ns() >= deadline_ns) return;
         wait_in_page(deadline_ns);
     }
+}
+
+void wait_for_input(std::int64_t deadline_ns) {
+    pump_display();
+    screen_memory& b = link().block;
+    if (closing() || b.keys_written != b.keys_read) return;
+    wait_in_page(deadline_ns);
+}
+
+void virtual_wait_done() {
+    page_link& l = link();
+    if (monotonic_ns() - l.yielded_ns < frame_ns) return;
+    emscripten_sleep(0);
+    l.yielded_ns = monotonic_ns();
 }
 
 void nap(std::int64_t ns) {

@@ -9,7 +9,8 @@ struct program_ended {
     int status;
 };
 
-// The canvas shows the displayed page now, whatever the frame rate held back.
+// The canvas is given the displayed page now, as every changed page is (it draws it at the
+// browser's next animation frame, and a capture at once).
 void show_now();
 
 } // namespace plat::detail

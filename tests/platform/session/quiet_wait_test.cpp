@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -5,10 +6,13 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/dos/command.h"
@@ -50,6 +54,16 @@ pid_t start_headless_child(const std::vector<std::string>& words) {
 bool file_reads(const std::filesystem::path& path, const std::string& text) {
     for (int i = 0; i < 1000; ++i) {
         if (session_test::read_text(path) == text) return true;
+        timespec nap{0, 10'000'000};
+        nanosleep(&nap, nullptr);
+    }
+    return false;
+}
+
+// Waits, for ten seconds at most, until the file's text begins with `prefix`.
+bool file_reads_prefix(const std::filesystem::path& path, std::string_view prefix) {
+    for (int i = 0; i < 1000; ++i) {
+        if (session_test::read_text(path).starts_with(prefix)) return true;
         timespec nap{0, 10'000'000};
         nanosleep(&nap, nullptr);
     }
@@ -120,6 +134,59 @@ TEST(QuietWait, AWindowsPresenterSleepsWhileItsStartedProgramWaits) {
         EXPECT_LE(after.ru_nvcsw - before.ru_nvcsw, 20)
             << "the presenter's wake-ups in that second";
     }
+}
+
+// A program waiting for a key sleeps until the key comes or the session ends, however long that
+// is: a started program that waits a second for the key typed into the window of the program that
+// started it, and a second more until SIGTERM, wakes a handful of times in each wait, not 25
+// times a second; the key ends the first wait and the signal the second.
+TEST(QuietWait, AKeyWaitSleepsUntilItsKeyOrTheSessionsEnd) {
+    session_test::private_x_server server;
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to start";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    session_test::use_environment({{"LAB_VIDEO", "window"}, {"LAB_CLOCK", "real"}});
+    plat::set_video_mode();
+    if (!plat::detail::screen_block().window_open) {
+        plat::restore_video_mode();
+        session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
+        unsetenv("SDL_VIDEODRIVER");
+        GTEST_SKIP() << "no window on this display";
+    }
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 1000 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    auto dir = session_test::fresh_directory("key_wait");
+    const auto out = dir / "keys.txt", state = dir / "state.txt";
+    // The person at the window: Enter a second after the started program began to wait, SIGTERM
+    // to it a second later.
+    std::thread person([&] {
+        if (!file_reads_prefix(state, "waiting ")) return;
+        pid_t waiting = std::stoi(session_test::read_text(state).substr(8));
+        session_test::x_input x;
+        x.focus(window);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        x.press({"Return"});
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        kill(waiting, SIGTERM);
+    });
+    auto status = plat::run_command(session_test::child + " wait_keys " + out.string() + " " +
+                                    state.string());
+    person.join();
+    plat::restore_video_mode();
+    session_test::use_environment({{"LAB_VIDEO", "headless"}, {"LAB_CLOCK", "virtual"}});
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_TRUE(status.has_value());
+    std::istringstream lines(session_test::read_text(out));
+    std::string key, other;
+    long wake_ups[2] = {-1, -1};
+    lines >> key >> wake_ups[0] >> other >> wake_ups[1];
+    EXPECT_EQ(key, std::to_string(0x1C0D)) << "Enter ends the first wait";
+    EXPECT_EQ(other, "none") << "SIGTERM ends the second";
+    for (long count : wake_ups) {
+        EXPECT_GE(count, 0);
+        EXPECT_LE(count, 8) << "wake-ups in a wait of a second";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 //   session_child keys FILE [COUNT]    polls keys until they are exhausted (or COUNT came), writes
 //                                      them to FILE
 //   session_child screen_keys FILE     sets the video mode, then as keys
+//   session_child wait_keys FILE STATE sets the video mode, writes "waiting PID" to STATE, waits
+//                                      for keys until none can come; FILE then has a line for each
+//                                      wait: the key (or "none") and the program's wake-ups in it
 //   session_child idle MS [FILE]       sets the video mode, draws a bar, waits MS milliseconds;
 //                                      FILE reads "waiting" during the wait, "done" after it
 //   session_child run MS FILE          sets the video mode, runs "session_child idle MS FILE",
@@ -21,6 +24,8 @@
 //   session_child signals FILE         writes "blocked" or "open", then "ignored" or "default", for
 //                                      SIGUSR2 and SIGPIPE
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -34,6 +39,12 @@ namespace {
 void write_lines(const char* path, const std::string& text) {
     plat::file f = plat::open_file(path, plat::file_mode::write);
     if (!f || !f.write_text(text) || !f.close()) plat::end_program(9);
+}
+
+long voluntary_wake_ups() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
 }
 
 } // namespace
@@ -72,6 +83,18 @@ int main(int argc, char** argv) {
                 text += std::to_string(*key) + "\n";
                 --left;
             }
+        }
+        write_lines(argv[2], text);
+    } else if (mode == "wait_keys" && argc > 3) {
+        plat::set_video_mode();
+        write_lines(argv[3], "waiting " + std::to_string(getpid()) + "\n");
+        std::string text;
+        for (bool more = true; more;) {
+            long before = voluntary_wake_ups();
+            auto key = plat::wait_key();
+            more = key.has_value();
+            text += (more ? std::to_string(*key) : std::string("none")) + " " +
+                    std::to_string(voluntary_wake_ups() - before) + "\n";
         }
         write_lines(argv[2], text);
     } else if (mode == "idle") {

@@ -1,0 +1,18 @@
+#pragma once
+// What the value entry asks for and where the number typed goes (workbench/steps/value_entry.h).
+#include <cstdint>
+
+namespace processing {
+
+enum class entry_kind : std::int16_t {
+    start_speed_and_g = 0,    // V0 and g, into the current experiment's row
+    acceleration = 1,         // a, into the row
+    friction_coefficient = 2, // mu, into the row
+    plane_length = 3,         // asked, kept nowhere
+    plane_angle = 4,          // the angle before an experiment (angle_entered)
+    rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
+    sliding_theory = 6,       // that of the block without friction (accel_theory)
+    friction_force = 7,       // F, into the row
+};
+
+} // namespace processing

@@ -1,0 +1,24 @@
+#include "workbench/records/interval_values.h"
+
+namespace processing {
+
+interval_values compute_interval(const work_description& work, const lab::lab_setup& setup,
+                                 const lab::experiment& e, int first, int second, graph_kind kind) {
+    const float t_first = e.measured_time[first];
+    const float x_first = e.measured_position[first];
+    const float x_second = e.measured_position[second];
+    const float dt = e.measured_time[second] - t_first;
+    interval_values r;
+    r.abscissa = t_first + 0.5f * dt;
+    r.velocity = (x_second - x_first) / dt;
+    if (kind == graph_kind::velocity) return r;
+
+    const float sum = x_second + x_first;
+    r.kinetic = work.energy.kinetic(setup, r.velocity, r.abscissa);
+    r.potential = work.energy.potential(setup, e, sum);
+    r.total = r.potential + r.kinetic;
+    if (work.energy_over_path) r.abscissa = sum / 2;
+    return r;
+}
+
+} // namespace processing

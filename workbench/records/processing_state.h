@@ -1,0 +1,18 @@
+#pragma once
+// What the processing steps of one graph share while its menu runs: what the fits left on the
+// screen, where the readout boxes of the interval selection and the point rejection stand, and
+// whether the lower graph is zoomed to its active points.
+#include <cstdint>
+
+#include "workbench/records/fit_display.h"
+
+namespace processing {
+
+struct processing_state {
+    fit_windows fit;
+    law_legend legend;
+    std::int16_t readout_top = 0;    // top of the interval and point readout boxes
+    bool lower_graph_zoomed = false; // while the lower graph shows the zoomed range
+};
+
+} // namespace processing

@@ -1,0 +1,86 @@
+#pragma once
+// What the workbench, its menus, the results tables, the report and the export know of a
+// laboratory work: one constant value per work, kept in the work's folder under works/. The
+// processing reads it and never asks which work it is.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "experiment/apparatus.h"
+#include "experiment/experiment.h"
+#include "experiment/lab_setup.h"
+#include "kit/marked_text.h"
+#include "plotter/graph_captions.h"
+#include "workbench/records/entry_kind.h"
+#include "workbench/records/result_column.h"
+#include "workbench/records/results_buffer.h"
+
+namespace processing {
+
+// A memory-buffer entry of a processing menu: its hint in the menu bar, where its dialog stands
+// and what it asks.
+struct value_entry_item {
+    std::string_view hint;
+    // How far left of the experiment panel's right edge the dialog's centring area starts: the
+    // wider the prompt, the further.
+    std::int16_t offset = 0;
+    entry_kind kind = entry_kind::start_speed_and_g;
+    // The table it fills; the entry of a fit to the displacement or the velocity fills the table
+    // of the graph fitted.
+    results_table table = results_table::displacement;
+};
+
+// How the energy of the body is reckoned from its measured points; the lower graph's range, the
+// interval energies and the energy legend all take it from here.
+struct energy_formulas {
+    // The kinetic energy, J, at velocity v at time t of the run (an interval's mid-time).
+    float (*kinetic)(const lab::lab_setup& setup, float v, float t);
+    // The potential energy, J, at the mean of two measured coordinates whose sum is `sum`.
+    float (*potential)(const lab::lab_setup& setup, const lab::experiment& e, float sum);
+    // The total energy the lower graph's range is sized by, for two points of coordinate sum
+    // `sum`, velocity v between them and mid-time t.
+    float (*range_total)(const lab::lab_setup& setup, const lab::experiment& e, float v, float sum,
+                         float t);
+    // The legend's row of the kinetic energy.
+    const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+};
+
+// How a work's results are processed: by the conservation of energy, or as the friction work,
+// which finds the friction from the energy lost over the path.
+enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
+
+struct work_description {
+    // The experiment: the model of the motion and the picture of the apparatus.
+    const lab::apparatus* apparatus = nullptr;
+    // The export's name of the work and of its body.
+    std::string_view export_name;
+    std::string_view (*export_body)(const lab::lab_setup& setup) = nullptr;
+    // The measured coordinate is a height (the readouts write H, the export leaves the angle
+    // empty), else a distance along the path (the readouts write S, the export writes the angle).
+    bool coordinate_is_height = false;
+
+    // What its processing is after; the work's own screens (the plane's table of experiments and
+    // its bottom menu) read it, the processing reads the properties below.
+    work_variant processing_variant = work_variant::energy_conservation;
+    // The processing bar: the displacement fit, the velocity graph, the energy graph, the exit.
+    std::array<std::string_view, 4> processing_labels;
+    // The entry of the approximation and velocity menus: what the fits of the displacement and
+    // of the velocity give.
+    value_entry_item fit_entry;
+    // The energy graph: over the path travelled rather than over time, its axis captions, and
+    // the entry of its menu (null when its menu has none).
+    bool energy_over_path = false;
+    const plotter::graph_caption_record* energy_captions = nullptr;
+    const value_entry_item* energy_entry = nullptr;
+    energy_formulas energy;
+
+    // The columns of the results screen and the report, left to right after the row numbers.
+    std::span<const result_column> result_columns;
+    // The report block's title, written when the work changed since the last block; the work's
+    // name (work_kind_name) follows it when report_names_work is set.
+    std::string_view report_title;
+    bool report_names_work = false;
+};
+
+} // namespace processing

@@ -1,0 +1,172 @@
+#include "workbench/steps/approximation.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "kit/kit.h"
+#include "kit/lab_palette.h"
+#include "plotter/line_in_colour.h"
+#include "plotter/plot_variables.h"
+#include "workbench/steps/data_export.h"
+#include "workbench/steps/fit_windows.h"
+#include "workbench/steps/law_curve.h"
+#include "workbench/steps/law_legend.h"
+#include "workbench/steps/law_texts.h"
+#include "workbench/workbench.h"
+
+namespace processing {
+
+namespace {
+
+// The lab's list menus: blue text on white, the current row light cyan, the header white on blue.
+constexpr kit::list_menu_colours LAW_MENU_COLOURS{.row_fill = 15,
+                                                  .row_text = 9,
+                                                  .highlight = 11,
+                                                  .row_mark = 12,
+                                                  .border = 9,
+                                                  .restore = 7,
+                                                  .exit_fill = 15,
+                                                  .exit_text = 0,
+                                                  .header_fill = 1,
+                                                  .header_text = 15};
+
+constexpr kit::box_colours ERROR_COLOURS = kit::palette::message;
+
+constexpr std::array<kit::marked_text, 4> too_few_points = {
+    kit::make_row("Недостаточное количество точек"_cp),
+    kit::make_row("для выбранной апроксимации"_cp), kit::make_row(""),
+    kit::make_row("Нажмите любую клавишу..."_cp)};
+
+// All points in fewer columns than the law has coefficients (or a pivot of 0).
+constexpr std::array<kit::marked_text, 4> undetermined_law = {
+    kit::make_row("Точки не определяют коэффициенты"_cp), kit::make_row("выбранного закона"_cp),
+    kit::make_row(""), kit::make_row("Нажмите любую клавишу..."_cp)};
+
+void show_error(std::span<const kit::marked_text> rows) {
+    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::wait,
+                     ERROR_COLOURS, w);
+}
+
+// Where the curve of the kind is drawn. The measured graph keeps its own time range: after the
+// energy-over-path graph the last layout's horizontal range is a path, not a time.
+plotter::plot_variables plotting_context(const workbench& bench, fit_kind kind) {
+    const plotter::graph_state& g = bench.graph;
+    if (kind == fit_kind::displacement) return g.measured_plot;
+    plotter::plot_variables p = g.plot;
+    p.plot_x0 = g.lower_plot_x0;
+    p.plot_x1 = g.lower_plot_x1;
+    p.plot_y0 = g.lower_plot_y0;
+    p.plot_y1 = g.lower_plot_y1;
+    const bool velocity = kind == fit_kind::velocity;
+    p.world_y_min = velocity ? bench.ranges.velocity_min : bench.ranges.energy_min;
+    p.world_y_max = velocity ? bench.ranges.velocity_max : bench.ranges.energy_max;
+    return p;
+}
+
+// The degree chosen in the law menu, or -1 when the student leaves it.
+int choose_law(const workbench& bench, fit_kind kind, law_family family) {
+    const auto n = static_cast<std::int16_t>(law_count(kind));
+    std::array<kit::marked_text, MAX_LAW_DEGREE + 1> items{};
+    for (int d = 0; d < n; ++d)
+        items[static_cast<std::size_t>(d)] = law_formula(family, d);
+    const plotter::graph_state& g = bench.graph;
+    // In the margin right of the graphs, centred over the height of the two panels.
+    kit::window_record w =
+        kit::window_record::centred(g.experiment_panel.true_right(), kit::screen_max_x,
+                                    g.experiment_panel.top, g.second_panel.bottom, 6, 4);
+    const auto& title = law_menu_title(kind);
+    std::int16_t selection = 0;
+    kit::list_menu(n, title, static_cast<std::int16_t>(title.size()), items, w, LAW_MENU_COLOURS,
+                   selection, kit::list_style::plain_saved);
+    return selection < n ? selection : -1;
+}
+
+constexpr std::size_t MAX_FIT_POINTS = INTERVAL_CAPACITY * COLUMN_CAPACITY;
+
+struct fit_points {
+    std::array<float, MAX_FIT_POINTS> x{};
+    std::array<float, MAX_FIT_POINTS> y{};
+    std::size_t n = 0;
+
+    void add(float xi, float yi) {
+        x[n] = xi;
+        y[n] = yi;
+        ++n;
+    }
+};
+
+// The measured points, or the values of the interval columns that were not rejected.
+fit_points gather_points(const workbench& bench, fit_kind kind) {
+    fit_points p;
+    if (kind == fit_kind::displacement) {
+        const lab::experiment& e = bench.experiment;
+        const int count = std::clamp<int>(e.point_count, 0, lab::POINT_CAPACITY);
+        for (int i = 0; i < count; ++i)
+            p.add(e.measured_time[static_cast<std::size_t>(i)],
+                  e.measured_position[static_cast<std::size_t>(i)]);
+        return p;
+    }
+    const interval_column_table& t = bench.columns;
+    const int columns = std::clamp<int>(t.interval_column_count, 0, INTERVAL_CAPACITY);
+    for (int c = 0; c < columns; ++c) {
+        const interval_column& column = t.interval_columns[static_cast<std::size_t>(c)];
+        const int count = std::clamp<int>(column.count, 0, COLUMN_CAPACITY);
+        for (int j = 0; j < count; ++j)
+            if (column.point_py_active[static_cast<std::size_t>(j)] != -1)
+                p.add(t.interval_column_x[static_cast<std::size_t>(c)],
+                      column.value[static_cast<std::size_t>(j)]);
+    }
+    return p;
+}
+
+void draw_law_curve(std::span<const float> c, const plotter::plot_variables& plot,
+                    std::int16_t colour) {
+    for (const curve_segment& s : law_curve(c, plot))
+        plotter::draw_line_in_colour(s.from.x, s.from.y, s.to.x, s.to.y, colour);
+}
+
+} // namespace
+
+void approximate_graph(workbench& bench, std::int16_t points_available,
+                       law_coefficients& coefficients, std::int16_t& coefficient_count,
+                       fit_kind kind) {
+    const plotter::plot_variables plot = plotting_context(bench, kind);
+    law_legend& legend = bench.processing.legend;
+    if (legend.law_legend_last == -1) lay_out_law_legend(legend, bench.graph.experiment_panel);
+    const law_family family = family_of(kind, bench.description().energy_over_path);
+    while (true) {
+        const int degree = choose_law(bench, kind, family);
+        if (degree < 0) return;
+        if (degree + 1 > points_available) {
+            show_error(too_few_points);
+            continue;
+        }
+        const fit_points points = gather_points(bench, kind);
+        const law_fit fit =
+            mms(std::span(points.y).first(points.n), std::span(points.x).first(points.n), degree);
+        if (fit.outcome != fit_outcome::fitted) {
+            show_error(undetermined_law);
+            continue;
+        }
+        show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
+                         fit.c);
+        enter_law_in_legend(legend, kind, degree);
+        draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
+                       law_colour(degree));
+        coefficients = fit.c;
+        coefficient_count = static_cast<std::int16_t>(degree + 1);
+        if (data_export* out = bench.work.exporter)
+            out->fit_shown(bench.work.experiments_run, kind, degree, fit.c,
+                           static_cast<int>(points.n), bench.columns);
+        return;
+    }
+}
+
+void clear_law_legend(workbench& bench) {
+    erase_law_legend(bench.processing.legend);
+}
+
+} // namespace processing

@@ -1,0 +1,191 @@
+#include "workbench/steps/interval_selection.h"
+
+#include "workbench/steps/walk_keys.h"
+#include <array>
+#include <optional>
+
+#include "kit/input_script.h"
+#include "kit/lab_palette.h"
+#include "kit/marked_text.h"
+#include "kit/message_box.h"
+#include "kit/point_marks.h"
+#include "kit/world_to_screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/session/bell.h"
+#include "workbench/records/interval_recording.h"
+#include "workbench/records/interval_values.h"
+#include "workbench/steps/energy_legend.h"
+#include "workbench/steps/interval_marks.h"
+#include "workbench/steps/interval_prompt.h"
+#include "workbench/steps/interval_readouts.h"
+#include "workbench/workbench.h"
+
+namespace processing {
+
+namespace {
+
+constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
+constexpr std::int16_t CURSOR_MARK_COLOUR = 10;
+constexpr std::int16_t FIRST_POINT_COLOUR = 11;
+constexpr std::int16_t MEASURED_POINT_COLOUR = 6;
+
+void show_out_of_range() {
+    static constexpr std::array<kit::marked_text, 4> rows = {
+        kit::make_row("Значение скорости выходит за границу"_cp), kit::make_row("допустимого"_cp),
+        kit::make_row(""), kit::make_row("Нажмите любую клавишу..."_cp)};
+    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
+}
+
+kit::cursor_mode cursor_mode_of(cursor_phase phase) {
+    switch (phase) {
+    case cursor_phase::first_draw:
+        return kit::cursor_mode::save_and_draw;
+    case cursor_phase::remove:
+        return kit::cursor_mode::put_back;
+    case cursor_phase::move:
+        break;
+    }
+    return kit::cursor_mode::move;
+}
+
+// The dialogue of one call: the cursor over the measured points and the interval being chosen.
+class interval_dialogue {
+  public:
+    interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
+        : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
+          readouts_(bench.experiment, bench.description().coordinate_is_height,
+                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind),
+          prompt_(kind, bench.graph.experiment_panel.true_right()) {}
+
+    void run() {
+        screen_layout& screen = bench_.screen;
+        readouts_.show(interval_point::first, cursor_, kit::readout_mode::create);
+        if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
+        prompt_.draw();
+        screen.cursor_state = cursor_phase::first_draw;
+        draw_cursor();
+        screen.cursor_state = cursor_phase::move;
+        screen.interval_marker_size = 1;
+        screen.marker_size = 2;
+        while (true) {
+            const walk_key key = read_walk_key();
+            if (key == walk_key::left || key == walk_key::right) {
+                const int n = e_.point_count;
+                cursor_ =
+                    static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
+                draw_cursor();
+                readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
+                               kit::readout_mode::update);
+            } else if (key == walk_key::choose) {
+                choose();
+            } else if (key == walk_key::leave) {
+                leave();
+                return;
+            } else {
+                plat::beep();
+            }
+        }
+    }
+
+  private:
+    void draw_cursor() {
+        const screen_layout& screen = bench_.screen;
+        kit::draw_point_cursor(
+            point_cursor_, e_.point_screen_x[cursor_], e_.point_screen_y[cursor_],
+            bench_.ranges.measured_plot_y1, CURSOR_LINE_COLOUR, CURSOR_MARK_COLOUR,
+            cursor_mode_of(screen.cursor_state), screen.marker_size, screen.marker_shape);
+    }
+
+    void mark_point(int i, std::int16_t colour) {
+        kit::draw_marker(e_.point_screen_x[i], e_.point_screen_y[i], bench_.screen.marker_size,
+                         bench_.screen.marker_shape, colour);
+    }
+
+    void choose() {
+        if (!first_) {
+            first_ = cursor_;
+            cursor_ = static_cast<std::int16_t>((cursor_ + 1) % e_.point_count);
+            readouts_.show(interval_point::second, cursor_, kit::readout_mode::create);
+            draw_cursor();
+            mark_point(*first_, FIRST_POINT_COLOUR);
+            prompt_.ask_for(interval_point::second);
+            return;
+        }
+        if (*first_ == cursor_) return;
+        record(*first_, cursor_);
+        mark_point(*first_, MEASURED_POINT_COLOUR);
+        prompt_.ask_for(interval_point::first);
+        readouts_.clear(interval_point::second);
+        readouts_.show(interval_point::first, cursor_, kit::readout_mode::update);
+        first_.reset();
+    }
+
+    // Puts the interval from point f to point s into its column and marks it on the lower graph.
+    void record(int f, int s) {
+        const plotter::graph_state& g = bench_.graph;
+        const derived_ranges& r = bench_.ranges;
+        const interval_values v =
+            compute_interval(bench_.description(), bench_.setup, e_, f, s, kind_);
+        const bool velocity = kind_ == graph_kind::velocity;
+        const float y_max = velocity ? r.velocity_max : r.energy_max;
+        const float y_min = velocity ? r.velocity_min : r.energy_min;
+        std::int16_t px = 0, py = 0;
+        kit::world_to_screen(v.abscissa, v.plotted(kind_), g.plot.world_x_max, g.plot.world_x_min,
+                             y_max, y_min, g.lower_plot_x0, g.lower_plot_x1, g.lower_plot_y0,
+                             g.lower_plot_y1, px, py);
+        interval_column_table& columns = bench_.columns;
+        const record_result result = record_interval_point(
+            columns, px, py, v.plotted(kind_), v.abscissa, g.lower_plot_y0, g.lower_plot_y1);
+        if (result.outcome == record_outcome::out_of_range) show_out_of_range();
+        if (result.outcome != record_outcome::recorded) return;
+        const screen_layout& screen = bench_.screen;
+        if (!velocity) {
+            const int c = result.column;
+            columns.column_kinetic[c] = v.kinetic;
+            columns.column_potential[c] = v.potential;
+            kit::world_to_screen_y(v.kinetic, y_max, y_min, g.lower_plot_y0, g.lower_plot_y1,
+                                   columns.column_kinetic_py[c]);
+            kit::world_to_screen_y(v.potential, y_max, y_min, g.lower_plot_y0, g.lower_plot_y1,
+                                   columns.column_potential_py[c]);
+            draw_interval_mark(screen, px, columns.column_kinetic_py[c], KINETIC_MARK_COLOUR);
+            draw_interval_mark(screen, px, columns.column_potential_py[c], POTENTIAL_MARK_COLOUR);
+        }
+        draw_interval_mark(screen, px, py, VALUE_MARK_COLOUR);
+    }
+
+    void leave() {
+        screen_layout& screen = bench_.screen;
+        screen.cursor_state = cursor_phase::remove;
+        draw_cursor();
+        screen.cursor_state = cursor_phase::first_draw;
+        if (first_) mark_point(*first_, MEASURED_POINT_COLOUR);
+        prompt_.remove();
+        readouts_.clear(interval_point::first);
+        readouts_.clear(interval_point::second);
+    }
+
+    workbench& bench_;
+    const lab::experiment& e_;
+    std::int16_t& cursor_;
+    graph_kind kind_;
+    interval_readouts readouts_;
+    interval_prompt prompt_;
+    kit::point_cursor point_cursor_;
+    std::optional<int> first_;
+};
+
+} // namespace
+
+std::int16_t select_intervals(workbench& bench, std::int16_t& cursor, graph_kind kind) {
+    const int n = bench.experiment.point_count;
+    if (n > 0) {
+        // A cursor kept from a run with more points starts again on the first one.
+        if (cursor < 0 || cursor >= n) cursor = 0;
+        interval_dialogue(bench, cursor, kind).run();
+    }
+    sort_interval_columns(bench.columns, kind);
+    return 0;
+}
+
+} // namespace processing

@@ -1,0 +1,17 @@
+#pragma once
+// The results report appended to the hand-off file of the working directory.
+#include <cstdint>
+
+#include "workbench/records/results_buffer.h"
+#include "workbench/records/work_description.h"
+#include "workbench/records/work_records.h"
+
+namespace processing {
+
+// Of the work described; called on leaving the workbench when result_rows > 0. The statistics of
+// the tables go into the work's records. A block that cannot be appended is said on standard
+// error and in a box that waits for a key; the work goes on.
+void write_report(work_records& work, const results_tables& results,
+                  const work_description& description);
+
+} // namespace processing
