@@ -1,5 +1,6 @@
 #include "works/swing/pendulum_picture.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -44,6 +45,18 @@ void draw_protractor(const pendulum_geometry& g) {
     plat::set_line_style(0xFFFF);
 }
 
+void draw_moving(const pendulum_geometry& g, double angle_rad,
+                 std::span<const plat::point> traced) {
+    plat::set_colour(TRACE_COLOUR);
+    for (std::size_t i = 1; i < traced.size(); ++i)
+        plat::line(traced[i - 1].x, traced[i - 1].y, traced[i].x, traced[i].y);
+    const plat::point ball = ball_centre(g, angle_rad);
+    plat::set_colour(0);
+    plat::line(g.pivot_x, g.pivot_y, ball.x, ball.y);
+    plat::set_colour(BALL_COLOUR);
+    plat::fill_ellipse(ball.x - BALL_RX, ball.y - BALL_RY, ball.x + BALL_RX, ball.y + BALL_RY);
+}
+
 } // namespace
 
 pendulum_geometry lay_out_pendulum(int left, int top, int right, int bottom) {
@@ -63,20 +76,29 @@ plat::point ball_centre(const pendulum_geometry& g, double angle_rad) {
     return on_ellipse(g, g.lx, g.ly, angle_rad);
 }
 
+void draw_still_parts(const pendulum_geometry& g) {
+    draw_stand(g);
+    draw_protractor(g);
+}
+
+void draw_swinging(const pendulum_geometry& g, double amplitude_rad, double angle_rad) {
+    constexpr double STEP = DEGREE;
+    std::array<plat::point, 130> traced{};
+    std::size_t n = 0;
+    const double direction = angle_rad < amplitude_rad ? -1.0 : 1.0;
+    for (double a = amplitude_rad; n + 1 < traced.size() && (a - angle_rad) * direction < 0;
+         a += direction * STEP)
+        traced[n++] = ball_centre(g, a);
+    traced[n++] = ball_centre(g, angle_rad);
+    draw_moving(g, angle_rad, std::span(traced).first(n));
+}
+
 void draw_pendulum(const pendulum_geometry& g, double angle_rad,
                    std::span<const plat::point> traced) {
     plat::set_colour(PICTURE_PAPER);
     plat::bar(g.left, g.top, g.right, g.bottom);
-    draw_stand(g);
-    draw_protractor(g);
-    plat::set_colour(TRACE_COLOUR);
-    for (std::size_t i = 1; i < traced.size(); ++i)
-        plat::line(traced[i - 1].x, traced[i - 1].y, traced[i].x, traced[i].y);
-    const plat::point ball = ball_centre(g, angle_rad);
-    plat::set_colour(0);
-    plat::line(g.pivot_x, g.pivot_y, ball.x, ball.y);
-    plat::set_colour(BALL_COLOUR);
-    plat::fill_ellipse(ball.x - BALL_RX, ball.y - BALL_RY, ball.x + BALL_RX, ball.y + BALL_RY);
+    draw_still_parts(g);
+    draw_moving(g, angle_rad, traced);
 }
 
 } // namespace swing

@@ -31,5 +31,10 @@ plat::point ball_centre(const pendulum_geometry& g, double angle_rad);
 // The whole area on the page being drawn; `traced` are the ball's centres so far, joined.
 void draw_pendulum(const pendulum_geometry& g, double angle_rad,
                    std::span<const plat::point> traced);
+// The still parts: the stand and the protractor.
+void draw_still_parts(const pendulum_geometry& g);
+// What moves, let go from the amplitude: the arc traced from there to the angle, the thread and
+// the ball.
+void draw_swinging(const pendulum_geometry& g, double amplitude_rad, double angle_rad);
 
 } // namespace swing
