@@ -1,8 +1,5 @@
 #include "works/swing/swing_series.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "works/swing/swing_model.h"
 
 namespace swing {
@@ -18,33 +15,25 @@ bool length_accepted(float length) {
     return length >= float(MIN_LENGTH) && length <= float(MAX_LENGTH);
 }
 
-void add_entry(swing_series& series, const series_entry& entry) {
-    if (series.count == SERIES_CAPACITY)
-        std::shift_left(series.entries.begin(), series.entries.end(), 1);
-    else
-        ++series.count;
-    series.entries[std::size_t(series.count - 1)] = entry;
-}
-
 table_values theory_of(const series_entry& entry) {
     return {float(small_angle_period(entry.length)),
             float(exact_period(entry.length, entry.amplitude_deg * DEGREE))};
 }
 
 float period_squared(const series_entry& entry) {
-    return entry.period_mean * entry.period_mean;
+    return entry.period.mean * entry.period.mean;
 }
 
 float period_squared_error(const series_entry& entry) {
-    return 2.0f * entry.period_mean * entry.period_rms;
+    return 2.0f * entry.period.mean * entry.period.rms;
 }
 
 float relative_period(const series_entry& entry) {
-    return float(entry.period_mean / small_angle_period(entry.length));
+    return float(entry.period.mean / small_angle_period(entry.length));
 }
 
 float relative_period_error(const series_entry& entry) {
-    return float(entry.period_rms / small_angle_period(entry.length));
+    return float(entry.period.rms / small_angle_period(entry.length));
 }
 
 double small_angle_slope() {

@@ -1,12 +1,9 @@
 #pragma once
 // The pendulum's series of experiments over lengths and amplitudes, and the theory its table and
 // plots compare with. Entry 0 is the oldest; a full series drops it for the newest.
-#include <array>
-#include <cstdint>
+#include "works/series/kept_series.h"
 
 namespace swing {
-
-inline constexpr int SERIES_CAPACITY = 20;
 // The amplitude menu starts on 20 degrees, the length at 0.5 m.
 inline constexpr int FIRST_AMPLITUDE_ROW = 2;
 inline constexpr float FIRST_LENGTH = 0.5f;
@@ -15,22 +12,13 @@ inline constexpr float FIRST_LENGTH = 0.5f;
 bool length_accepted(float length);
 
 struct series_entry {
-    float length = 0;        // m
-    float amplitude_deg = 0; // degree
-    float period_mean = 0;   // s, of the typed periods
-    float period_rms = 0;
-    float g_mean = 0; // m/s^2, of the typed values
-    float g_rms = 0;
-    bool has_period = false;
-    bool has_g = false;
+    float length = 0;          // m
+    float amplitude_deg = 0;   // degree
+    lab::series_result period; // s, of the typed periods
+    lab::series_result g;      // m/s^2, of the typed values
 };
 
-struct swing_series {
-    std::int16_t count = 0;
-    std::array<series_entry, SERIES_CAPACITY> entries{};
-};
-
-void add_entry(swing_series& series, const series_entry& entry);
+using swing_series = lab::kept_series<series_entry>;
 
 // One row of the table of experiments: the measured period and the two of the theory.
 struct table_values {

@@ -22,10 +22,10 @@ TEST(SwingSeries, LengthsFromATenthToTwoMetres) {
 TEST(SwingSeries, TwentyKeptTheOldestDropped) {
     swing::swing_series series;
     for (int i = 1; i <= 21; ++i)
-        swing::add_entry(series, {0.1f * i, 5.0f});
-    EXPECT_EQ(series.count, 20);
-    EXPECT_FLOAT_EQ(series.entries[0].length, 0.2f);
-    EXPECT_FLOAT_EQ(series.entries[19].length, 2.1f);
+        series.add({0.1f * i, 5.0f, {}, {}});
+    ASSERT_EQ(series.entries().size(), 20u);
+    EXPECT_FLOAT_EQ(series.entries()[0].length, 0.2f);
+    EXPECT_FLOAT_EQ(series.entries()[19].length, 2.1f);
 }
 
 // A length of 9.8 / (4 pi^2) m has the small-angle period 1 s.
@@ -36,7 +36,8 @@ TEST(SwingSeries, TheoryOfTheTableAndThePlots) {
         float exact; // s: the elliptic period
     };
     for (const theory_case c : {theory_case{5, 1.000476f}, theory_case{60, 1.073182f}}) {
-        const swing::series_entry e{length, c.amplitude_deg, 1.1f, 0.02f, 9.7f, 0.1f, true, true};
+        const swing::series_entry e{
+            length, c.amplitude_deg, {1.1f, 0.02f, true}, {9.7f, 0.1f, true}};
         const swing::table_values t = swing::theory_of(e);
         EXPECT_NEAR(t.period_small, 1.0f, 1e-6f);
         EXPECT_NEAR(t.period_exact, c.exact, 1e-6f);
