@@ -125,7 +125,7 @@ run_result run_experiment(const apparatus& app, const lab_setup& setup,
     }
 
     result.graph = prepare_measured_graph(frame, results_title, setup.measured_caption_index, total,
-                                          r.path_length);
+                                          r.path_length, m.coordinate_min);
     plat::set_drawing_page(0);
 
     kit::window_record& prompt = prompt_window;

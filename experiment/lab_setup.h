@@ -25,6 +25,9 @@ struct lab_setup {
     float plane_angle_deg = 0;
     float body_mass = 0;                     // kg
     std::int16_t measured_caption_index = 0; // 0 time/height, 1 time/distance
+    // The pendulum's thread and the amplitude it is let go from.
+    float length = 0;        // m
+    float amplitude_deg = 0; // degree
     // The viscous-liquid work's: the liquid and the ball (indices of its tables), the ball's
     // radius.
     std::int16_t liquid_index = 0;

@@ -33,13 +33,13 @@ panel_layout lay_out_panels(const kit::window_record& results_title) {
 measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
                                       const kit::window_record& results_title,
                                       std::int16_t measured_caption_index, float total_time,
-                                      float path_length) {
+                                      float path_length, float coordinate_min) {
     measured_graph graph;
     graph.panels = lay_out_panels(results_title);
     plotter::plot_variables plot;
     plot.world_x_min = 0;
     plot.world_x_max = 1.1f * total_time;
-    plot.world_y_min = 0;
+    plot.world_y_min = 1.1f * coordinate_min;
     plot.world_y_max = 1.1f * path_length;
 
     const plotter::panel_frame& p = graph.panels.experiment_panel;

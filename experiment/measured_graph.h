@@ -25,10 +25,10 @@ struct measured_graph {
 panel_layout lay_out_panels(const kit::window_record& results_title);
 
 // Clears, frames and lays out the measured-graph panel on both pages for a run of total_time s
-// over path_length m, captioned by measured_caption_index.
+// over coordinates from coordinate_min to path_length m, captioned by measured_caption_index.
 measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
                                       const kit::window_record& results_title,
                                       std::int16_t measured_caption_index, float total_time,
-                                      float path_length);
+                                      float path_length, float coordinate_min = 0);
 
 } // namespace lab

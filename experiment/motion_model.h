@@ -18,6 +18,8 @@ struct motion_model {
     float path_length = 0;  // m
     float acceleration = 0; // m/s^2
     float total_time = 0;   // s; 1.0 for a body that cannot move
+    // The lowest the measured coordinate goes: below 0 for a swing to either side of its rest.
+    float coordinate_min = 0; // m
 };
 
 // The free fall from FREE_FALL_HEIGHT; the rolling body (by body_kind, and whether it slips) and

@@ -13,7 +13,7 @@ bool is_marker(char c) {
 }
 
 bool is_small_letter(char c) {
-    return std::string_view("fwDdnbmur").find(c) != std::string_view::npos;
+    return std::string_view("fwDdnbmurP").find(c) != std::string_view::npos;
 }
 
 // Draws one special at (x, top) and returns its advance; after_vector: it follows a ^ marker.

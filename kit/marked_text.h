@@ -3,7 +3,7 @@
 //
 // A row's text may hold markers that place the next character of `specials`: $ lowers it half a
 // line (subscript), % raises it half a line (superscript), # and | draw it on the line, ^ puts a
-// vector arrow over it. A special 0..9 is a small digit, one of f w D d n b m u r a small Greek
+// vector arrow over it. A special 0..9 is a small digit, one of f w D d n b m u r P a small Greek
 // letter, < a double arrow, * a multiplication dot, ^ an up arrow, | a down arrow.
 #include <array>
 #include <cstddef>
