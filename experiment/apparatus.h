@@ -19,8 +19,9 @@ struct scene {
     double alpha = 0;      // radian, the plane's angle
     float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    int rx = 0, ry = 0;                 // an ellipse's half axes
-    int nx = 0, ny = 0, ax = 0, ay = 0; // a tilted box's corner offsets
+    int rx = 0, ry = 0;                   // an ellipse's half axes
+    int nx = 0, ny = 0, ax = 0, ay = 0;   // a tilted box's corner offsets
+    int fill_colour = 0, body_colour = 0; // a picture's own colours, where it has them
 
     void map(float x, float y, std::int16_t& px, std::int16_t& py) const {
         kit::world_to_screen(x, y, x_max, x_min, y_max, y_min, static_cast<std::int16_t>(x0),

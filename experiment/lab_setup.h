@@ -28,6 +28,11 @@ struct lab_setup {
     // The pendulum's thread and the amplitude it is let go from.
     float length = 0;        // m
     float amplitude_deg = 0; // degree
+    // The viscous-liquid work's: the liquid and the ball (indices of its tables), the ball's
+    // radius.
+    std::int16_t liquid_index = 0;
+    std::int16_t ball_index = 0;
+    float ball_radius = 0; // m
 };
 
 } // namespace lab
