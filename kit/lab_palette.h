@@ -1,6 +1,7 @@
 #pragma once
 // The lab's colour sets, by what they colour: the boxes and choices that stand alike on every
 // screen of both programs take their colours from here.
+#include "kit/list_menu.h"
 #include "kit/message_box.h"
 #include "kit/yes_no_choice.h"
 
@@ -21,5 +22,17 @@ inline constexpr box_colours info{.fill = 15, .text = 1, .mark = 12, .border = 1
 inline constexpr box_colours readout{.fill = 15, .text = 9, .mark = 12, .border = 15, .restore = 7};
 // A field or a cell that holds a value: black on white in a light blue frame.
 inline constexpr box_colours field{.fill = 15, .text = 0, .mark = 12, .border = 9, .restore = 7};
+
+// A list menu: light blue rows on white, the current one on light cyan, the header white on blue.
+inline constexpr list_menu_colours list_menu{.row_fill = 15,
+                                             .row_text = 9,
+                                             .highlight = 11,
+                                             .row_mark = 12,
+                                             .border = 9,
+                                             .restore = 7,
+                                             .exit_fill = 15,
+                                             .exit_text = 0,
+                                             .header_fill = 1,
+                                             .header_text = 15};
 
 } // namespace kit::palette

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/input_script.h"
+#include "kit/lab_palette.h"
 #include "kit/list_menu.h"
 #include "kit/message_box.h"
 #include "launcher/handoff_failure.h"
@@ -21,17 +22,7 @@ namespace launcher {
 
 namespace {
 
-// White rows in light blue, the current number on light cyan; the header white on blue.
-constexpr kit::list_menu_colours menu_colours{.row_fill = 15,
-                                              .row_text = 9,
-                                              .highlight = 11,
-                                              .row_mark = 12,
-                                              .border = 9,
-                                              .restore = 7,
-                                              .exit_fill = 15,
-                                              .exit_text = 0,
-                                              .header_fill = 1,
-                                              .header_text = 15};
+constexpr kit::list_menu_colours menu_colours = kit::palette::list_menu;
 
 void show_loading_box(const kit::window_record& title_box) {
     static constexpr kit::marked_text row = kit::make_row("Идет загрузка программы. Ждите..."_cp);

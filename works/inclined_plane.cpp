@@ -33,16 +33,7 @@ constexpr kit::box_colours ANGLE_ERROR_COLOURS{
     .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
 constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
 constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
-constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
-                                              .row_text = 9,
-                                              .highlight = 11,
-                                              .row_mark = 12,
-                                              .border = 9,
-                                              .restore = 7,
-                                              .exit_fill = 15,
-                                              .exit_text = 0,
-                                              .header_fill = 1,
-                                              .header_text = 15};
+constexpr kit::list_menu_colours MENU_COLOURS = kit::palette::list_menu;
 // White labels on blue, the current item on light red, the chosen one on brown; the hint in black
 // on white.
 constexpr kit::menu_bar_colours BOTTOM_BAR_COLOURS{.bar_fill = 1,

@@ -20,17 +20,7 @@ namespace processing {
 
 namespace {
 
-// The lab's list menus: blue text on white, the current row light cyan, the header white on blue.
-constexpr kit::list_menu_colours LAW_MENU_COLOURS{.row_fill = 15,
-                                                  .row_text = 9,
-                                                  .highlight = 11,
-                                                  .row_mark = 12,
-                                                  .border = 9,
-                                                  .restore = 7,
-                                                  .exit_fill = 15,
-                                                  .exit_text = 0,
-                                                  .header_fill = 1,
-                                                  .header_text = 15};
+constexpr kit::list_menu_colours LAW_MENU_COLOURS = kit::palette::list_menu;
 
 constexpr kit::box_colours ERROR_COLOURS = kit::palette::message;
 

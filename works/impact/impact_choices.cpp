@@ -7,6 +7,7 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "works/impact/impact_model.h"
@@ -16,20 +17,9 @@ namespace lab {
 namespace {
 
 constexpr int BACKGROUND = 7;
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours INFO_COLOURS{
-    .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
-constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
-                                              .row_text = 9,
-                                              .highlight = 11,
-                                              .row_mark = 12,
-                                              .border = 9,
-                                              .restore = 7,
-                                              .exit_fill = 15,
-                                              .exit_text = 0,
-                                              .header_fill = 1,
-                                              .header_text = 15};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
+constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
+constexpr kit::list_menu_colours MENU_COLOURS = kit::palette::list_menu;
 
 constexpr kit::marked_text TITLE = kit::make_row(" СТОЛКНОВЕНИЕ ШАРОВ"_cp);
 constexpr std::array<kit::marked_text, 2> MENU_HEADER = {

@@ -2,6 +2,7 @@
 
 #include "experiment/prompt_colours.h"
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 
@@ -10,20 +11,9 @@ namespace lab {
 namespace {
 
 constexpr int BACKGROUND = 7;
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours TEXT_COLOURS{
-    .fill = 15, .text = 1, .mark = 12, .border = 1, .restore = 7};
-constexpr kit::list_menu_colours MENU_COLOURS{.row_fill = 15,
-                                              .row_text = 9,
-                                              .highlight = 11,
-                                              .row_mark = 12,
-                                              .border = 9,
-                                              .restore = 7,
-                                              .exit_fill = 15,
-                                              .exit_text = 0,
-                                              .header_fill = 1,
-                                              .header_text = 15};
+constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
+constexpr kit::box_colours TEXT_COLOURS = kit::palette::info;
+constexpr kit::list_menu_colours MENU_COLOURS = kit::palette::list_menu;
 
 constexpr kit::box_colours ERROR_COLOURS{
     .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
