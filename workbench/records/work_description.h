@@ -44,6 +44,13 @@ struct energy_formulas {
                          float t);
     // The legend's row of the kinetic energy.
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+    // The legend's rows of the potential and of the total energy; null keeps the mechanical
+    // energy's own (P = mg(H1+H2)/2, W = P + K).
+    const kit::marked_text* potential_legend = nullptr;
+    const kit::marked_text* total_legend = nullptr;
+    // What the graph plots from the potential and the kinetic energy of an interval; null for
+    // their sum.
+    float (*total)(float potential, float kinetic) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
