@@ -14,11 +14,12 @@ using processing::result_column;
 using processing::result_field;
 using processing::results_table;
 
-// The screen's rows hold both fields in a narrow cell, so that three columns fit the screen's
-// width; the means and errors are those of the viscosity, the quantity sought.
+// The screen's rows hold both fields in a narrow cell and the statistics go without blanks, so
+// that three columns fit the screen's width; the means and errors are those of the viscosity,
+// the quantity sought.
 constexpr processing::cell_format ROW = {"v$$$=%8.2e #=%8.2e"_cp.c_str(), "устn"_cp};
-constexpr processing::cell_format MEAN = {"#$$ = %9.2e Па·с"_cp.c_str(), "nср"_cp};
-constexpr processing::cell_format ERROR_CELL = {"## = %9.2e Па·с"_cp.c_str(), "Dn"};
+constexpr processing::cell_format MEAN = {"#$$=%9.2e"_cp.c_str(), "nср"_cp};
+constexpr processing::cell_format ERROR_CELL = {"##=%9.2e", "Dn"};
 constexpr processing::report_cell_formats REPORT = {
     "  v=%9.2e м/с,eta=%9.2e Па*с   "_cp.c_str(), "          etaср = %9.2e Па*с       "_cp.c_str(),
     "       deltaeta = %9.2e Па*с      "_cp.c_str()};
@@ -33,8 +34,8 @@ constexpr std::array<result_column, 3> COLUMNS = {{
      false,
      kit::make_row("Сила сопротивления"_cp),
      {"F = %9.2e Н"_cp.c_str(), ""},
-     {"F$$ = %9.2e Н"_cp.c_str(), "ср"_cp},
-     {"#F = %9.2e Н"_cp.c_str(), "D"},
+     {"F$$=%9.2e Н"_cp.c_str(), "ср"_cp},
+     {"#F=%9.2e Н"_cp.c_str(), "D"},
      {"            F=%9.2e   Н          "_cp.c_str(), "          Fср = %9.2e Н     "_cp.c_str(),
       "     deltaF = %9.2e Н                  "_cp.c_str()}},
 }};

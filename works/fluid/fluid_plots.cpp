@@ -91,7 +91,8 @@ void draw_legend() {
                       VELOCITY_COLOUR);
 }
 
-// The range of the points with their errors and of the theory at the range's ends, from 0 up.
+// The range of the points with their errors and of the theory at the range's ends, from 0 up,
+// with room above the highest for the constant line to stand clear of the frame's top.
 plotter::plot_variables range_of(std::span<const plotted> points, float theory_at_max,
                                  bool theory_rises) {
     float x_max = 0, y_max = 0;
@@ -104,7 +105,7 @@ plotter::plot_variables range_of(std::span<const plotted> points, float theory_a
     x_max *= 1.1f;
     y_max = std::max(y_max, theory_rises ? theory_at_max * 1.1f : theory_at_max);
     if (!(y_max > 0)) y_max = 1;
-    return {.world_x_min = 0, .world_x_max = x_max, .world_y_min = 0, .world_y_max = y_max * 1.1f};
+    return {.world_x_min = 0, .world_x_max = x_max, .world_y_min = 0, .world_y_max = y_max * 1.25f};
 }
 
 plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,

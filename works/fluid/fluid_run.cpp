@@ -166,6 +166,8 @@ bool fluid_work::choose_liquid_and_ball() {
     work.work_kind_name =
         kit::make_row(" " + liquid_name(setup) + std::string(", шарик "_cp) + ball_name(setup));
     series.clear();
+    // A new series is a new block of the report, under the title and the liquid and ball again.
+    work.last_written = nullptr;
     bottom_choice = NEW_EXPERIMENT;
     return true;
 }

@@ -25,12 +25,14 @@ constexpr kit::box_colours MARKED_COLOURS{
 constexpr std::int16_t EMPTY_CELL = 1;
 constexpr std::int16_t ROW_FRAME = 15;
 
+// The radius cell ends in a blank subscript: it is then as high as the velocities' cells, and the
+// row as high as its cells.
 struct cell_text {
     const char* format;
     std::string_view specials;
 };
 
-constexpr std::array<cell_text, COLUMNS> TEXTS = {{{"r=%4.2f мм Re=%7.1e%c"_cp.c_str(), ""},
+constexpr std::array<cell_text, COLUMNS> TEXTS = {{{"r=%4.2f мм Re=%7.1e%c$"_cp.c_str(), " "},
                                                    {"v$=%8.2e", "1"},
                                                    {"v$=%8.2e", "2"},
                                                    {"F=%8.2e", ""},
@@ -46,7 +48,7 @@ kit::marked_text radius_cell(const fluid_entry& e) {
     std::array<char, 100> text{};
     std::snprintf(text.data(), text.size(), TEXTS[0].format, double(e.radius_mm),
                   double(e.reynolds), e.outside_stokes() ? '*' : ' ');
-    return kit::make_row(text.data());
+    return kit::make_row(text.data(), TEXTS[0].specials);
 }
 
 void draw_value(kit::window_record& column, std::int16_t row_top, std::int16_t row_bottom,
