@@ -1,12 +1,14 @@
-#include <span>
+#include <array>
 
 #include "lab_program/lab_program.h"
+#include "works/fluid/fluid_run.h"
 
 namespace {
 
-// fluid's works by the code the launcher hands off: a new work is one line here, in a
-// std::array of lab::registered_work as ramp's.
-constexpr std::span<const lab::registered_work> works;
+// fluid's works by the code the launcher hands off: a new work is one line here.
+constexpr std::array works = {
+    lab::registered_work{5, "keys6.dat", "Движение тела в вязкой жидкости", lab::run_fluid},
+};
 
 } // namespace
 

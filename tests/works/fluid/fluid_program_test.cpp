@@ -82,7 +82,7 @@ class FluidProgram : public ::testing::Test {
         const std::string line = "cd '" + root.string() +
                                  "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 " +
                                  (screenshots ? "LAB_SCREENSHOTS=shots " : "") + settings +
-                                 " '" FLUID_TRIAL "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
+                                 " '" FLUID_PROGRAM "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
         session s;
         const int status = std::system(line.c_str());
         s.status = status >> 8 & 0xFF;
