@@ -1,17 +1,5 @@
-#include <array>
-
-#include "lab_program/lab_program.h"
-#include "works/fluid/fluid_run.h"
-
-namespace {
-
-// fluid's works by the code the launcher hands off: a new work is one line here.
-constexpr std::array works = {
-    lab::registered_work{5, "keys6.dat", "Движение тела в вязкой жидкости", lab::run_fluid},
-};
-
-} // namespace
+#include "fluid/fluid_run.h"
 
 int main(int argc, char** argv) {
-    return lab_program::run({"fluid", works}, argc, argv);
+    return fluid::run(argc, argv);
 }

@@ -23,7 +23,7 @@ using screen_check::area_is;
 using screen_check::picture;
 
 const fs::path lab_dir = LAB_DIR;
-const fs::path lesson = FLUID_LESSON;
+const fs::path lesson = lab_dir / "keys6.dat";
 
 // The set-up, the radius and "Нет", then an experiment run: the workbench waits at its bar.
 constexpr const char* GLYCERINE_STEEL = R"(Enter Enter Enter "3.0" Enter Enter Enter Enter )";
@@ -60,8 +60,8 @@ std::string compiled(const std::string& text) {
     return bytes;
 }
 
-// The work started with hand-off code 5 in a directory of its own (its C:\), the working
-// directory WORK, its keys6.dat the bytes given; `settings` are added to the headless ones.
+// fluid of the lab directory started with hand-off code 5 in a directory of its own (its C:\), the
+// working directory WORK, its keys6.dat the bytes given; `settings` are added to the headless ones.
 class FluidProgram : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -79,10 +79,10 @@ class FluidProgram : public ::testing::Test {
         write_bytes(root / "keys6.dat", script_bytes);
         write_bytes(root / "WORK" / "test.dat", std::string{5, 0});
         fs::remove_all(root / "shots");
-        const std::string line = "cd '" + root.string() +
-                                 "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 " +
-                                 (screenshots ? "LAB_SCREENSHOTS=shots " : "") + settings +
-                                 " '" FLUID_PROGRAM "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
+        const std::string line =
+            "cd '" + root.string() + "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 " +
+            (screenshots ? "LAB_SCREENSHOTS=shots " : "") + settings + " '" +
+            (lab_dir / "fluid").string() + "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
         session s;
         const int status = std::system(line.c_str());
         s.status = status >> 8 & 0xFF;
@@ -258,6 +258,30 @@ TEST_F(FluidProgram, TheDependencyPlotsDrawStokesLawOnF5) {
         else
             EXPECT_LT(longest, 20);
     }
+}
+
+// The launcher's sixth row " ДВИЖЕНИЕ ТЕЛА В ВЯЗКОЙ ЖИДКОСТИ" starts fluid from the lab directory,
+// which plays its lesson and leaves its report in test.dat; the menu comes back with its sixth
+// row's number lit.
+TEST_F(FluidProgram, TheLaunchersSixthRowStartsTheWork) {
+    fs::copy_file(lab_dir / "keys6.dat", root / "keys6.dat");
+    write_bytes(root / "keys.dat", compiled("pause 0 Enter Enter Down Down Down Down Down Enter"));
+    const std::string line = "cd '" + root.string() +
+                             "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 "
+                             "LAB_SCREENSHOTS=shots '" +
+                             (lab_dir / "launcher").string() + "' >out.txt 2>err.txt";
+    EXPECT_EQ(std::system(line.c_str()) >> 8 & 0xFF, 2) << "the launcher's script ends in its menu";
+    EXPECT_EQ(read_bytes(root / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "fluid" / "report_fluid_lesson.dat"));
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(root / "shots"))
+        shots.push_back(entry.path());
+    std::sort(shots.begin(), shots.end());
+    ASSERT_FALSE(shots.empty());
+    EXPECT_NE(shots[shots.size() - 3].filename().string().find("fluid"), std::string::npos);
+    const picture menu = screen_check::screenshot(shots.back().string());
+    EXPECT_TRUE(area_is(menu, 140, 231, 140, 245, 11)) << "row 6's number lit";
+    EXPECT_TRUE(area_is(menu, 140, 213, 140, 227, 15)) << "row 5's not";
 }
 
 // Every prefix of the lesson, cut anywhere (inside a record too), ends the work with status 2 and
