@@ -13,6 +13,7 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/fit_kind.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -81,6 +82,10 @@ struct work_description {
     const plotter::graph_caption_record* energy_captions = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
+
+    // What a law of a degree says of this work's quantity, where it says more than of a motion
+    // (null, or null returned: the sentence every work shares).
+    const kit::marked_text* (*law_sentence)(fit_kind kind, int degree) = nullptr;
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;

@@ -79,6 +79,18 @@ constexpr kit::marked_text WEIGHT_WORK_LEGEND =
     kit::make_row("    работа силы тяжести A=(m-m$)gL"_cp, "ж"_cp);
 constexpr kit::marked_text DRAG_WORK_LEGEND = kit::make_row("    работа сопротивления E=A-K"_cp);
 
+// The constant velocity is the terminal one, and the work of the drag growing linearly with the
+// depth is a constant drag force.
+const kit::marked_text* law_sentence(processing::fit_kind kind, int degree) {
+    static constexpr kit::marked_text constant_velocity =
+        kit::make_row("соответствует постоянной скорости"_cp);
+    static constexpr kit::marked_text constant_drag =
+        kit::make_row("соответствует постоянной силе сопротивления"_cp);
+    if (kind == processing::fit_kind::velocity && degree == 0) return &constant_velocity;
+    if (kind == processing::fit_kind::energy && degree == 1) return &constant_drag;
+    return nullptr;
+}
+
 std::string_view export_body(const lab_setup& setup) {
     static constexpr std::array<std::string_view, 3> names = {"steel", "lead", "glass"};
     return names[std::size_t(setup.ball_index) % names.size()];
@@ -103,6 +115,7 @@ const processing::work_description& fluid_description() {
         .energy_entry = &DRAG_FORCE_ENTRY,
         .energy = {kinetic, weight_work, range_total, kinetic_legend, &WEIGHT_WORK_LEGEND,
                    &DRAG_WORK_LEGEND, drag_work_of},
+        .law_sentence = law_sentence,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА В ВЯЗКОЙ ЖИДКОСТИ"_cp,
         .report_names_work = true,

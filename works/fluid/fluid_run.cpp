@@ -194,6 +194,8 @@ void fluid_work::run_experiment() {
     enter_radius(draw_setup_screen());
     const fluid_motion motion = make_fluid_motion(
         liquid_of(setup), FLUID_BALLS[std::size_t(setup.ball_index)], setup.ball_radius);
+    // The export writes the body's mass with its points.
+    setup.body_mass = static_cast<float>(motion.mass);
 
     clear_screen();
     work.object_header = object_header(setup, motion.reynolds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/raster/cp866.h"
 #include "workbench/records/interval_values.h"
 #include "workbench/records/processing_ranges.h"
 #include "works/fluid/fluid_description.h"
@@ -46,6 +47,24 @@ TEST(FluidDescription, TheEnergyGraphPlotsTheWorkOfTheDragOverTheDepth) {
                 processing::compute_processing_ranges(r, lab::fluid_description(), setup, e);
                 EXPECT_FLOAT_EQ(r.energy_max, float(m.net_weight * 0.4) * 1.2f);
             }
+}
+
+// The constant law of the velocities is the terminal velocity and the linear law of the drag's
+// work a constant drag force; every other law says what it says in every work.
+TEST(FluidDescription, TheLawsSayWhatTheyMeanOfTheSinkingBall) {
+    const auto sentence = lab::fluid_description().law_sentence;
+    ASSERT_NE(sentence, nullptr);
+    using processing::fit_kind;
+    EXPECT_EQ(sentence(fit_kind::velocity, 0)->text_view(), "соответствует постоянной скорости"_cp);
+    EXPECT_EQ(sentence(fit_kind::energy, 1)->text_view(),
+              "соответствует постоянной силе сопротивления"_cp);
+    for (fit_kind kind : {fit_kind::displacement, fit_kind::velocity, fit_kind::energy}) {
+        for (int degree = 0; degree < 4; ++degree) {
+            const bool own = (kind == fit_kind::velocity && degree == 0) ||
+                             (kind == fit_kind::energy && degree == 1);
+            EXPECT_EQ(sentence(kind, degree) != nullptr, own);
+        }
+    }
 }
 
 } // namespace
