@@ -3,7 +3,7 @@
 #include <array>
 
 #include "lab_program/lab_program.h"
-#include "works/fluid/fluid_run.h"
+#include "works/fluid/fluid_work.h"
 
 namespace fluid {
 

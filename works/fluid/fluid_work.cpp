@@ -1,4 +1,4 @@
-#include "works/fluid/fluid_run.h"
+#include "works/fluid/fluid_work.h"
 
 #include <array>
 #include <cstdio>
