@@ -134,7 +134,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     // goes; the energy graph has its legend instead.
     std::optional<average_velocity_window> average;
     if (velocity) {
-        average.emplace(bench.graph.experiment_panel);
+        const interval_wording* texts = bench.description().interval_texts;
+        average.emplace(bench.graph.experiment_panel, texts ? &texts->window : nullptr);
         average->show();
         bench.processing.readout_top =
             static_cast<std::int16_t>(average->bottom() + READOUTS_BELOW_AVERAGE);
@@ -219,7 +220,10 @@ void draw_lower_graph(workbench& bench, graph_kind kind, std::int16_t keep_axis)
     const derived_ranges& r = bench.ranges;
     if (kind == graph_kind::velocity)
         plotter::draw_graph_panel(bench.graph, false, keep_axis, r.measured_plot_x0,
-                                  plotter::velocity_caption(), r.velocity_max, r.velocity_min);
+                                  bench.description().interval_captions
+                                      ? *bench.description().interval_captions
+                                      : plotter::velocity_caption(),
+                                  r.velocity_max, r.velocity_min);
     else
         plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, keep_axis,
                                   r.measured_plot_x0, *bench.description().energy_captions,

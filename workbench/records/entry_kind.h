@@ -13,6 +13,7 @@ enum class entry_kind : std::int16_t {
     rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
     sliding_theory = 6,       // that of the block without friction (accel_theory)
     friction_force = 7,       // F, into the row
+    stiffness = 8,            // k of a spring, into the row
 };
 
 } // namespace processing

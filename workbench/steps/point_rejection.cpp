@@ -192,7 +192,8 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
     }
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(bench, kind, r.velocity_graph_ready);
-    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind);
+    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind,
+                        !bench.description().interval_energy);
 }
 
 } // namespace processing
