@@ -2,6 +2,7 @@
 // A work's own wording of the interval graph's window and readouts, where a velocity from times
 // and heights would not describe what it finds.
 #include <array>
+#include <string_view>
 
 #include "kit/marked_text.h"
 
@@ -15,6 +16,11 @@ struct interval_wording {
     std::array<kit::marked_text, 2> coordinate_labels;
     kit::marked_text abscissa_unit;
     kit::marked_text coordinate_unit;
+    // The menu's first item and its hint, the fit's hint, and the selection prompt's second row.
+    std::string_view select_label;
+    std::string_view select_hint;
+    std::string_view fit_hint;
+    kit::marked_text prompt_purpose;
 };
 
 } // namespace processing

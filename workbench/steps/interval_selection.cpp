@@ -57,7 +57,10 @@ class interval_dialogue {
           readouts_(bench.experiment, bench.description().coordinate_is_height,
                     bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind,
                     bench.description().interval_texts),
-          prompt_(kind, bench.graph.experiment_panel.true_right()) {}
+          prompt_(kind, bench.graph.experiment_panel.true_right(),
+                  bench.description().interval_texts
+                      ? &bench.description().interval_texts->prompt_purpose
+                      : nullptr) {}
 
     void run() {
         screen_layout& screen = bench_.screen;

@@ -77,7 +77,11 @@ constexpr processing::interval_wording INTERVAL_TEXTS = {
     {make_row("F$="_cp, "1"), make_row("F$="_cp, "2")},
     {make_row("x$="_cp, "1"), make_row("x$="_cp, "2")},
     make_row("Н"_cp),
-    make_row("м"_cp)};
+    make_row("м"_cp),
+    "Определение жесткости"_cp,
+    "Определить границы интервала нагрузки для определения жесткости"_cp,
+    "Выбрать тип аппроксимации полученных значений жесткости"_cp,
+    make_row("для определения  жесткости"_cp)};
 
 // The spring's energy is one quantity, F x / 2: the kinetic and potential slots stay empty.
 float no_kinetic(const lab_setup&, float, float) {
