@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/session/key_script_text.h"
+#include "support/file_text.h"
+#include "support/screen_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using screen_check::area_has_other_than;
+using screen_check::area_is;
+using test_support::read_text;
+
+const fs::path lab_dir = LAB_DIR;
+const fs::path level =
+    (fs::exists(fs::path(LAB_DIR) / "level") ? fs::path(LAB_DIR) : fs::path(LAB_PENDING_DIR)) /
+    "level";
+
+// level started on Hooke's law (hand-off code 3) in a directory of its own, its C:\, with the
+// font; the working directory is WORK.
+class HookeProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::absolute(fs::path("level_runs") / info->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "WORK");
+        fs::create_directories(root / "shots");
+        fs::copy_file(lab_dir / "russ.fon", root / "russ.fon");
+        const char code[2] = {3, 0};
+        std::ofstream(root / "WORK" / "test.dat", std::ios::binary).write(code, 2);
+    }
+
+    // Runs the session with its screenshots and the settings given; returns level's exit status.
+    int run(const std::string& settings) const {
+        const std::string line =
+            "cd '" + root.string() +
+            "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SCREENSHOTS=shots " + settings + " '" +
+            level.string() + "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
+        return std::system(line.c_str()) >> 8 & 0xFF;
+    }
+
+    std::string error_text() const { return read_text(root / "err.txt"); }
+
+    std::vector<screen_check::picture> screenshots() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(root / "shots"))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::vector<screen_check::picture> shots;
+        for (const auto& file : files)
+            shots.push_back(screen_check::screenshot(file.string()));
+        return shots;
+    }
+
+    fs::path root;
+};
+
+// A framed box: its border in `border` all round x1..x2 x y1..y2, and `fill` just inside its
+// top-left corner.
+::testing::AssertionResult box_at(const screen_check::picture& p, int x1, int y1, int x2, int y2,
+                                  int border, int fill) {
+    for (auto check : {area_is(p, x1, y1, x2, y1, border), area_is(p, x1, y2, x2, y2, border),
+                       area_is(p, x1, y1, x1, y2, border), area_is(p, x2, y1, x2, y2, border),
+                       area_is(p, x1 + 1, y1 + 1, x1 + 2, y1 + 1, fill)})
+        if (!check) return check;
+    return ::testing::AssertionSuccess();
+}
+
+int count_of(const screen_check::picture& p, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += p.at(x, y) == colour;
+    return n;
+}
+
+// The runs of neighbouring columns of x1..x2 that hold the colour somewhere in y1..y2: the marks
+// of separate points.
+int marks_across(const screen_check::picture& p, int x1, int y1, int x2, int y2, int colour) {
+    int marks = 0;
+    bool in_mark = false;
+    for (int x = x1; x <= x2; ++x) {
+        const bool found = count_of(p, x, y1, x, y2, colour) > 0;
+        if (found && !in_mark) ++marks;
+        in_mark = found;
+    }
+    return marks;
+}
+
+// The stiffness of each result row of the report, in order.
+std::vector<double> typed_stiffness(const std::string& report) {
+    std::vector<double> k;
+    for (std::size_t at = report.find("k="); at != std::string::npos;
+         at = report.find("k=", at + 2))
+        k.push_back(std::stod(report.substr(at + 2, 10)));
+    return k;
+}
+
+// The lesson: spring 2 alone, in series and side by side, each experiment's k found from the
+// extension, the intervals and the energy. The report holds the typed values alone, so its bytes
+// do not depend on the noise; the values are k_eff's within what the noise lets each fit give.
+TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
+    fs::copy_file(lab_dir / "keys4.dat", root / "keys4.dat");
+    ASSERT_EQ(run("LAB_SEED=4711"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    const std::string report = read_text(root / "WORK" / "test.dat");
+    EXPECT_EQ(report, read_text(fs::path(TEST_DATA_DIR) / "report_hooke_lesson.dat"));
+
+    const std::vector<double> k = typed_stiffness(report);
+    ASSERT_EQ(k.size(), 9u) << report;
+    constexpr std::array<double, 3> k_eff = {20, 10, 40};
+    constexpr std::array<double, 3> noise = {0.04, 0.05, 0.08}; // extension, intervals, energy
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(k[i], k_eff[i / 3], noise[i % 3] * k_eff[i / 3]) << i;
+
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 361u) << "one before each of the 360 keys and one at the end";
+    auto shot = [&](int n) -> const screen_check::picture& { return shots[std::size_t(n - 1)]; };
+
+    // After the first experiment: the stand's post and arm, the eight points in the measured graph.
+    const auto& measured = shot(12);
+    EXPECT_TRUE(area_is(measured, 350, 90, 352, 257, 0)) << "the post";
+    EXPECT_TRUE(area_is(measured, 353, 91, 470, 95, 6)) << "the arm";
+    EXPECT_EQ(marks_across(measured, 71, 48, 272, 185, 6), 8);
+
+    // The table before "Зависимость": three rows framed white under the title.
+    const auto& table = shot(353);
+    for (int top : {52, 85, 118}) {
+        SCOPED_TRACE(top);
+        EXPECT_TRUE(box_at(table, 5, top, 637, top + 32, 15, 1));
+    }
+    EXPECT_TRUE(area_is(table, 0, 151, 639, 316, 7));
+
+    // The plot: the points of the three processings, then F5 draws the line k = k_eff in blue.
+    const auto& plot = shot(355);
+    const auto& theory = shot(356);
+    EXPECT_EQ(count_of(plot, 150, 65, 490, 250, 1), 0);
+    // Inside the axes, clear of the frame's ticks and numbers.
+    EXPECT_EQ(marks_across(plot, 235, 66, 488, 215, 9), 3) << "one k_eff each";
+    EXPECT_GT(count_of(theory, 150, 65, 490, 250, 1), 150);
+    EXPECT_TRUE(area_is(theory, 351, 150, 352, 150, 1));
+}
+
+} // namespace
