@@ -111,7 +111,7 @@ std::vector<double> typed_stiffness(const std::string& report) {
 // do not depend on the noise; the values are k_eff's within what the noise lets each fit give.
 TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     fs::copy_file(lab_dir / "keys4.dat", root / "keys4.dat");
-    ASSERT_EQ(run("LAB_SEED=4711"), 0) << error_text();
+    ASSERT_EQ(run("LAB_SEED=4711 LAB_EXPORT=export"), 0) << error_text();
     EXPECT_EQ(error_text(), "");
     const std::string report = read_text(root / "WORK" / "test.dat");
     EXPECT_EQ(report, read_text(fs::path(TEST_DATA_DIR) / "report_hooke_lesson.dat"));
@@ -122,6 +122,39 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     constexpr std::array<double, 3> noise = {0.04, 0.05, 0.08}; // extension, intervals, energy
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_NEAR(k[i], k_eff[i / 3], noise[i % 3] * k_eff[i / 3]) << i;
+
+    // The export's own table: each experiment's eight loads with the spring, the arrangement and
+    // both stiffnesses; the force exact, the extension within the noise of n m g / k_eff.
+    std::istringstream points(read_text(root / "export" / "hooke_points.csv"));
+    std::string line;
+    std::getline(points, line);
+    EXPECT_EQ(line, "session,experiment,spring,arrangement,k_N_m,k_eff_N_m,mass_kg,point,force_N,"
+                    "coordinate_m");
+    const struct {
+        const char* columns; // spring to mass
+        double k_eff, mass;
+    } experiments[] = {{"1,2,single,20,20,0.02,", 20, 0.02},
+                       {"2,2,series,20,10,0.02,", 10, 0.02},
+                       {"3,2,parallel,20,40,0.05,", 40, 0.05}};
+    for (const auto& x : experiments) {
+        for (int n = 1; n <= 8; ++n) {
+            ASSERT_TRUE(std::getline(points, line));
+            SCOPED_TRACE(line);
+            const std::size_t after_session = line.find(',') + 1;
+            const std::string own = line.substr(after_session);
+            ASSERT_EQ(own.substr(0, std::string(x.columns).size()), x.columns);
+            std::istringstream rest(own.substr(std::string(x.columns).size()));
+            std::string point, force, extension;
+            std::getline(rest, point, ',');
+            std::getline(rest, force, ',');
+            std::getline(rest, extension, ',');
+            EXPECT_EQ(std::stoi(point), n);
+            EXPECT_NEAR(std::stod(force), n * x.mass * 9.8, 1e-5);
+            const double exact = n * x.mass * 9.8 / x.k_eff;
+            EXPECT_NEAR(std::stod(extension), exact, 0.02 * exact + 1e-7);
+        }
+    }
+    EXPECT_FALSE(std::getline(points, line)) << line;
 
     const auto shots = screenshots();
     ASSERT_EQ(shots.size(), 361u) << "one before each of the 360 keys and one at the end";
@@ -149,6 +182,42 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     EXPECT_EQ(marks_across(plot, 235, 66, 488, 215, 9), 3) << "one k_eff each";
     EXPECT_GT(count_of(theory, 150, 65, 490, 250, 1), 150);
     EXPECT_TRUE(area_is(theory, 351, 150, 352, 150, 1));
+}
+
+// By hand in keyboard mode, with no script at all: spring 1 in series takes at most 0.019 kg, so
+// 0.02 kg is refused for its stretch and 0.1 kg for the range, each in the error box over the
+// entry; 0.019 kg runs, and leaving without results asks nothing and writes no report.
+TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
+    std::string keys, message;
+    ASSERT_TRUE(plat::compile_key_script(R"(pause 0
+        Enter Enter Down Enter   # the introduction, spring 1, in series
+        "0.02" Enter "0.1" Enter "0.019" Enter
+        Enter Enter              # the experiment
+        Right Right Right Enter  # leaving the workbench
+        Right Right Right Enter  # and the work
+    )",
+                                         "feed", keys, message))
+        << message;
+    std::ofstream(root / "feed.dat", std::ios::binary)
+        .write(keys.data() + 2, std::streamsize(keys.size() - 2));
+    ASSERT_EQ(run("LAB_INPUT=keyboard LAB_KEYBOARD=feed.dat"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat")) << "no results, no report";
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 30u);
+    auto shot = [&](int n) -> const screen_check::picture& { return shots[std::size_t(n - 1)]; };
+
+    // The error box, blue with white text, stands over the entry row, as wide as its longer row:
+    // the stretch's, then the range's.
+    const struct { int shot, x1, x2; } refusals[] = {{10, 130, 510}, {14, 182, 458}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.shot);
+        EXPECT_TRUE(box_at(shot(r.shot), r.x1, 124, r.x2, 169, 1, 1));
+        EXPECT_GT(count_of(shot(r.shot), r.x1, 124, r.x2, 169, 15), 300);
+        EXPECT_TRUE(area_is(shot(r.shot), r.x1 - 5, 124, r.x1 - 1, 169, 7));
+    }
+    // Eight points, the last at 8 · 0.019 · 9.8 / 5 = 0.298 m.
+    EXPECT_EQ(marks_across(shot(22), 71, 48, 272, 185, 6), 8);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/export_table.h"
 #include "workbench/records/interval_wording.h"
 #include "workbench/records/law_wording.h"
 #include "workbench/records/result_column.h"
@@ -90,6 +91,8 @@ struct work_description {
     std::array<const law_wording*, 3> law_wordings{};
     // The interval graph's window and readouts; null for the velocity's from times and heights.
     const interval_wording* interval_texts = nullptr;
+    // The export's table of the work's own points, written besides points.csv; null for none.
+    const export_table* own_points = nullptr;
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;

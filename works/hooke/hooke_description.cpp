@@ -4,6 +4,7 @@
 
 #include "platform/raster/cp866.h"
 #include "works/hooke/hooke_apparatus.h"
+#include "works/hooke/hooke_model.h"
 
 namespace lab::hooke {
 
@@ -109,6 +110,25 @@ std::string_view export_body(const lab_setup&) {
     return "spring";
 }
 
+constexpr std::array<std::string_view, 3> ARRANGEMENT_NAMES = {"single", "series", "parallel"};
+
+// The spring by its number in the menu, the arrangement, both stiffnesses, then the load.
+void export_columns(processing::csv_row& row, const lab_setup& setup, const experiment& e, int i) {
+    const auto spring = static_cast<std::size_t>(setup.spring_index);
+    row.number(std::int64_t{setup.spring_index + 1})
+        .text(ARRANGEMENT_NAMES[static_cast<std::size_t>(setup.arrangement_index)])
+        .number(SPRING_K[spring])
+        .number(setup.stiffness)
+        .number(setup.body_mass)
+        .number(std::int64_t{i + 1})
+        .number(e.measured_time[static_cast<std::size_t>(i)])
+        .number(e.measured_position[static_cast<std::size_t>(i)]);
+}
+
+constexpr processing::export_table OWN_POINTS = {
+    "hooke_points.csv", "spring,arrangement,k_N_m,k_eff_N_m,mass_kg,point,force_N,coordinate_m",
+    export_columns};
+
 } // namespace
 
 const processing::work_description& hooke_description() {
@@ -132,6 +152,7 @@ const processing::work_description& hooke_description() {
         .interval_energy = spring_energy_at,
         .law_wordings = {&EXTENSION_LAWS, &INTERVAL_LAWS, &ENERGY_LAWS},
         .interval_texts = &INTERVAL_TEXTS,
+        .own_points = &OWN_POINTS,
         .result_columns = COLUMNS,
         .report_title = " ЗАКОН ГУКА "_cp,
         .report_names_work = false,

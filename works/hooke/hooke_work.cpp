@@ -176,6 +176,8 @@ class hooke_work {
             chosen.entry_top, [this] { return enter_weight(); },
             [this](float m) { return weight_refusal(m, chosen.k_eff); });
         setup.body_mass = mass;
+        // The error box, two rows high, may have covered the stiffness box.
+        draw_spring_choice(chosen);
         std::array<char, 100> text{};
         std::snprintf(text.data(), text.size(), "Масса одного груза m = %5.3f кг"_cp.c_str(),
                       static_cast<double>(mass));
