@@ -220,4 +220,47 @@ TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
     EXPECT_EQ(marks_across(shot(22), 71, 48, 272, 185, 6), 8);
 }
 
+// From the launcher: Down Enter on its menu's first row starts Hooke's law in level, which plays
+// its lesson; the menu comes back with its highlight on the law of Hooke, and test.dat holds the
+// work's report.
+TEST_F(HookeProgram, TheLaunchersSecondRowStartsIt) {
+    std::string keys, message;
+    ASSERT_TRUE(
+        plat::compile_key_script("pause 0 Enter Enter Down Enter Esc", "keys.dat", keys, message))
+        << message;
+    std::ofstream(root / "keys.dat", std::ios::binary)
+        .write(keys.data(), std::streamsize(keys.size()));
+    fs::copy_file(lab_dir / "keys4.dat", root / "keys4.dat");
+    fs::create_symlink(lab_dir / "launcher", root / "launcher");
+    fs::create_symlink(level, root / "level");
+    fs::remove(root / "WORK" / "test.dat");
+    const std::string line = "cd '" + root.string() +
+                             "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 "
+                             "LAB_SCREENSHOTS=shots ./launcher >out.txt 2>err.txt";
+    ASSERT_EQ(std::system(line.c_str()) >> 8 & 0xFF, 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+
+    std::vector<std::string> programs;
+    for (const auto& entry : fs::directory_iterator(root / "shots"))
+        programs.push_back(entry.path().filename().string());
+    std::sort(programs.begin(), programs.end());
+    const auto first_level =
+        std::find_if(programs.begin(), programs.end(),
+                     [](const std::string& name) { return name.ends_with("-level.png"); });
+    ASSERT_NE(first_level, programs.end());
+    EXPECT_EQ(std::count_if(programs.begin(), programs.end(),
+                            [](const std::string& name) { return name.ends_with("-level.png"); }),
+              361)
+        << "one before each of the lesson's 360 keys and one at its end";
+    // The menu after level, before the Esc that ends the launcher: its second row current (light
+    // cyan in its number cell).
+    const std::string& after = programs[programs.size() - 2];
+    const auto back = screen_check::screenshot((root / "shots" / after).string());
+    EXPECT_TRUE(after.ends_with("-launcher.png")) << after;
+    EXPECT_EQ(back.at(140, 139 + 18 + 2), 11);
+    EXPECT_EQ(back.at(140, 139 + 2), 15);
+    EXPECT_EQ(read_text(root / "test.dat"),
+              read_text(fs::path(TEST_DATA_DIR) / "report_hooke_lesson.dat"));
+}
+
 } // namespace

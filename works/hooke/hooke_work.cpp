@@ -81,7 +81,8 @@ bool confirm_leaving() {
                            {.gap = 2, .centred = true}, 1) == 0;
 }
 
-// The header's mark mask: the object's name and the symbols k and m.
+// The header's mark mask: the object's name and the symbols k (with its subscript's markers, as
+// the inclined plane's a) and m.
 std::string header_mark(std::string_view text) {
     std::string mark(text.size(), ' ');
     const auto put = [&](std::string_view word) {
@@ -93,8 +94,6 @@ std::string header_mark(std::string_view text) {
     put("m=");
     const std::size_t eq = mark.find("m=");
     if (eq != std::string::npos) mark[eq + 1] = ' ';
-    const std::size_t k = mark.find("k$$$");
-    if (k != std::string::npos) mark.replace(k + 1, 3, "   ");
     return mark;
 }
 
