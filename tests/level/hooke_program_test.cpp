@@ -166,6 +166,32 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     EXPECT_TRUE(area_is(measured, 353, 91, 470, 95, 6)) << "the arm";
     EXPECT_EQ(marks_across(measured, 71, 48, 272, 185, 6), 8);
 
+    // Each processing step of the first experiment in the lower graph (data area 71..272 x
+    // 196..295): the four intervals of loads four apart and the seven of neighbouring loads as
+    // separate red marks, the constant law's light magenta line and the quadratic law's light red
+    // curve across them; every fit with its formula window right of the graphs.
+    const struct {
+        const char* step;
+        int shot;
+        int colour;
+        int marks; // runs of columns holding the colour
+        bool formula_window;
+    } steps[] = {{"the extension's linear law", 18, 1, 0, true},
+                 {"the stiffness of four intervals", 61, 12, 4, false},
+                 {"their constant law", 66, 13, 1, true},
+                 {"the energy of seven intervals", 94, 12, 7, false},
+                 {"its quadratic law", 101, 12, 1, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        if (s.marks > 0) {
+            EXPECT_EQ(marks_across(shot(s.shot), 71, 196, 272, 295, s.colour), s.marks);
+        }
+        if (s.formula_window) {
+            EXPECT_GT(count_of(shot(s.shot), 280, 70, 639, 140, 1), 10000);
+        }
+    }
+    EXPECT_GT(count_of(shot(18), 71, 74, 272, 173, 9), 150) << "the straight line of x(F)";
+
     // The table before "Зависимость": three rows framed white under the title.
     const auto& table = shot(353);
     for (int top : {52, 85, 118}) {
