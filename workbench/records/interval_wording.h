@@ -21,6 +21,12 @@ struct interval_wording {
     std::string_view select_hint;
     std::string_view fit_hint;
     kit::marked_text prompt_purpose;
+    // The analysis' readouts: on the interval graph the abscissa's and the value's labels and
+    // units; on the energy graph the abscissa's label (its unit the coordinate's).
+    kit::marked_text analysis_abscissa;
+    kit::marked_text analysis_value;
+    kit::marked_text analysis_value_unit;
+    kit::marked_text energy_abscissa;
 };
 
 } // namespace processing

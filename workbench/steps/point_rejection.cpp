@@ -27,7 +27,7 @@ class rejection_dialogue {
     rejection_dialogue(workbench& bench, graph_kind kind)
         : bench_(bench), kind_(kind),
           readouts_(bench.graph.experiment_panel.true_right(), bench.processing.readout_top,
-                    bench.description().energy_over_path, kind),
+                    bench.description().energy_over_path, kind, bench.description().interval_texts),
           hint_(bench.graph.experiment_panel.true_right()) {}
 
     void run() {

@@ -82,7 +82,11 @@ constexpr processing::interval_wording INTERVAL_TEXTS = {
     "Определение жесткости"_cp,
     "Определить границы интервала нагрузки для определения жесткости"_cp,
     "Выбрать тип аппроксимации полученных значений жесткости"_cp,
-    make_row("для определения  жесткости"_cp)};
+    make_row("для определения  жесткости"_cp),
+    make_row("F="),
+    make_row("k="),
+    make_row("Н/м"_cp),
+    make_row("x=")};
 
 // The spring's energy is one quantity, F x / 2: the kinetic and potential slots stay empty.
 float no_kinetic(const lab_setup&, float, float) {
