@@ -246,6 +246,23 @@ TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
     EXPECT_EQ(marks_across(shot(22), 71, 48, 272, 185, 6), 8);
 }
 
+// Esc in the arrangement menu goes back to the spring menu, as it was; Esc there ends the work at
+// its start, with nothing to report.
+TEST_F(HookeProgram, EscInTheMenusGoesBackAndThenLeaves) {
+    std::string keys, message;
+    ASSERT_TRUE(plat::compile_key_script("pause 0 Enter Enter Esc Esc", "feed", keys, message))
+        << message;
+    std::ofstream(root / "feed.dat", std::ios::binary)
+        .write(keys.data() + 2, std::streamsize(keys.size() - 2));
+    ASSERT_EQ(run("LAB_INPUT=keyboard LAB_KEYBOARD=feed.dat"), 0) << error_text();
+    EXPECT_EQ(error_text(), "");
+    EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat"));
+    const auto shots = screenshots();
+    ASSERT_EQ(shots.size(), 5u);
+    EXPECT_TRUE(screen_check::same_picture(shots[3], shots[1])) << "the spring menu again";
+    EXPECT_FALSE(screen_check::same_picture(shots[2], shots[1])) << "the arrangement menu";
+}
+
 // From the launcher: Down Enter on its menu's first row starts Hooke's law in level, which plays
 // its lesson; the menu comes back with its highlight on the law of Hooke, and test.dat holds the
 // work's report.
