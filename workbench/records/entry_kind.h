@@ -16,6 +16,7 @@ enum class entry_kind : std::int16_t {
     terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
     drag_force = 9,                      // F of a liquid's drag, into the row
     ball_radius = 10,                    // mm, before an experiment (angle_entered)
+    stiffness = 11,                      // k of a spring, into the row
 };
 
 } // namespace processing
