@@ -146,8 +146,8 @@ Module.labRemoveUserFiles = function (done) {
 // browser can, the canvas is handed to an offscreen surface drawn from here: the rows the lab
 // changed are put into it at once, and the browser takes the frame with its next animation frame
 // without laying out or painting the page again, which costs it far less than a drawn canvas.
-var labSurface = Module.canvas.transferControlToOffscreen ? Module.canvas.transferControlToOffscreen()
-                                                          : Module.canvas;
+var labSurface = Module.canvas.transferControlToOffscreen
+  ? Module.canvas.transferControlToOffscreen() : Module.canvas;
 var labContext = labSurface.getContext('2d', { alpha: false });
 var labImage = labContext.createImageData(640, 350);
 Module.labShow = function (at, top, bottom) {
