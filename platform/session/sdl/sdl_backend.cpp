@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/raster/cp866.h"
@@ -179,6 +180,7 @@ class sdl_backend final : public display_backend {
 
     ~sdl_backend() override {
         bell_.close();
+        if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -238,7 +240,25 @@ class sdl_backend final : public display_backend {
                 break;
             case SDL_MOUSEMOTION:
                 SDL_ShowCursor(SDL_ENABLE);
+                point_at(event.motion.x, event.motion.y);
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    press(pointer_kind::press, event.button.x, event.button.y, keys);
+                else if (event.button.button == SDL_BUTTON_RIGHT)
+                    press(pointer_kind::right_press, event.button.x, event.button.y, keys);
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                int turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                           : event.wheel.y;
+                for (; turn > 0; --turn)
+                    press(pointer_kind::wheel_up, x, y, keys);
+                for (; turn < 0; ++turn)
+                    press(pointer_kind::wheel_down, x, y, keys);
+                break;
+            }
             default:
                 break;
             }
@@ -299,7 +319,49 @@ class sdl_backend final : public display_backend {
         return true;
     }
 
+    void set_hand_areas(std::span<const pointer_area> areas) override {
+        hand_areas_.assign(areas.begin(), areas.end());
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        point_at(x, y);
+    }
+
   private:
+    // The page pixel under a point of the window; nothing off the picture.
+    std::optional<std::pair<int, int>> page_point(int x, int y) const {
+        int window_width = 0, window_height = 0;
+        SDL_GetWindowSize(window_, &window_width, &window_height);
+        int width = window_width, height = window_height;
+        if (accelerated_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+        if (window_width <= 0 || window_height <= 0 || box_.width <= 0 || box_.height <= 0)
+            return std::nullopt;
+        const long out_x = long(x) * width / window_width - box_.x;
+        const long out_y = long(y) * height / window_height - box_.y;
+        if (out_x < 0 || out_y < 0 || out_x >= box_.width || out_y >= box_.height)
+            return std::nullopt;
+        return std::pair{int(out_x * screen_width / box_.width),
+                         int(out_y * screen_height / box_.height)};
+    }
+
+    void press(pointer_kind kind, int x, int y, std::vector<std::uint16_t>& keys) {
+        if (auto at = page_point(x, y)) append_pointer(keys, {kind, at->first, at->second});
+    }
+
+    // A hand over what can be clicked, the arrow elsewhere.
+    void point_at(int x, int y) {
+        auto at = page_point(x, y);
+        bool hand =
+            at && std::any_of(hand_areas_.begin(), hand_areas_.end(), [&](const pointer_area& a) {
+                return a.contains(at->first, at->second);
+            });
+        if (hand == hand_shown_) return;
+        if (!hand_cursor_) hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        SDL_Cursor* cursor = hand ? hand_cursor_ : SDL_GetDefaultCursor();
+        if (!cursor) return;
+        SDL_SetCursor(cursor);
+        hand_shown_ = hand;
+    }
+
     // Fits the picture to the window's present size; the next frame is drawn whole.
     bool lay_out() {
         int width = 0, height = 0;
@@ -465,6 +527,9 @@ class sdl_backend final : public display_backend {
     SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
+    std::vector<pointer_area> hand_areas_;
+    bool hand_shown_ = false;
+    SDL_Cursor* hand_cursor_ = nullptr;
     bell_tone bell_;
 };
 

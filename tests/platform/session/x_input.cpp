@@ -108,6 +108,14 @@ void x_input::move_mouse(int x, int y) {
     XFlush(d);
 }
 
+void x_input::click(int x, int y, int button) {
+    Display* d = as_display(display_);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XTestFakeButtonEvent(d, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(d, unsigned(button), False, CurrentTime);
+    XSync(d, False);
+}
+
 void x_input::focus(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
