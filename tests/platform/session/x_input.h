@@ -54,6 +54,9 @@ class x_input {
     // display do not take the keys.
     void focus(SDL_Window* window);
     window_identity identity(SDL_Window* window);
+    // Where a top-level window of the class `class_name` is on the screen, of any program; false
+    // while there is none.
+    bool find_window(std::string_view class_name, int& x, int& y, int& width, int& height);
 
   private:
     void* display_;
