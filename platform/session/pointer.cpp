@@ -5,6 +5,7 @@
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/shared_words.h"
 #include "platform/session/program_local.h"
+#include "platform/session/settings.h"
 
 namespace plat {
 
@@ -26,11 +27,13 @@ scopes& program_scopes() {
     return programs.get();
 }
 
-// The window shows the hand over the areas of the scope in force.
+// The window shows the hand over the areas of the scope in force; only where keys are typed, as
+// a script or a replay reads no click.
 void publish(const scopes& s) {
     detail::screen_memory& block = detail::screen_block();
     std::span<const pointer_area> areas;
-    if (!s.stack.empty()) areas = s.stack.back().areas;
+    if (!s.stack.empty() && current_settings().input == input_kind::keyboard)
+        areas = s.stack.back().areas;
     const auto count = std::uint32_t(std::min<std::size_t>(areas.size(), detail::max_hand_areas));
     std::copy_n(areas.begin(), count, block.hand_areas);
     block.hand_count = count;

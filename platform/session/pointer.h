@@ -28,7 +28,8 @@ struct pointer_area {
 using pointer_keys = std::function<std::vector<std::uint16_t>(const pointer_action&)>;
 
 // While it lives, pointer actions read with the keys become the keys `keys_for` makes of them,
-// and the pointer shows as a hand over `areas`; the scope made last is in force.
+// and the pointer shows as a hand over `areas` (in keyboard mode: a script or a replay takes no
+// click); the scope made last is in force.
 class pointer_scope {
   public:
     pointer_scope(pointer_keys keys_for, std::span<const pointer_area> areas);

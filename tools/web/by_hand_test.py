@@ -329,6 +329,10 @@ class Browser:
             self.call("Input.dispatchMouseEvent", session, type="mouseWheel", x=x, y=y,
                       deltaX=0, deltaY=50)
         else:
+            # The mouse on its way there finds a hand over the target.
+            self.call("Input.dispatchMouseEvent", session, type="mouseMoved", x=x, y=y)
+            if self.evaluate(session, "Module.canvas.style.cursor") != "pointer":
+                raise RuntimeError("the pointer is no hand over the target of %s" % token)
             button = "right" if device == "right" else "left"
             for kind in ("mousePressed", "mouseReleased"):
                 self.call("Input.dispatchMouseEvent", session, type=kind, x=x, y=y,
