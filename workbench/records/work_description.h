@@ -13,6 +13,7 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/law_record.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -44,6 +45,8 @@ struct energy_formulas {
                          float t);
     // The legend's row of the kinetic energy.
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+    // The legend's row of the potential energy; null: the mean of the two heights.
+    const kit::marked_text& (*potential_legend)(const lab::lab_setup& setup) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
@@ -68,6 +71,9 @@ struct work_description {
     // The entry of the approximation and velocity menus: what the fits of the displacement and
     // of the velocity give.
     value_entry_item fit_entry;
+    // The laws the approximation menu of the displacement offers, in its order; empty: the four
+    // polynomial laws, which the velocity and energy graphs always offer.
+    std::span<const law_record> displacement_laws = {};
     // The energy graph: over the path travelled rather than over time, its axis captions, and
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;

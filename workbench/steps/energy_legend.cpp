@@ -21,11 +21,14 @@ constexpr std::int16_t LEGEND_GAP = 4;
 // The marks stand this far inside the box, in the blanks that open every row.
 constexpr std::int16_t MARK_INSET = 10;
 
-// The kinetic energy by the work's formula, then the potential and the total energy, the same for
+// The kinetic and the potential energy by the work's formulas, then the total energy, the same for
 // every work.
 std::array<kit::marked_text, 3> legend_rows(const workbench& bench) {
-    return {bench.description().energy.kinetic_legend(bench.setup),
-            kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12"),
+    static constexpr kit::marked_text mean_height =
+        kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12");
+    const energy_formulas& energy = bench.description().energy;
+    return {energy.kinetic_legend(bench.setup),
+            energy.potential_legend ? energy.potential_legend(bench.setup) : mean_height,
             kit::make_row("    полная энергия W=P+K"_cp)};
 }
 

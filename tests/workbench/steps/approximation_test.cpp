@@ -308,7 +308,8 @@ TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
     const processing::law_legend& legend = bench.processing.legend;
     EXPECT_EQ(legend.law_legend_last, 1);
-    EXPECT_EQ(legend.law_in_legend, (std::array<std::int16_t, 4>{-1, 0, 0, -1}));
+    EXPECT_EQ(legend.law_in_legend,
+              (std::array<std::int16_t, processing::MAX_LAWS>{-1, 0, 0, -1, -1}));
     const picture after_again = live_page(0);
     EXPECT_TRUE(same_area(after_again, after_linear, SLOT_X1, SLOT_TOP, SLOT_X2 + 20,
                           SLOT_TOP + 4 * SLOT_HEIGHT));
@@ -322,7 +323,8 @@ TEST_F(Approximation, ClearingTheLegend) {
     processing::clear_law_legend(bench);
     const processing::law_legend& legend = bench.processing.legend;
     EXPECT_EQ(legend.law_legend_last, -1);
-    EXPECT_EQ(legend.law_in_legend, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(legend.law_in_legend,
+              (std::array<std::int16_t, processing::MAX_LAWS>{-1, -1, -1, -1, -1}));
     EXPECT_TRUE(
         area_is(live_page(0), SLOT_X1, SLOT_TOP, SLOT_X2 + 20, SLOT_TOP + 4 * SLOT_HEIGHT, 7));
     ASSERT_EQ(fit(fit_kind::displacement, "Down Enter"), 2);
