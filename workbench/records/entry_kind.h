@@ -13,6 +13,8 @@ enum class entry_kind : std::int16_t {
     rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
     sliding_theory = 6,       // that of the block without friction (accel_theory)
     friction_force = 7,       // F, into the row
+    period_and_g = 8,         // T and g, into the row
+    total_energy = 9,         // W, into the row
 };
 
 } // namespace processing

@@ -33,7 +33,8 @@ inline constexpr auto HEADER_SPECIALS = "f";
 inline constexpr auto HEADER_MARK = "          маятник   m             L            #"_cp;
 
 inline constexpr auto HARMONIC_NAME = "      гармоническая"_cp;
-inline constexpr kit::marked_text HARMONIC_FORMULA = kit::make_row("s = A#cos(2#t/T)", "*P");
+inline constexpr kit::marked_text HARMONIC_FORMULA =
+    kit::make_row("s = A#cos(2#t/T)", "*P", "s   A         T");
 inline constexpr std::array<const char*, 2> HARMONIC_COEFFICIENTS = {"A=%10.2e", "T=%10.2e"};
 inline constexpr kit::marked_text HARMONIC_SENTENCE =
     kit::make_row("соответствует гармоническим колебаниям"_cp);
