@@ -17,12 +17,14 @@ using processing::result_column;
 using processing::result_field;
 using processing::results_table;
 
-// The period and g typed after a fit; the statistics are those of g.
+// The period and g typed after a fit; the statistics are those of g. In the report the mean and
+// the error, which have no row number before them, are as wide as the number and the row.
 constexpr processing::cell_format ROW = {"T =%9.2e с, g =%9.2e м/с%%"_cp.c_str(), "2"};
 constexpr processing::cell_format MEAN = {"g$$ = %9.2e м/с%%"_cp.c_str(), "ср2"_cp};
 constexpr processing::cell_format ERROR_CELL = {"#g$ = %9.2e м/с%%"_cp.c_str(), "D 2"};
 constexpr processing::report_cell_formats REPORT = {
-    "    T=%9.2e с,  g=%9.2e м/с**2"_cp.c_str(), "          gср = %9.2e м/с**2"_cp.c_str(),
+    "    T=%9.2e с,  g=%9.2e м/с**2"_cp.c_str(),
+    "          gср = %9.2e м/с**2            "_cp.c_str(),
     "     deltag = %9.2e м/с**2              "_cp.c_str()};
 
 // The energy conserved over the intervals, typed after the constant law.

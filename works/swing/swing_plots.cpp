@@ -101,14 +101,14 @@ struct pixel_point {
 };
 
 pixel_point pixel_of(const plotter::plot_variables& plot, double x, double y) {
-    const double px = plot.plot_x0 + std::trunc((x - plot.world_x_min) *
-                                                    double(plot.plot_x1 - plot.plot_x0) /
-                                                    (plot.world_x_max - plot.world_x_min) +
-                                                0.5);
-    const double py = plot.plot_y1 - std::trunc((y - plot.world_y_min) *
-                                                    double(plot.plot_y1 - plot.plot_y0) /
-                                                    (plot.world_y_max - plot.world_y_min) +
-                                                0.5);
+    const double px =
+        plot.plot_x0 + std::trunc((x - plot.world_x_min) * double(plot.plot_x1 - plot.plot_x0) /
+                                      (plot.world_x_max - plot.world_x_min) +
+                                  0.5);
+    const double py =
+        plot.plot_y1 - std::trunc((y - plot.world_y_min) * double(plot.plot_y1 - plot.plot_y0) /
+                                      (plot.world_y_max - plot.world_y_min) +
+                                  0.5);
     return {std::int16_t(std::clamp(px, -32768.0, 32767.0)),
             std::int16_t(std::clamp(py, -32768.0, 32767.0))};
 }
@@ -172,16 +172,17 @@ std::optional<plotter::plot_variables> draw_amplitude_graph(const swing_series& 
         draw_frame(frame, *range, AMPLITUDE_PANEL, AMPLITUDE_CAPTIONS);
     for (const series_entry& e : series.entries())
         if (e.period.typed)
-            lab::draw_error_bar(plot, e.amplitude_deg, relative_period(e),
-                                relative_period_error(e), POINT_COLOUR);
+            lab::draw_error_bar(plot, e.amplitude_deg, relative_period(e), relative_period_error(e),
+                                POINT_COLOUR);
     return plot;
 }
 
+// The small-angle line last: at small amplitudes the exact line lies under it.
 void draw_length_theory(const plotter::plot_variables& plot, const swing_series& series) {
-    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double x) { return small_angle_slope() * x; });
     for (float amplitude : amplitudes_present(series))
         draw_curve(plot, EXACT_COLOUR,
                    [amplitude](double x) { return exact_slope(amplitude) * x; });
+    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double x) { return small_angle_slope() * x; });
 }
 
 void draw_amplitude_theory(const plotter::plot_variables& plot) {

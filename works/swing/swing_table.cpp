@@ -28,14 +28,14 @@ struct column_text {
     const char* format;
 };
 
-// The blank special under % gives the row the height of the name row.
+// The blank special under each % gives every row the height of the one with the square.
 const std::array<column_text, COLUMNS> columns_of_table = {{
-    {kit::make_row(" N "), " %2.0f %%"},
-    {kit::make_row(" L, м "_cp), " %5.3f %%"},
-    {kit::make_row(" #, град "_cp, "f"), "  %4.1f   %%"},
-    {kit::make_row(" T изм, с "_cp), "  %6.4f  %%"},
-    {kit::make_row(" T мал, с "_cp), "  %6.4f  %%"},
-    {kit::make_row(" T точн, с "_cp), "  %6.4f   %%"},
+    {kit::make_row(" N %", " "), " %2.0f %%"},
+    {kit::make_row(" L, м %"_cp, " "), " %5.3f %%"},
+    {kit::make_row(" #, град %"_cp, "f "), "  %4.1f   %%"},
+    {kit::make_row(" T изм, с %"_cp, " "), "  %6.4f  %%"},
+    {kit::make_row(" T мал, с %"_cp, " "), "  %6.4f  %%"},
+    {kit::make_row(" T точн, с %"_cp, " "), "  %6.4f   %%"},
     {kit::make_row(" g, м/с% "_cp, "2"), " %6.3f  %%"},
 }};
 
@@ -101,15 +101,11 @@ void show_swing_table(const swing_series& series, std::int16_t top) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const series_entry& e = shown[i];
         const table_values theory = theory_of(e);
-        const std::array<double, COLUMNS> values = {double(first_number + i),
-                                                    e.length,
-                                                    e.amplitude_deg,
-                                                    e.period.mean,
-                                                    theory.period_small,
-                                                    theory.period_exact,
-                                                    e.g.mean};
-        const std::array<bool, COLUMNS> filled = {true, true, true, e.period.typed, true, true,
-                                                  e.g.typed};
+        const std::array<double, COLUMNS> values = {
+            double(first_number + i), e.length, e.amplitude_deg, e.period.mean, theory.period_small,
+            theory.period_exact,      e.g.mean};
+        const std::array<bool, COLUMNS> filled = {true, true, true,     e.period.typed,
+                                                  true, true, e.g.typed};
         for (std::size_t c = 0; c < COLUMNS; ++c) {
             if (filled[c]) {
                 draw_cell(value_cell(columns_of_table[c], values[c]), cells[c], row_top);

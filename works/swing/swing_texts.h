@@ -45,7 +45,7 @@ inline constexpr auto G_PROMPT = "Ускорение свободного пад
 
 inline constexpr std::array<kit::marked_text, 3> ENERGY_LEGEND = {
     kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp),
-    kit::make_row("    потенциальная энергия P=mgL(1-cos(s$$/L))"_cp, "ср"_cp),
+    kit::make_row("    потенц. энергия P=mgL(1-cos(s$$/L))"_cp, "ср"_cp),
     kit::make_row("    полная энергия W=P+K"_cp)};
 
 inline constexpr std::array<kit::marked_text, 4> BOTTOM_MENU = {

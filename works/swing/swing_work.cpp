@@ -159,8 +159,8 @@ swing_work::next swing_work::bottom_menu() {
     static const auto hints = views_of(BOTTOM_HINTS);
     kit::menu_bar_state bar(false);
     auto menu = [&](kit::bar_phase phase) {
-        kit::menu_bar(bar, BOTTOM_ITEMS, labels, hints, NO_KEY_LETTERS, BOTTOM_EXIT,
-                      bottom_choice, phase, BOTTOM_BAR_COLOURS, bottom_bar);
+        kit::menu_bar(bar, BOTTOM_ITEMS, labels, hints, NO_KEY_LETTERS, BOTTOM_EXIT, bottom_choice,
+                      phase, BOTTOM_BAR_COLOURS, bottom_bar);
     };
     bottom_bar = BOTTOM_BAR_WINDOW;
     menu(kit::bar_phase::layout);
