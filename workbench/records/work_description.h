@@ -49,6 +49,13 @@ struct energy_formulas {
     const kit::marked_text& (*potential_legend)(const lab::lab_setup& setup) = nullptr;
 };
 
+// A parameter of the work's set-up as the export writes it: its column, named with its unit
+// ("length_m"), and its value.
+struct export_parameter {
+    std::string_view column;
+    float (*value)(const lab::lab_setup& setup);
+};
+
 // How a work's results are processed: by the conservation of energy, or as the friction work,
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
@@ -59,6 +66,9 @@ struct work_description {
     // The export's name of the work and of its body.
     std::string_view export_name;
     std::string_view (*export_body)(const lab::lab_setup& setup) = nullptr;
+    // The work's own parameters, written per experiment into the export's file named after the
+    // work (export_name.csv) as columns; none: no such file.
+    std::span<const export_parameter> export_parameters = {};
     // The measured coordinate is a height (the readouts write H, the export leaves the angle
     // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;

@@ -99,6 +99,16 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
         rows += row.line();
     }
     append("points.csv", POINTS_HEADER, rows);
+    if (work.export_parameters.empty()) return;
+    std::string header = "session,experiment";
+    csv_row row;
+    row.text(session_).number(std::int64_t{experiment});
+    for (const export_parameter& p : work.export_parameters) {
+        header += ',';
+        header += p.column;
+        row.number(p.value(setup));
+    }
+    append(std::string(work.export_name) + ".csv", header + '\n', row.line());
 }
 
 void data_export::intervals(std::int32_t experiment, fit_kind kind,

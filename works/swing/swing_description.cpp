@@ -75,6 +75,11 @@ std::string_view export_body(const lab::lab_setup&) {
     return "ball";
 }
 
+constexpr std::array<processing::export_parameter, 2> EXPORT_PARAMETERS = {{
+    {"length_m", [](const lab::lab_setup& s) { return s.length; }},
+    {"amplitude_deg", [](const lab::lab_setup& s) { return s.amplitude_deg; }},
+}};
+
 } // namespace
 
 const processing::work_description& swing_description() {
@@ -82,6 +87,7 @@ const processing::work_description& swing_description() {
         .apparatus = &swing_apparatus(),
         .export_name = "pendulum",
         .export_body = export_body,
+        .export_parameters = EXPORT_PARAMETERS,
         .coordinate_is_height = false,
         .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp,

@@ -68,11 +68,24 @@ constexpr double PI = 3.14159265358979323846;
 TEST(SwingProgram, TheLessonMeasuresGAndThePeriodsGrowthWithTheAmplitude) {
     const fs::path dir = swing_directory("lesson");
     fs::copy_file(lesson, dir / "keys7.dat");
-    const outcome o = run(dir, "LAB_SEED=4711 LAB_SCREENSHOTS=shots", "swing", "'C:\\WORK' 'C:\\'");
+    const outcome o = run(dir, "LAB_SEED=4711 LAB_SCREENSHOTS=shots LAB_EXPORT=export", "swing",
+                          "'C:\\WORK' 'C:\\'");
     ASSERT_EQ(o.status, 0) << o.command << "\n" << o.err;
     EXPECT_EQ(o.err, "");
     const std::string report = read_bytes(dir / "WORK" / "test.dat");
     EXPECT_EQ(report, read_bytes(fs::path(TEST_DATA_DIR) / "swing" / "report_swing_lesson.dat"));
+
+    // The export: each experiment's length and amplitude as the pendulum's own columns, its points
+    // under the work's and the body's names.
+    std::istringstream parameters(read_bytes(dir / "export" / "pendulum.csv"));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(parameters, line);)
+        rows.push_back(line.substr(line.find(',') + 1));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"experiment,length_m,amplitude_deg", "1,0.4,5", "2,1,5",
+                                        "3,1.6,5", "4,0.4,60", "5,1,60", "6,1.6,60"}));
+    const std::string points = read_bytes(dir / "export" / "points.csv");
+    EXPECT_NE(points.find(",1,pendulum,ball,0.05,0,1,0,"), std::string::npos) << points;
 
     const std::vector<double> periods = values_after(report, "T=");
     const std::vector<double> g = values_after(report, "  g=");
