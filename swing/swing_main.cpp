@@ -1,17 +1,5 @@
-#include <array>
-
-#include "lab_program/lab_program.h"
-#include "works/swing/swing_work.h"
-
-namespace {
-
-// swing's works by the code the launcher hands off: a new work is one line here.
-constexpr std::array works = {
-    lab::registered_work{6, "keys7.dat", "Колебания математического маятника", swing::run_swing},
-};
-
-} // namespace
+#include "swing/swing_run.h"
 
 int main(int argc, char** argv) {
-    return lab_program::run({"swing", works}, argc, argv);
+    return swing::run(argc, argv);
 }
