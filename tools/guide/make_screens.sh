@@ -48,6 +48,15 @@ pictures=(
   friction_work        lesson     00463-ramp
   sliding_table        lesson     00479-ramp
   sliding_plot         lesson     00482-ramp
+  swing_intro          swing      00010-swing
+  swing_amplitude      swing      00011-swing
+  swing_length         swing      00017-swing
+  swing_experiment     swing      00020-swing
+  swing_law_menu       swing      00028-swing
+  swing_harmonic       swing      00029-swing
+  swing_energy         swing      00071-swing
+  swing_table          swing      00573-swing
+  swing_plots          swing      00577-swing
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.
