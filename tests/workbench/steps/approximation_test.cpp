@@ -547,7 +547,8 @@ float own_value(std::span<const float> c, float x) {
 
 // A description that gives the displacement a table of laws of its own: the menu offers its rows,
 // the fit is its own with its coefficient lines, its name and colour in the legend and its curve;
-// a law asks its own least number of points. The velocity keeps the polynomial laws.
+// a law asks its own least number of points. The velocity keeps the polynomial laws. Without
+// subscripts the formula window is 54 px high, and so is the coefficient window of two values.
 TEST_F(Approximation, ADescriptionsOwnLaws) {
     const std::array<processing::law_record, 2> laws = {
         processing::polynomial_law(fit_kind::displacement, processing::law_family::displacement, 0),
