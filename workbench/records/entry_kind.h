@@ -13,8 +13,11 @@ enum class entry_kind : std::int16_t {
     rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
     sliding_theory = 6,       // that of the block without friction (accel_theory)
     friction_force = 7,       // F, into the row
-    period_and_g = 8,         // T and g, into the row
-    total_energy = 9,         // W, into the row
+    terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
+    drag_force = 9,                      // F of a liquid's drag, into the row
+    ball_radius = 10,                    // mm, before an experiment (angle_entered)
+    period_and_g = 11,                   // T and g, into the row
+    total_energy = 12,                   // W, into the row
 };
 
 } // namespace processing

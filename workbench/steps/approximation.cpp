@@ -72,9 +72,15 @@ law_table laws_of(const workbench& bench, fit_kind kind) {
         return table;
     }
     const law_family family = family_of(kind, bench.description().energy_over_path);
+    const auto own_sentence = bench.description().law_sentence;
     table.count = law_count(kind);
-    for (int d = 0; d < table.count; ++d)
-        table.laws[static_cast<std::size_t>(d)] = polynomial_law(kind, family, d);
+    for (int d = 0; d < table.count; ++d) {
+        law_record& law = table.laws[static_cast<std::size_t>(d)];
+        law = polynomial_law(kind, family, d);
+        // A work may say in its own words what a polynomial law means for its quantity.
+        if (const kit::marked_text* sentence = own_sentence ? own_sentence(kind, d) : nullptr)
+            law.sentence = *sentence;
+    }
     return table;
 }
 

@@ -67,10 +67,6 @@ const kit::marked_text& kinetic_legend(const lab::lab_setup&) {
     return ENERGY_LEGEND[0];
 }
 
-const kit::marked_text& potential_legend(const lab::lab_setup&) {
-    return ENERGY_LEGEND[1];
-}
-
 std::string_view export_body(const lab::lab_setup&) {
     return "ball";
 }
@@ -99,7 +95,7 @@ const processing::work_description& swing_description() {
         .energy_over_path = false,
         .energy_captions = &plotter::energy_captions()[0],
         .energy_entry = &ENERGY_ENTRY,
-        .energy = {kinetic, potential, range_total, kinetic_legend, potential_legend},
+        .energy = {kinetic, potential, range_total, kinetic_legend, &ENERGY_LEGEND[1]},
         .result_columns = COLUMNS,
         .report_title = TITLE.text_view(),
         .report_names_work = false,
