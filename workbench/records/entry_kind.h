@@ -17,6 +17,8 @@ enum class entry_kind : std::int16_t {
     drag_force = 9,                      // F of a liquid's drag, into the row
     ball_radius = 10,                    // mm, before an experiment (angle_entered)
     stiffness = 11,                      // k of a spring, into the row
+    period_and_g = 12,                   // T and g, into the row
+    total_energy = 13,                   // W, into the row
 };
 
 } // namespace processing

@@ -31,7 +31,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 12> prompts = {{
+constexpr std::array<value_prompt, 14> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
@@ -55,6 +55,10 @@ constexpr std::array<value_prompt, 12> prompts = {{
     {kit::make_row("Введите радиус шарика r (0.5-3.0 мм):"_cp), destination::angle, nullptr, false},
     {kit::make_row("Введите значение жесткости пружины k(Н/м):"_cp), destination::result_row,
      nullptr, true},
+    {kit::make_row("Введите значение периода колебаний T(с):"_cp), destination::result_row,
+     &g_prompt, true},
+    {kit::make_row("Введите значение полной энергии W(Дж):"_cp), destination::result_row, nullptr,
+     false},
 }};
 constexpr kit::marked_text hint_row =
     kit::make_row("F10 - калькулятор"_cp, "", "F10              ");
