@@ -33,6 +33,9 @@ struct lab_setup {
     std::int16_t liquid_index = 0;
     std::int16_t ball_index = 0;
     float ball_radius = 0; // m
+    // The collision's: the mass of the ball at rest and the balls' coefficient of restitution.
+    float second_mass = 0; // kg
+    float restitution = 0;
 };
 
 } // namespace lab

@@ -17,10 +17,11 @@ namespace processing {
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel);
 
 // Shows the law of the degree with its coefficients, first taking away the windows of an earlier
-// fit that are still shown.
+// fit that are still shown. A work's own sentence of what the law says replaces the workbench's.
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients);
+                      const law_coefficients& coefficients,
+                      const kit::marked_text* sentence = nullptr);
 
 // Takes the windows away, the screen under them put back; a window not shown is left alone.
 void remove_fit_windows(fit_windows& windows);

@@ -25,7 +25,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 8> prompts = {{
+constexpr std::array<value_prompt, 12> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      true, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row, false,
@@ -41,6 +41,14 @@ constexpr std::array<value_prompt, 8> prompts = {{
                    "теор2"_cp),
      destination::theory_accel, false, true},
     {kit::make_row("Введите значение силы трения (Н):"_cp), destination::result_row, false, false},
+    {kit::make_row("Введите значение скорости шара 1 до удара v$(м/с):"_cp, "1"),
+     destination::result_row, false, true},
+    {kit::make_row("Введите значение скорости шара 1 после удара u$(м/с):"_cp, "1"),
+     destination::result_row, false, true},
+    {kit::make_row("Введите значение скорости шара 2 после удара u$(м/с):"_cp, "2"),
+     destination::result_row, false, true},
+    {kit::make_row("Введите массу шара 2 m$ (0.02-0.5 кг):"_cp, "2"), destination::angle, false,
+     false},
 }};
 
 constexpr kit::marked_text g_prompt = kit::make_row("Введите значение ускорения g(м/с%%):"_cp, "2");
