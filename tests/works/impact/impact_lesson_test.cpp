@@ -12,10 +12,10 @@ namespace {
 
 using namespace session_run;
 
-// The collision's program for the tests, in the directory as the lab lays programs out.
+// The collision's program in the directory, as the lab lays programs out.
 void lay_out_impact(const fs::path& dir) {
     lay_out_lab(dir);
-    if (!fs::exists(dir / "impact")) fs::create_symlink(IMPACT_SESSION, dir / "impact");
+    if (!fs::exists(dir / "impact")) fs::create_symlink(IMPACT_PROGRAM, dir / "impact");
 }
 
 void start_impact(const fs::path& dir, const std::string& script) {
