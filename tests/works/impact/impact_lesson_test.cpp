@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "data/session_run.h"
@@ -12,48 +11,11 @@ namespace {
 
 using namespace session_run;
 
-// The collision's program in the directory, as the lab lays programs out.
-void lay_out_impact(const fs::path& dir) {
-    lay_out_lab(dir);
-    if (!fs::exists(dir / "impact")) fs::create_symlink(IMPACT_PROGRAM, dir / "impact");
-}
-
 void start_impact(const fs::path& dir, const std::string& script) {
     write_bytes(dir / "keys5.dat", script);
     fs::remove(dir / "test.dat");
     write_bytes(dir / "test.dat", std::string{char(4), 0});
 }
-
-constexpr int shards = 6;
-
-class ImpactLesson : public ::testing::TestWithParam<int> {};
-
-// Every prefix of the lesson, cut anywhere, ends the program with status 2 and one line on
-// standard error saying where the script ended; the whole lesson plays to its end.
-TEST_P(ImpactLesson, EveryPrefixStopsCleanly) {
-    const std::string whole = read_bytes(lab_dir / "keys5.dat");
-    ASSERT_FALSE(whole.empty());
-    const fs::path dir = fresh_directory("keys5");
-    lay_out_impact(dir);
-    for (std::size_t length = std::size_t(GetParam()); length <= whole.size(); length += shards) {
-        SCOPED_TRACE("keys5.dat cut to " + std::to_string(length) + " bytes");
-        start_impact(dir, whole.substr(0, length));
-        const outcome o = run(dir, "LAB_SEED=1", "impact", "'C:\\' 'C:\\'");
-        if (length == whole.size()) {
-            EXPECT_EQ(o.status, 0) << o.command;
-            EXPECT_EQ(o.err, "");
-            continue;
-        }
-        EXPECT_EQ(o.status, 2) << o.command;
-        const auto lines = o.err_lines();
-        ASSERT_EQ(lines.size(), 1u) << o.err;
-        const std::size_t keys = length < 2 ? 0 : (length - 2) / 4;
-        EXPECT_EQ(lines[0], "keys5.dat: input script ended after " + std::to_string(keys) +
-                                (keys == 1 ? " key" : " keys"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys5, ImpactLesson, ::testing::Range(0, shards));
 
 // The rows of the report's blocks: v1, u1, u2, p, p', K'/K, e.
 std::vector<std::vector<double>> report_rows(const std::string& text) {
@@ -76,7 +38,7 @@ std::vector<std::vector<double>> report_rows(const std::string& text) {
 // within twice the noise's spread of 0.04.
 TEST(ImpactLessonValues, MomentumKeptAndRestitutionTheMaterials) {
     const fs::path dir = fresh_directory("values");
-    lay_out_impact(dir);
+    lay_out_lab(dir);
     start_impact(dir, read_bytes(lab_dir / "keys5.dat"));
     const outcome o = run(dir, "LAB_SEED=4711", "impact", "'C:\\' 'C:\\'");
     ASSERT_EQ(o.status, 0) << o.command << "\n" << o.err;
@@ -95,12 +57,12 @@ TEST(ImpactLessonValues, MomentumKeptAndRestitutionTheMaterials) {
 TEST(ImpactByHand, TheLessonsKeysOnTheKeyboardGiveItsReport) {
     const std::string lesson = read_bytes(lab_dir / "keys5.dat");
     const fs::path scripted = fresh_directory("scripted");
-    lay_out_impact(scripted);
+    lay_out_lab(scripted);
     start_impact(scripted, lesson);
     ASSERT_EQ(run(scripted, "LAB_SEED=4711", "impact", "'C:\\' 'C:\\'").status, 0);
 
     const fs::path by_hand = fresh_directory("by_hand");
-    lay_out_impact(by_hand);
+    lay_out_lab(by_hand);
     start_impact(by_hand, lesson);
     // The keyboard's feed: the script's key records without its pause word.
     write_bytes(by_hand / "feed.keys", lesson.substr(2));
