@@ -46,14 +46,18 @@ const fit_choice* choose_fit(const workbench& bench, const fit_choice_menu& menu
                                                         : nullptr;
 }
 
+// The cross image is 12 x 12 with its middle 5 px in from its top-left corner.
+constexpr int CROSS_OFFSET = 5;
+
 // The chosen body's points outside its phase carry the rejected points' cross.
 void mark_other_phase(const workbench& bench, const fit_choice& c) {
     const lab::experiment& e = bench.experiment;
     if (bench.screen.cursor_image.empty()) return;
     for (int i = 0; i < e.point_count; ++i) {
         if (i >= c.first_point && i < c.first_point + c.point_count) continue;
-        plat::put_image(e.point_screen_x[std::size_t(i)] - 5, e.screen_y(c.body, i) - 5,
-                        bench.screen.cursor_image, plat::put_op::exclusive_or);
+        plat::put_image(e.point_screen_x[std::size_t(i)] - CROSS_OFFSET,
+                        e.screen_y(c.body, i) - CROSS_OFFSET, bench.screen.cursor_image,
+                        plat::put_op::exclusive_or);
     }
 }
 

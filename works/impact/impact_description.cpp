@@ -203,6 +203,7 @@ const processing::work_description& impact_description() {
         .apparatus = nullptr,
         .export_name = "impact",
         .export_body = export_body,
+        // No plane: the export leaves the angle empty.
         .coordinate_is_height = true,
         .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "ВыХод<Esc>"_cp, "", ""},
