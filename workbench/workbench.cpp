@@ -101,8 +101,8 @@ void workbench::run_one_experiment(bool first_run) {
     if (first_run) draw_results_title();
     const work_description& d = description();
     const lab::run_result run =
-        d.run ? d.run(setup, screen.workbench_bar, screen.results_title, work.prompt_window,
-                      graph.frame)
+        d.run ? d.run(setup, d.measured_bodies, screen.workbench_bar, screen.results_title,
+                      work.prompt_window, graph.frame)
               : lab::run_experiment(*d.apparatus, setup, screen.workbench_bar, screen.results_title,
                                     work.prompt_window, graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;

@@ -12,8 +12,8 @@
 #include "experiment/experiment.h"
 #include "experiment/experiment_run.h"
 #include "experiment/lab_setup.h"
+#include "experiment/measured_body.h"
 #include "kit/marked_text.h"
-#include "kit/point_marks.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
 #include "workbench/records/result_column.h"
@@ -53,15 +53,8 @@ struct energy_formulas {
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
 
-// One body of a work that measures two: its marker in the measured graph, its name in the graph's
-// legend and in the export, and its mass.
-struct measured_body {
-    std::string_view legend; // code page 866
-    kit::marker_shape shape = kit::marker_shape::filled_circle;
-    std::int16_t colour = 0;
-    std::string_view export_name;
-    float (*mass)(const lab::lab_setup& setup) = nullptr;
-};
+// A body of a work that measures two (experiment/measured_body.h).
+using lab::measured_body;
 
 // A fit of one body over a run of its points (a phase of its motion): the rest of its points are
 // shown rejected, the other body's stay as they are. What it gives goes into the memory buffer
@@ -82,8 +75,10 @@ struct fit_choice_menu {
 };
 
 // The experiment run of a work whose apparatus the body run cannot move (two bodies): the same
-// frame as lab::run_experiment's, the same result.
+// frame as lab::run_experiment's, the same result; it marks the points of the description's
+// bodies with their markers and names them in the measured graph's legend.
 using own_experiment_run = lab::run_result (*)(const lab::lab_setup& setup,
+                                               std::span<const lab::measured_body> bodies,
                                                const kit::window_record& workbench_bar,
                                                const kit::window_record& results_title,
                                                kit::window_record& prompt_window,

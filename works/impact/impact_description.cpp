@@ -23,18 +23,6 @@ using processing::value_entry_item;
 constexpr plotter::graph_caption_record CAPTIONS = {kit::make_row("t"), kit::make_row(",с"_cp),
                                                     kit::make_row("x"), kit::make_row(",м"_cp)};
 
-float ball1_mass(const lab_setup& setup) {
-    return setup.body_mass;
-}
-float ball2_mass(const lab_setup& setup) {
-    return setup.second_mass;
-}
-
-constexpr std::array<processing::measured_body, 2> BODIES = {{
-    {"шар 1"_cp, BALL1_MARKER, BALL1_MARKER_COLOUR, "ball1", ball1_mass},
-    {"шар 2"_cp, BALL2_MARKER, BALL2_MARKER_COLOUR, "ball2", ball2_mass},
-}};
-
 constexpr value_entry_item V1_ENTRY = {.hint = "Ввести в буфер памяти значение скорости"_cp,
                                        .offset = 60,
                                        .kind = entry_kind::ball1_before,
@@ -153,7 +141,8 @@ std::vector<impact_row> impact_rows(processing::const_results_view tables,
     return rows;
 }
 
-run_result run_impact_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+run_result run_impact_experiment(const lab_setup& setup, std::span<const measured_body> bodies,
+                                 const kit::window_record& workbench_bar,
                                  const kit::window_record& results_title,
                                  kit::window_record& prompt_window,
                                  plotter::graph_frame_state& frame) {
@@ -178,9 +167,12 @@ run_result run_impact_experiment(const lab_setup& setup, const kit::window_recor
     result.graph =
         prepare_measured_graph(frame, results_title, CAPTIONS, m.total_time, largest_coordinate(m));
     plat::set_drawing_page(0);
+    // Ball 1 and ball 2 as the description gives them.
+    const std::span<const measured_body, 2> balls =
+        bodies.size() >= 2 ? bodies.first<2>() : std::span<const measured_body, 2>(IMPACT_BODIES);
     const impact_points points =
         run_impact(m, {a.anim_left, a.anim_top, a.anim_right, a.anim_bottom}, result.graph.plot,
-                   prompt_window);
+                   prompt_window, balls);
 
     experiment& e = result.measured;
     e.point_count = IMPACT_POINTS;
@@ -217,7 +209,7 @@ const processing::work_description& impact_description() {
         .report_names_work = false,
         .processing_items = 2,
         .run = run_impact_experiment,
-        .measured_bodies = BODIES,
+        .measured_bodies = IMPACT_BODIES,
         .fit_choices = &FIT_MENU,
         .law_sentences = &LAW_SENTENCES,
         .report = report,

@@ -15,7 +15,8 @@ const processing::work_description& impact_description();
 
 // The collision's experiment run in the workbench's frame: ball 2 of setup.second_mass, the
 // restitution of setup.restitution.
-run_result run_impact_experiment(const lab_setup& setup, const kit::window_record& workbench_bar,
+run_result run_impact_experiment(const lab_setup& setup, std::span<const measured_body> bodies,
+                                 const kit::window_record& workbench_bar,
                                  const kit::window_record& results_title,
                                  kit::window_record& prompt_window,
                                  plotter::graph_frame_state& frame);
