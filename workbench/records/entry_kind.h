@@ -13,13 +13,16 @@ enum class entry_kind : std::int16_t {
     rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
     sliding_theory = 6,       // that of the block without friction (accel_theory)
     friction_force = 7,       // F, into the row
+    terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
+    drag_force = 9,                      // F of a liquid's drag, into the row
+    ball_radius = 10,                    // mm, before an experiment (angle_entered)
     // The collision's: the velocities of ball 1 before and after the impact and of ball 2 after
-    // it, into the row of the entry's table; the mass of ball 2 before an experiment, kept as the
-    // value typed before it (angle_entered).
-    ball1_before = 8,
-    ball1_after = 9,
-    ball2_after = 10,
-    ball2_mass = 11,
+    // it, into the row of the entry's table; the mass of ball 2 before an experiment, kg
+    // (angle_entered).
+    ball1_before = 11,
+    ball1_after = 12,
+    ball2_after = 13,
+    ball2_mass = 14,
 };
 
 } // namespace processing

@@ -16,6 +16,7 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/fit_kind.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -47,6 +48,13 @@ struct energy_formulas {
                          float t);
     // The legend's row of the kinetic energy.
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+    // The legend's rows of the potential and of the total energy; null keeps the mechanical
+    // energy's own (P = mg(H1+H2)/2, W = P + K).
+    const kit::marked_text* potential_legend = nullptr;
+    const kit::marked_text* total_legend = nullptr;
+    // What the graph plots from the potential and the kinetic energy of an interval; null for
+    // their sum.
+    float (*total)(float potential, float kinetic) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
@@ -115,6 +123,10 @@ struct work_description {
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
 
+    // What a law of a degree says of this work's quantity, where it says more than of a motion
+    // (null, or null returned: the sentence every work shares).
+    const kit::marked_text* (*law_sentence)(fit_kind kind, int degree) = nullptr;
+
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;
     // The report block's title, written when the work changed since the last block; the work's
@@ -130,8 +142,6 @@ struct work_description {
     std::span<const measured_body> measured_bodies{};
     // Null: every measured point is fitted and fit_entry takes the result.
     const fit_choice_menu* fit_choices = nullptr;
-    // What a displacement law of each degree says; null: the workbench's own sentences.
-    const std::array<kit::marked_text, 4>* law_sentences = nullptr;
     // Null: the block is written from result_columns.
     own_report_text report = nullptr;
     // The export's names of the three results tables, by results_table; empty: the workbench's.

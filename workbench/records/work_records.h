@@ -19,9 +19,8 @@ struct work_records {
     std::int16_t workbench_top = 0; // top of the workbench's menu bar, under object_header
     kit::window_record prompt_window = {0, 0, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
     kit::marked_text work_kind_name;
-    // The value typed before an experiment: the plane angle (degree), the mass of ball 2 (kg).
-    float angle_entered = 0;
-    float accel_theory = 0; // m/s^2
+    float angle_entered = 0; // degree; a work of another series parameter keeps it here
+    float accel_theory = 0;  // m/s^2
     float disp_mean = 0;
     float disp_rms = 0;
     float vel_mean = 0;

@@ -147,12 +147,9 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
             show_error(undetermined_law);
             continue;
         }
-        const auto* sentences = bench.description().law_sentences;
+        const auto own = bench.description().law_sentence;
         show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
-                         fit.c,
-                         sentences && kind == fit_kind::displacement
-                             ? &(*sentences)[static_cast<std::size_t>(degree)]
-                             : nullptr);
+                         fit.c, own ? own(kind, degree) : nullptr);
         enter_law_in_legend(legend, kind, degree);
         draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
                        law_colour(degree));

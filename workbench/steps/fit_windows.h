@@ -17,7 +17,8 @@ namespace processing {
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel);
 
 // Shows the law of the degree with its coefficients, first taking away the windows of an earlier
-// fit that are still shown. A work's own sentence of what the law says replaces the workbench's.
+// fit that are still shown; `sentence`, when given, says what the law means in place of the
+// sentence every work shares.
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
                       const law_coefficients& coefficients,

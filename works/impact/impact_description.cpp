@@ -55,6 +55,12 @@ constexpr std::array<kit::marked_text, 4> LAW_SENTENCES = {
     kit::make_row("Шар движется равноускоренно"_cp),
     kit::make_row("Закон движения шара - кубический"_cp)};
 
+// What a law of the measured graph says of the ball.
+const kit::marked_text* law_sentence(processing::fit_kind kind, int degree) {
+    if (kind != processing::fit_kind::displacement || degree < 0 || degree > 3) return nullptr;
+    return &LAW_SENTENCES[std::size_t(degree)];
+}
+
 // The results screen shows the three velocities; what they say of momentum and energy is in the
 // report and the table of experiments.
 constexpr processing::report_cell_formats NO_REPORT = {"", "", ""};
@@ -204,6 +210,7 @@ const processing::work_description& impact_description() {
         .energy_captions = nullptr,
         .energy_entry = nullptr,
         .energy = {kinetic, potential, range_total, kinetic_legend},
+        .law_sentence = law_sentence,
         .result_columns = COLUMNS,
         .report_title = " СТОЛКНОВЕНИЕ ШАРОВ"_cp,
         .report_names_work = false,
@@ -211,7 +218,6 @@ const processing::work_description& impact_description() {
         .run = run_impact_experiment,
         .measured_bodies = IMPACT_BODIES,
         .fit_choices = &FIT_MENU,
-        .law_sentences = &LAW_SENTENCES,
         .report = report,
         .export_table_names = TABLE_NAMES,
     };
