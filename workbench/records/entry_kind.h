@@ -16,13 +16,14 @@ enum class entry_kind : std::int16_t {
     terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
     drag_force = 9,                      // F of a liquid's drag, into the row
     ball_radius = 10,                    // mm, before an experiment (angle_entered)
+    stiffness = 11,                      // k of a spring, into the row
     // The collision's: the velocities of ball 1 before and after the impact and of ball 2 after
     // it, into the row of the entry's table; the mass of ball 2 before an experiment, kg
     // (angle_entered).
-    ball1_before = 11,
-    ball1_after = 12,
-    ball2_after = 13,
-    ball2_mass = 14,
+    ball1_before = 12,
+    ball1_after = 13,
+    ball2_after = 14,
+    ball2_mass = 15,
 };
 
 } // namespace processing

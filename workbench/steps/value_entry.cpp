@@ -31,7 +31,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 15> prompts = {{
+constexpr std::array<value_prompt, 16> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
@@ -53,6 +53,8 @@ constexpr std::array<value_prompt, 15> prompts = {{
     {kit::make_row("Введите значение силы сопротивления F(Н):"_cp), destination::result_row,
      nullptr, true},
     {kit::make_row("Введите радиус шарика r (0.5-3.0 мм):"_cp), destination::angle, nullptr, false},
+    {kit::make_row("Введите значение жесткости пружины k(Н/м):"_cp), destination::result_row,
+     nullptr, true},
     {kit::make_row("Введите значение скорости шара 1 до удара v$(м/с):"_cp, "1"),
      destination::result_row, nullptr, true},
     {kit::make_row("Введите значение скорости шара 1 после удара u$(м/с):"_cp, "1"),
