@@ -216,6 +216,31 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
     EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
 }
 
+// The fifth row, " СТОЛКНОВЕНИЕ ШАРОВ", starts impact from the lab directory with code 4: its
+// introduction under its title box (light red on white, framed light blue, its top on y 30), then
+// its material menu, which its own script leaves; the launcher's menu is back, on the fifth row.
+TEST_F(LauncherProgram, TheFifthRowStartsTheCollision) {
+    put_font(dir);
+    fs::create_symlink(fs::path(LAB_DIR) / "impact", dir / "impact");
+    write_keys(dir, "pause 0 Enter Enter Down Down Down Down Enter Esc");
+    std::string bytes, message;
+    ASSERT_TRUE(plat::compile_key_script("pause 0 Enter Esc", "keys5.dat", bytes, message));
+    std::ofstream(dir / "keys5.dat", std::ios::binary).write(bytes.data(), bytes.size());
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto programs = programs_of(r.screenshots);
+    ASSERT_EQ(programs.size(), 12u);
+    for (std::size_t shot : {7u, 8u, 9u})
+        EXPECT_EQ(programs[shot], "impact") << shot;
+    const auto introduction = screen_check::screenshot(r.screenshots[7].string());
+    EXPECT_TRUE(screen_check::area_is(introduction, 300, 30, 340, 30, 9));
+    EXPECT_TRUE(screen_check::area_is(introduction, 300, 32, 340, 33, 15));
+    const auto menu = screen_check::screenshot(r.screenshots[10].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 4 * row_pitch + 2), 11)
+        << "the menu again, on the collision";
+}
+
 // The law of Hooke has no program here: a light red box with white text and border says so with
 // the command line and waits for a key (the Enter after the choice), then the menu is back on its
 // row. "Программа работы не найдена" (27 characters, 216 pixels) with margins of 6 is 228 wide,

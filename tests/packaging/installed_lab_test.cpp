@@ -106,6 +106,7 @@ const std::set<std::string> installed_files = {
     "bin/mechlab-keyscript",
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
+    "libexec/mechlab/impact",
     "libexec/mechlab/fluid",
     "libexec/mechlab/swing",
     "libexec/mechlab/lab_window.so",
@@ -114,11 +115,13 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
+    "share/mechlab/keys5.dat",
     "share/mechlab/keys6.dat",
     "share/mechlab/keys7.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
+    "share/mechlab/lesson/keys5.txt",
     "share/mechlab/lesson/keys6.txt",
     "share/mechlab/lesson/keys7.txt",
     "share/applications/mechlab.desktop",
@@ -150,7 +153,7 @@ std::set<std::string> everything_installed() {
 
 // The files copied into every new lab directory.
 const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat",
-                                  "keys2.dat", "keys6.dat", "keys7.dat"};
+                                  "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -449,7 +452,7 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
-    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys6.dat", "keys7.dat"})
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));
