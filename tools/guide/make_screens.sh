@@ -78,8 +78,8 @@ pictures=(
   swing_law_menu       swing      00028-swing
   swing_harmonic       swing      00029-swing
   swing_energy         swing      00071-swing
-  swing_table          swing      00573-swing
-  swing_plots          swing      00577-swing
+  swing_table          swing      00574-swing
+  swing_plots          swing      00578-swing
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.
