@@ -1,6 +1,5 @@
 #include "workbench/steps/interval_selection.h"
 
-#include "workbench/steps/walk_keys.h"
 #include <array>
 #include <optional>
 
@@ -11,20 +10,19 @@
 #include "kit/point_marks.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
-#include "platform/session/bell.h"
 #include "workbench/records/interval_recording.h"
 #include "workbench/records/interval_values.h"
 #include "workbench/steps/energy_legend.h"
 #include "workbench/steps/interval_marks.h"
 #include "workbench/steps/interval_prompt.h"
 #include "workbench/steps/interval_readouts.h"
+#include "workbench/steps/point_walk.h"
 #include "workbench/workbench.h"
 
 namespace processing {
 
 namespace {
 
-constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
 constexpr std::int16_t CURSOR_MARK_COLOUR = 10;
 constexpr std::int16_t FIRST_POINT_COLOUR = 11;
 constexpr std::int16_t MEASURED_POINT_COLOUR = 6;
@@ -37,64 +35,43 @@ void show_out_of_range() {
     kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
 }
 
-kit::cursor_mode cursor_mode_of(cursor_phase phase) {
-    switch (phase) {
-    case cursor_phase::first_draw:
-        return kit::cursor_mode::save_and_draw;
-    case cursor_phase::remove:
-        return kit::cursor_mode::put_back;
-    case cursor_phase::move:
-        break;
-    }
-    return kit::cursor_mode::move;
-}
-
 // The dialogue of one call: the cursor over the measured points and the interval being chosen.
-class interval_dialogue {
+class interval_dialogue final : public point_walk {
   public:
     interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
         : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
           readouts_(bench.experiment, bench.description().coordinate_is_height,
                     bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind),
-          prompt_(kind, bench.graph.experiment_panel.true_right()) {}
+          prompt_(kind, bench.graph.experiment_panel.true_right()),
+          point_cursor_(bench.screen, bench.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
 
-    void run() {
-        screen_layout& screen = bench_.screen;
+  private:
+    void begin() override {
         readouts_.show(interval_point::first, cursor_, kit::readout_mode::create);
         if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
         prompt_.draw();
-        screen.cursor_state = cursor_phase::first_draw;
-        draw_cursor();
-        screen.cursor_state = cursor_phase::move;
-        screen.interval_marker_size = 1;
-        screen.marker_size = 2;
-        while (true) {
-            const walk_key key = read_walk_key();
-            if (key == walk_key::left || key == walk_key::right) {
-                const int n = e_.point_count;
-                cursor_ =
-                    static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
-                draw_cursor();
-                readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
-                               kit::readout_mode::update);
-            } else if (key == walk_key::choose) {
-                choose();
-            } else if (key == walk_key::leave) {
-                leave();
-                return;
-            } else {
-                plat::beep();
-            }
-        }
+        point_cursor_.show(e_.point_screen_x[cursor_], e_.point_screen_y[cursor_]);
+        bench_.screen.interval_marker_size = 1;
+        bench_.screen.marker_size = 2;
     }
 
-  private:
-    void draw_cursor() {
-        const screen_layout& screen = bench_.screen;
-        kit::draw_point_cursor(
-            point_cursor_, e_.point_screen_x[cursor_], e_.point_screen_y[cursor_],
-            bench_.ranges.measured_plot_y1, CURSOR_LINE_COLOUR, CURSOR_MARK_COLOUR,
-            cursor_mode_of(screen.cursor_state), screen.marker_size, screen.marker_shape);
+    bool take(walk_key key) override {
+        if (key == walk_key::left || key == walk_key::right) {
+            const int n = e_.point_count;
+            cursor_ =
+                static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
+            move_cursor();
+            readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
+                           kit::readout_mode::update);
+            return true;
+        }
+        if (key != walk_key::choose) return false;
+        choose();
+        return true;
+    }
+
+    void move_cursor() {
+        point_cursor_.move(e_.point_screen_x[cursor_], e_.point_screen_y[cursor_]);
     }
 
     void mark_point(int i, std::int16_t colour) {
@@ -107,7 +84,7 @@ class interval_dialogue {
             first_ = cursor_;
             cursor_ = static_cast<std::int16_t>((cursor_ + 1) % e_.point_count);
             readouts_.show(interval_point::second, cursor_, kit::readout_mode::create);
-            draw_cursor();
+            move_cursor();
             mark_point(*first_, FIRST_POINT_COLOUR);
             prompt_.ask_for(interval_point::second);
             return;
@@ -154,11 +131,8 @@ class interval_dialogue {
         draw_interval_mark(screen, px, py, VALUE_MARK_COLOUR);
     }
 
-    void leave() {
-        screen_layout& screen = bench_.screen;
-        screen.cursor_state = cursor_phase::remove;
-        draw_cursor();
-        screen.cursor_state = cursor_phase::first_draw;
+    void end() override {
+        point_cursor_.remove();
         if (first_) mark_point(*first_, MEASURED_POINT_COLOUR);
         prompt_.remove();
         readouts_.clear(interval_point::first);
@@ -171,7 +145,7 @@ class interval_dialogue {
     graph_kind kind_;
     interval_readouts readouts_;
     interval_prompt prompt_;
-    kit::point_cursor point_cursor_;
+    walk_cursor point_cursor_;
     std::optional<int> first_;
 };
 

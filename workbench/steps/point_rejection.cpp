@@ -1,75 +1,87 @@
 #include "workbench/steps/point_rejection.h"
 
-#include "kit/input_script.h"
-#include "kit/point_marks.h"
-#include "platform/session/bell.h"
+#include "platform/raster/cp866.h"
 #include "workbench/processing_menus.h"
 #include "workbench/records/column_walk.h"
 #include "workbench/records/processing_ranges.h"
 #include "workbench/steps/energy_legend.h"
 #include "workbench/steps/lower_graph_points.h"
 #include "workbench/steps/lower_graph_zoom.h"
+#include "workbench/steps/point_walk.h"
+#include "workbench/steps/readout_pair.h"
 #include "workbench/steps/rejection_hint.h"
-#include "workbench/steps/rejection_readouts.h"
-#include "workbench/steps/walk_keys.h"
 #include "workbench/workbench.h"
 
 namespace processing {
 
 namespace {
 
-constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
 constexpr std::int16_t CURSOR_MARK_COLOUR = 13;
+constexpr const char* NUMBER_FORMAT = "%10.2e";
+
+// The abscissa is a path on an energy graph over the path, a time otherwise; the units of time
+// and velocity are written with a Latin c.
+readout_label abscissa_label(graph_kind kind, bool energy_over_path) {
+    if (kind == graph_kind::energy && energy_over_path)
+        return {kit::make_row("L="), kit::make_row("м"_cp)};
+    return {kit::make_row("t="), kit::make_row("c")};
+}
+
+readout_label value_label(graph_kind kind) {
+    if (kind == graph_kind::energy) return {kit::make_row("E="), kit::make_row("Дж"_cp)};
+    return {kit::make_row("V="), kit::make_row("м/c"_cp)};
+}
 
 // The dialogue of one call: the cursor over the points of the lower graph.
-class rejection_dialogue {
+class rejection_dialogue final : public point_walk {
   public:
     rejection_dialogue(workbench& bench, graph_kind kind)
         : bench_(bench), kind_(kind),
           readouts_(bench.graph.experiment_panel.true_right(), bench.processing.readout_top,
-                    bench.description().energy_over_path, kind),
-          hint_(bench.graph.experiment_panel.true_right()) {}
+                    abscissa_label(kind, bench.description().energy_over_path), value_label(kind),
+                    NUMBER_FORMAT),
+          hint_(bench.graph.experiment_panel.true_right()),
+          cursor_(bench.screen, bench.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
 
-    void run() {
+  private:
+    void begin() override {
         const bool shown = forward();
         readouts_.show(abscissa(), value(), kit::readout_mode::create);
         hint_.draw();
         if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
-        if (shown) draw_cursor_anew();
-        while (true) {
-            switch (read_walk_key()) {
-            case walk_key::left:
-                walk(previous_column(bench_.columns, at_));
-                break;
-            case walk_key::right:
-                walk(next_column(bench_.columns, at_));
-                break;
-            case walk_key::up:
-                walk(previous_point(bench_.columns, at_));
-                break;
-            case walk_key::down:
-                walk(next_point(bench_.columns, at_));
-                break;
-            case walk_key::choose:
-                toggle();
-                break;
-            case walk_key::zoom:
-                if (active_value_range(bench_.columns)) rescale(0);
-                break;
-            case walk_key::unzoom:
-                rescale(1);
-                break;
-            case walk_key::leave:
-                leave();
-                return;
-            case walk_key::other:
-                plat::beep();
-                break;
-            }
-        }
+        if (shown) cursor_.show(px(), py());
     }
 
-  private:
+    bool take(walk_key key) override {
+        switch (key) {
+        case walk_key::left:
+            walk(previous_column(bench_.columns, at_));
+            break;
+        case walk_key::right:
+            walk(next_column(bench_.columns, at_));
+            break;
+        case walk_key::up:
+            walk(previous_point(bench_.columns, at_));
+            break;
+        case walk_key::down:
+            walk(next_point(bench_.columns, at_));
+            break;
+        case walk_key::choose:
+            toggle();
+            break;
+        case walk_key::zoom:
+            if (active_value_range(bench_.columns)) rescale(0);
+            break;
+        case walk_key::unzoom:
+            rescale(1);
+            break;
+        case walk_key::leave:
+        case walk_key::other:
+            return false;
+        }
+        return true;
+    }
+
     interval_column& column() {
         return bench_.columns.interval_columns[static_cast<std::size_t>(at_.column)];
     }
@@ -94,67 +106,50 @@ class rejection_dialogue {
         return forward_to_view(bench_.columns, at_, g.lower_plot_y0, g.lower_plot_y1);
     }
 
-    void draw_cursor(kit::cursor_mode mode) {
-        const screen_layout& screen = bench_.screen;
-        kit::draw_point_cursor(cursor_, px(), py(), bench_.graph.lower_axis_y, CURSOR_LINE_COLOUR,
-                               CURSOR_MARK_COLOUR, mode, screen.marker_size, screen.marker_shape);
-    }
-
-    void draw_cursor_anew() {
-        bench_.screen.cursor_state = cursor_phase::first_draw;
-        draw_cursor(kit::cursor_mode::save_and_draw);
-        bench_.screen.cursor_state = cursor_phase::move;
-        cursor_shown_ = true;
-    }
-
-    void remove_cursor() {
-        if (!cursor_shown_) return;
-        bench_.screen.cursor_state = cursor_phase::remove;
-        draw_cursor(kit::cursor_mode::put_back);
-        bench_.screen.cursor_state = cursor_phase::first_draw;
-        cursor_shown_ = false;
+    // Moves the cursor on to the first point in view from where it stands, and shows it there.
+    void forward_and_show() {
+        if (forward()) cursor_.show(px(), py());
     }
 
     void walk(column_point to) {
-        remove_cursor();
+        cursor_.remove();
         at_ = to;
-        if (forward()) draw_cursor_anew();
+        forward_and_show();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
 
     // The cross goes on or off while the cursor is away, so the strip it saves never holds it.
     void toggle() {
-        if (!cursor_shown_) return; // no point in view to toggle
+        if (!cursor_.shown()) return; // no point in view to toggle
         const std::int16_t x = px(), y = py();
         interval_column& c = column();
         std::int16_t& active = c.point_py_active[static_cast<std::size_t>(at_.point)];
         active = active == -1 ? c.point_py[static_cast<std::size_t>(at_.point)] : -1;
-        remove_cursor();
+        cursor_.remove();
         put_rejection_cross(bench_.graph, bench_.screen, x, y);
         at_ = next_point(bench_.columns, at_);
-        if (forward()) draw_cursor_anew();
+        forward_and_show();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
 
     void rescale(std::int16_t restore) {
-        remove_cursor();
+        cursor_.remove();
         rescale_lower_graph(bench_, kind_, restore);
-        if (forward()) draw_cursor_anew();
+        forward_and_show();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
 
-    void leave() {
-        remove_cursor();
+    void end() override {
+        cursor_.remove();
         hint_.remove();
         readouts_.clear();
     }
 
     workbench& bench_;
     graph_kind kind_;
-    rejection_readouts readouts_;
+    readout_pair readouts_;
     rejection_hint hint_;
-    kit::point_cursor cursor_;
-    bool cursor_shown_ = false;
+    walk_cursor cursor_;
     column_point at_;
 };
 
