@@ -37,8 +37,8 @@ void approximation_menu(workbench& bench) {
     bool fit_made = false;
     for (std::int16_t choice = menu.choose(); choice != EXIT_ITEM; choice = menu.choose()) {
         if (choice == FIT_ITEM) {
-            approximate_graph(bench, bench.experiment.point_count, coefficients, coefficient_count,
-                              fit_kind::displacement);
+            approximate_graph(bench.approximation_step(), bench.experiment.point_count,
+                              coefficients, coefficient_count, fit_kind::displacement);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && fit_made) {
             const auto left =

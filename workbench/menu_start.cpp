@@ -3,8 +3,8 @@
 #include <array>
 
 #include "kit/kit.h"
-#include "workbench/steps/approximation.h"
 #include "workbench/steps/fit_windows.h"
+#include "workbench/steps/law_legend.h"
 #include "workbench/workbench.h"
 
 namespace processing {
@@ -80,7 +80,7 @@ void menu_start::leave(bool fit_made) {
     remove_fit_windows(bench_.processing.fit);
     restore_data_area();
     data_image_ = {};
-    if (fit_made) clear_law_legend(bench_);
+    if (fit_made) erase_law_legend(bench_.processing.legend);
 }
 
 } // namespace processing

@@ -16,6 +16,10 @@
 #include "workbench/records/screen_layout.h"
 #include "workbench/records/work_description.h"
 #include "workbench/records/work_records.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/energy_legend.h"
+#include "workbench/steps/interval_selection.h"
+#include "workbench/steps/point_rejection.h"
 #include "workbench/steps/results_tables.h"
 
 namespace processing {
@@ -35,6 +39,12 @@ class workbench {
     // Appends the report of the results not reported yet, once: a clean stop inside the
     // workbench (the input script ends) calls it through the work's stop action.
     void report_pending_results();
+
+    // The records each processing step is given, and nothing more.
+    approximation_records approximation_step();
+    interval_selection_records interval_selection_step();
+    rejection_records rejection_step();
+    energy_legend_place energy_legend_step() const;
 
   private:
     const work_description* description_;

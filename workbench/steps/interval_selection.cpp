@@ -17,7 +17,6 @@
 #include "workbench/steps/interval_prompt.h"
 #include "workbench/steps/interval_readouts.h"
 #include "workbench/steps/point_walk.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -38,21 +37,25 @@ void show_out_of_range() {
 // The dialogue of one call: the cursor over the measured points and the interval being chosen.
 class interval_dialogue final : public point_walk {
   public:
-    interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
-        : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
-          readouts_(bench.experiment, bench.description().coordinate_is_height,
-                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind),
-          prompt_(kind, bench.graph.experiment_panel.true_right()),
-          point_cursor_(bench.screen, bench.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
+    interval_dialogue(const interval_selection_records& records, std::int16_t& cursor,
+                      graph_kind kind)
+        : r_(records), e_(records.experiment), cursor_(cursor), kind_(kind),
+          readouts_(e_, r_.description.coordinate_is_height, r_.graph.experiment_panel.true_right(),
+                    r_.readout_top, kind),
+          prompt_(kind, r_.graph.experiment_panel.true_right()),
+          point_cursor_(r_.screen, r_.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
 
   private:
     void begin() override {
         readouts_.show(interval_point::first, cursor_, kit::readout_mode::create);
-        if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
+        if (kind_ == graph_kind::energy)
+            draw_energy_legend(
+                {r_.description, r_.setup, r_.graph.experiment_panel, r_.readout_top}, r_.screen,
+                r_.columns.energy_legend_drawn);
         prompt_.draw();
         point_cursor_.show(e_.point_screen_x[cursor_], e_.point_screen_y[cursor_]);
-        bench_.screen.interval_marker_size = 1;
-        bench_.screen.marker_size = 2;
+        r_.screen.interval_marker_size = 1;
+        r_.screen.marker_size = 2;
     }
 
     bool take(walk_key key) override {
@@ -75,8 +78,8 @@ class interval_dialogue final : public point_walk {
     }
 
     void mark_point(int i, std::int16_t colour) {
-        kit::draw_marker(e_.point_screen_x[i], e_.point_screen_y[i], bench_.screen.marker_size,
-                         bench_.screen.marker_shape, colour);
+        kit::draw_marker(e_.point_screen_x[i], e_.point_screen_y[i], r_.screen.marker_size,
+                         r_.screen.marker_shape, colour);
     }
 
     void choose() {
@@ -100,10 +103,9 @@ class interval_dialogue final : public point_walk {
 
     // Puts the interval from point f to point s into its column and marks it on the lower graph.
     void record(int f, int s) {
-        const plotter::graph_state& g = bench_.graph;
-        const derived_ranges& r = bench_.ranges;
-        const interval_values v =
-            compute_interval(bench_.description(), bench_.setup, e_, f, s, kind_);
+        const plotter::graph_state& g = r_.graph;
+        const derived_ranges& r = r_.ranges;
+        const interval_values v = compute_interval(r_.description, r_.setup, e_, f, s, kind_);
         const bool velocity = kind_ == graph_kind::velocity;
         const float y_max = velocity ? r.velocity_max : r.energy_max;
         const float y_min = velocity ? r.velocity_min : r.energy_min;
@@ -111,12 +113,12 @@ class interval_dialogue final : public point_walk {
         kit::world_to_screen(v.abscissa, v.plotted(kind_), g.plot.world_x_max, g.plot.world_x_min,
                              y_max, y_min, g.lower_plot_x0, g.lower_plot_x1, g.lower_plot_y0,
                              g.lower_plot_y1, px, py);
-        interval_column_table& columns = bench_.columns;
+        interval_column_table& columns = r_.columns;
         const record_result result = record_interval_point(
             columns, px, py, v.plotted(kind_), v.abscissa, g.lower_plot_y0, g.lower_plot_y1);
         if (result.outcome == record_outcome::out_of_range) show_out_of_range();
         if (result.outcome != record_outcome::recorded) return;
-        const screen_layout& screen = bench_.screen;
+        const screen_layout& screen = r_.screen;
         if (!velocity) {
             const int c = result.column;
             columns.column_kinetic[c] = v.kinetic;
@@ -139,7 +141,7 @@ class interval_dialogue final : public point_walk {
         readouts_.clear(interval_point::second);
     }
 
-    workbench& bench_;
+    const interval_selection_records& r_;
     const lab::experiment& e_;
     std::int16_t& cursor_;
     graph_kind kind_;
@@ -151,14 +153,15 @@ class interval_dialogue final : public point_walk {
 
 } // namespace
 
-std::int16_t select_intervals(workbench& bench, std::int16_t& cursor, graph_kind kind) {
-    const int n = bench.experiment.point_count;
+std::int16_t select_intervals(const interval_selection_records& records, std::int16_t& cursor,
+                              graph_kind kind) {
+    const int n = records.experiment.point_count;
     if (n > 0) {
         // A cursor kept from a run with more points starts again on the first one.
         if (cursor < 0 || cursor >= n) cursor = 0;
-        interval_dialogue(bench, cursor, kind).run();
+        interval_dialogue(records, cursor, kind).run();
     }
-    sort_interval_columns(bench.columns, kind);
+    sort_interval_columns(records.columns, kind);
     return 0;
 }
 

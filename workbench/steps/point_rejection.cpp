@@ -1,16 +1,15 @@
 #include "workbench/steps/point_rejection.h"
 
 #include "platform/raster/cp866.h"
-#include "workbench/processing_menus.h"
 #include "workbench/records/column_walk.h"
 #include "workbench/records/processing_ranges.h"
 #include "workbench/steps/energy_legend.h"
+#include "workbench/steps/lower_graph_panel.h"
 #include "workbench/steps/lower_graph_points.h"
 #include "workbench/steps/lower_graph_zoom.h"
 #include "workbench/steps/point_walk.h"
 #include "workbench/steps/readout_pair.h"
 #include "workbench/steps/rejection_hint.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -35,42 +34,45 @@ readout_label value_label(graph_kind kind) {
 // The dialogue of one call: the cursor over the points of the lower graph.
 class rejection_dialogue final : public point_walk {
   public:
-    rejection_dialogue(workbench& bench, graph_kind kind)
-        : bench_(bench), kind_(kind),
-          readouts_(bench.graph.experiment_panel.true_right(), bench.processing.readout_top,
-                    abscissa_label(kind, bench.description().energy_over_path), value_label(kind),
+    rejection_dialogue(const rejection_records& records, graph_kind kind)
+        : r_(records), kind_(kind),
+          readouts_(r_.graph.experiment_panel.true_right(), r_.processing.readout_top,
+                    abscissa_label(kind, r_.description.energy_over_path), value_label(kind),
                     NUMBER_FORMAT),
-          hint_(bench.graph.experiment_panel.true_right()),
-          cursor_(bench.screen, bench.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
+          hint_(r_.graph.experiment_panel.true_right()),
+          cursor_(r_.screen, r_.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
 
   private:
     void begin() override {
         const bool shown = forward();
         readouts_.show(abscissa(), value(), kit::readout_mode::create);
         hint_.draw();
-        if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
+        if (kind_ == graph_kind::energy)
+            draw_energy_legend(
+                {r_.description, r_.setup, r_.graph.experiment_panel, r_.processing.readout_top},
+                r_.screen, r_.columns.energy_legend_drawn);
         if (shown) cursor_.show(px(), py());
     }
 
     bool take(walk_key key) override {
         switch (key) {
         case walk_key::left:
-            walk(previous_column(bench_.columns, at_));
+            walk(previous_column(r_.columns, at_));
             break;
         case walk_key::right:
-            walk(next_column(bench_.columns, at_));
+            walk(next_column(r_.columns, at_));
             break;
         case walk_key::up:
-            walk(previous_point(bench_.columns, at_));
+            walk(previous_point(r_.columns, at_));
             break;
         case walk_key::down:
-            walk(next_point(bench_.columns, at_));
+            walk(next_point(r_.columns, at_));
             break;
         case walk_key::choose:
             toggle();
             break;
         case walk_key::zoom:
-            if (active_value_range(bench_.columns)) rescale(0);
+            if (active_value_range(r_.columns)) rescale(0);
             break;
         case walk_key::unzoom:
             rescale(1);
@@ -83,27 +85,27 @@ class rejection_dialogue final : public point_walk {
     }
 
     interval_column& column() {
-        return bench_.columns.interval_columns[static_cast<std::size_t>(at_.column)];
+        return r_.columns.interval_columns[static_cast<std::size_t>(at_.column)];
     }
     float abscissa() const {
-        return bench_.columns.interval_column_x[static_cast<std::size_t>(at_.column)];
+        return r_.columns.interval_column_x[static_cast<std::size_t>(at_.column)];
     }
     float value() const {
-        return bench_.columns.interval_columns[static_cast<std::size_t>(at_.column)]
+        return r_.columns.interval_columns[static_cast<std::size_t>(at_.column)]
             .value[static_cast<std::size_t>(at_.point)];
     }
     std::int16_t px() const {
-        return bench_.columns.interval_column_px[static_cast<std::size_t>(at_.column)];
+        return r_.columns.interval_column_px[static_cast<std::size_t>(at_.column)];
     }
     std::int16_t py() const {
-        return bench_.columns.interval_columns[static_cast<std::size_t>(at_.column)]
+        return r_.columns.interval_columns[static_cast<std::size_t>(at_.column)]
             .point_py[static_cast<std::size_t>(at_.point)];
     }
 
     // Moves the cursor on to the first point in view from where it stands.
     bool forward() {
-        const plotter::graph_state& g = bench_.graph;
-        return forward_to_view(bench_.columns, at_, g.lower_plot_y0, g.lower_plot_y1);
+        const plotter::graph_state& g = r_.graph;
+        return forward_to_view(r_.columns, at_, g.lower_plot_y0, g.lower_plot_y1);
     }
 
     // Moves the cursor on to the first point in view from where it stands, and shows it there.
@@ -126,15 +128,15 @@ class rejection_dialogue final : public point_walk {
         std::int16_t& active = c.point_py_active[static_cast<std::size_t>(at_.point)];
         active = active == -1 ? c.point_py[static_cast<std::size_t>(at_.point)] : -1;
         cursor_.remove();
-        put_rejection_cross(bench_.graph, bench_.screen, x, y);
-        at_ = next_point(bench_.columns, at_);
+        put_rejection_cross(r_.graph, r_.screen, x, y);
+        at_ = next_point(r_.columns, at_);
         forward_and_show();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
 
     void rescale(std::int16_t restore) {
         cursor_.remove();
-        rescale_lower_graph(bench_, kind_, restore);
+        rescale_lower_graph(r_, kind_, restore);
         forward_and_show();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
@@ -145,7 +147,7 @@ class rejection_dialogue final : public point_walk {
         readouts_.clear();
     }
 
-    workbench& bench_;
+    const rejection_records& r_;
     graph_kind kind_;
     readout_pair readouts_;
     rejection_hint hint_;
@@ -155,15 +157,15 @@ class rejection_dialogue final : public point_walk {
 
 } // namespace
 
-std::int16_t reject_points(workbench& bench, graph_kind kind) {
-    if (bench.columns.interval_column_count <= 0) return 0;
-    rejection_dialogue(bench, kind).run();
+std::int16_t reject_points(const rejection_records& records, graph_kind kind) {
+    if (records.columns.interval_column_count <= 0) return 0;
+    rejection_dialogue(records, kind).run();
     return 0;
 }
 
-void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore) {
-    derived_ranges& r = bench.ranges;
-    bool& zoomed = bench.processing.lower_graph_zoomed;
+void rescale_lower_graph(const rejection_records& records, graph_kind kind, std::int16_t restore) {
+    derived_ranges& r = records.ranges;
+    bool& zoomed = records.processing.lower_graph_zoomed;
     const bool velocity = kind == graph_kind::velocity;
     if (restore == 1) {
         if (!zoomed) return;
@@ -177,7 +179,7 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
         zoomed = false;
     } else {
         // With every point rejected there is nothing to zoom to.
-        const std::optional<value_range> active = active_value_range(bench.columns);
+        const std::optional<value_range> active = active_value_range(records.columns);
         if (!active) return;
         const value_range z =
             velocity ? zoomed_velocity_range(*active) : zoomed_energy_range(active->max);
@@ -186,8 +188,8 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
         zoomed = true;
     }
     // Both graphs keep the axis column as the velocity graph does.
-    draw_lower_graph(bench, kind, r.velocity_graph_ready);
-    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind);
+    draw_lower_graph(records.graph, r, records.description, kind, r.velocity_graph_ready);
+    redraw_lower_points(records.graph, r, records.columns, records.screen, kind);
 }
 
 } // namespace processing

@@ -20,6 +20,7 @@
 #include "workbench/steps/approximation.h"
 #include "workbench/steps/fit_windows.h"
 #include "workbench/steps/law_curve.h"
+#include "workbench/steps/law_legend.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -111,7 +112,8 @@ class Approximation : public lab_test::lab_screen {
     std::int16_t fit(fit_kind kind, const std::string& keys, std::int16_t points_available = 8) {
         script("pause 0 " + keys);
         count = 7;
-        processing::approximate_graph(bench, points_available, coefficients, count, kind);
+        processing::approximate_graph(bench.approximation_step(), points_available, coefficients,
+                                      count, kind);
         return count;
     }
 
@@ -319,7 +321,7 @@ TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
 TEST_F(Approximation, ClearingTheLegend) {
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
     ASSERT_EQ(fit(fit_kind::displacement, "Enter"), 1);
-    processing::clear_law_legend(bench);
+    processing::erase_law_legend(bench.processing.legend);
     const processing::law_legend& legend = bench.processing.legend;
     EXPECT_EQ(legend.law_legend_last, -1);
     EXPECT_EQ(legend.law_in_legend, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
@@ -409,8 +411,8 @@ TEST_F(Approximation, RefusedLaws) {
         const picture before = live_page(0);
         script(std::string("pause 0 ") + r.keys + " Enter Esc"); // the message's key, leaving
         count = 7;
-        processing::approximate_graph(bench, r.points_available, coefficients, count,
-                                      fit_kind::velocity);
+        processing::approximate_graph(bench.approximation_step(), r.points_available, coefficients,
+                                      count, fit_kind::velocity);
         EXPECT_EQ(count, 7);
         EXPECT_EQ(coefficients, (processing::law_coefficients{-1, -1, -1, -1}));
         EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
@@ -490,7 +492,7 @@ TEST_F(Approximation, EnergyLawOverTimeOrPath) {
         lower.world_y_min = bench.ranges.energy_min;
         lower.world_y_max = bench.ranges.energy_max;
         expect_curve(expected, 2, lower, 12);
-        processing::clear_law_legend(bench);
+        processing::erase_law_legend(bench.processing.legend);
     }
 }
 

@@ -105,7 +105,7 @@ class IntervalSelection : public lab_test::lab_screen {
         plat::detail::fresh_machine(s);
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        processing::select_intervals(bench, cursor, kind);
+        processing::select_intervals(bench.interval_selection_step(), cursor, kind);
         after = live_page(0);
     }
 

@@ -104,7 +104,7 @@ class PointRejection : public lab_test::lab_screen {
     void choose(std::string_view keys, graph_kind kind) {
         script(std::string("pause 0 ") + std::string(keys));
         std::int16_t cursor = 0;
-        processing::select_intervals(bench, cursor, kind);
+        processing::select_intervals(bench.interval_selection_step(), cursor, kind);
     }
 
     // Runs the rejection on the keys with a screenshot before each key.
@@ -119,7 +119,7 @@ class PointRejection : public lab_test::lab_screen {
         plat::detail::fresh_machine(s);
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        processing::reject_points(bench, kind);
+        processing::reject_points(bench.rejection_step(), kind);
         after = live_page(0);
     }
 
