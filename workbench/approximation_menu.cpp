@@ -30,7 +30,7 @@ void approximation_menu(workbench& bench) {
     const value_entry_item& entry = bench.description().fit_entry;
     const std::array<std::string_view, 3> hints = {fit_hint, entry.hint, back_hint};
     const plotter::plot_variables& measured = bench.graph.measured_plot;
-    menu_start menu(bench, {labels, hints, EXIT_ITEM},
+    menu_start menu(bench.processing, bench.graph, bench.screen, {labels, hints, EXIT_ITEM},
                     {measured.plot_x0, measured.plot_y0, measured.plot_x1, measured.plot_y1});
     law_coefficients coefficients{};
     std::int16_t coefficient_count = 0;

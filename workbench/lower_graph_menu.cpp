@@ -127,7 +127,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         exit_item = ENTRY_ITEM + 1;
     }
     const std::size_t items = std::size_t(exit_item) + 1;
-    menu_start menu(bench,
+    menu_start menu(bench.processing, bench.graph, bench.screen,
                     {std::span(labels).first(items), std::span(hints).first(items), exit_item},
                     lower_data_area(bench.graph, graph.extra_right));
     start_new_lower_graph(bench.columns, bench.processing);

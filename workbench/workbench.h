@@ -52,7 +52,6 @@ class workbench {
     // workbench_peer (tests/support/workbench_peer.h).
     friend void approximation_menu(workbench& bench);
     friend void lower_graph_menu(workbench& bench, graph_kind kind);
-    friend class menu_start;
     friend struct workbench_peer;
 
     // The records each processing step is given, and nothing more.
