@@ -106,15 +106,18 @@ const std::set<std::string> installed_files = {
     "bin/mechlab-keyscript",
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
+    "libexec/mechlab/fluid",
     "libexec/mechlab/lab_window.so",
     "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
+    "share/mechlab/keys6.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
+    "share/mechlab/lesson/keys6.txt",
     "share/applications/mechlab.desktop",
     "share/icons/hicolor/32x32/apps/mechlab.png",
     "share/icons/hicolor/64x64/apps/mechlab.png",
@@ -143,7 +146,7 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"};
+const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys6.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -371,6 +374,22 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
               read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
     EXPECT_EQ(read_bytes(lab / "test.dat"),
               read_bytes(fs::path(TEST_DATA_DIR) / "../ramp/report_inclined_plane_lesson.dat"));
+}
+
+// The launcher of the installation starts fluid from beside itself on the menu's sixth row: its
+// lesson, copied into the lab directory, plays the viscous liquid to its end and leaves the report
+// the work's own tests know.
+TEST_F(InstalledLab, TheSixthRowPlaysTheViscousLiquidFromTheInstallation) {
+    const fs::path lab = root / "data" / "mechlab";
+    fs::create_directories(lab);
+    const std::string enter("\x1c\0\x0d\0", 4), down("\x50\0\0\0", 4), esc("\x01\0\x1b\0", 4);
+    write_bytes(lab / "keys.dat", std::string(2, '\0') + enter + enter + down + down + down + down +
+                                      down + enter + esc);
+    const outcome o = user_runs({"--lesson"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_bytes(lab / "keys6.dat"), read_bytes(fs::path(LAB_DIR) / "keys6.dat"));
+    EXPECT_EQ(read_bytes(lab / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../works/fluid/report_fluid_lesson.dat"));
 }
 
 // By hand, in a lab directory named on the command line whose name a shell would take apart: the

@@ -13,6 +13,10 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/fit_kind.h"
+#include "workbench/records/export_table.h"
+#include "workbench/records/interval_wording.h"
+#include "workbench/records/law_wording.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -44,6 +48,13 @@ struct energy_formulas {
                          float t);
     // The legend's row of the kinetic energy.
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+    // The legend's rows of the potential and of the total energy; null keeps the mechanical
+    // energy's own (P = mg(H1+H2)/2, W = P + K).
+    const kit::marked_text* potential_legend = nullptr;
+    const kit::marked_text* total_legend = nullptr;
+    // What the graph plots from the potential and the kinetic energy of an interval; null for
+    // their sum.
+    float (*total)(float potential, float kinetic) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
@@ -74,6 +85,26 @@ struct work_description {
     const plotter::graph_caption_record* energy_captions = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
+    // The lower graph's interval value is the change of the abscissa over that of the coordinate
+    // (a stiffness from the load and the extension), rather than the coordinate's over the
+    // abscissa's (a velocity); its captions (null: the velocity's).
+    bool interval_over_coordinate = false;
+    const plotter::graph_caption_record* interval_captions = nullptr;
+    // The energy of an interval from its mean abscissa and mean coordinate alone (a spring's,
+    // F x / 2), one quantity with a legend of one row (energy.kinetic_legend's); null for the sum
+    // of the kinetic and the potential energies.
+    float (*interval_energy)(float mean_abscissa, float mean_coordinate) = nullptr;
+    // The laws' wording of the displacement, the velocity and the energy graphs (by fit_kind);
+    // null where the motion's holds.
+    std::array<const law_wording*, 3> law_wordings{};
+    // The interval graph's window and readouts; null for the velocity's from times and heights.
+    const interval_wording* interval_texts = nullptr;
+    // The export's table of the work's own points, written besides points.csv; null for none.
+    const export_table* own_points = nullptr;
+
+    // What a law of a degree says of this work's quantity, where it says more than of a motion
+    // (null, or null returned: the sentence every work shares).
+    const kit::marked_text* (*law_sentence)(fit_kind kind, int degree) = nullptr;
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;

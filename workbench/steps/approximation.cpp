@@ -56,11 +56,14 @@ plotter::plot_variables plotting_context(const approximation_records& r, fit_kin
 }
 
 // The degree chosen in the law menu, or -1 when the student leaves it.
-int choose_law(const plotter::graph_state& g, fit_kind kind, law_family family) {
+int choose_law(const plotter::graph_state& g, std::span<const law_wording* const, 3> wordings,
+               fit_kind kind, law_family family) {
     const auto n = static_cast<std::int16_t>(law_count(kind));
     std::array<kit::marked_text, MAX_LAW_DEGREE + 1> items{};
+    const law_wording* wording = wordings[static_cast<std::size_t>(kind)];
     for (int d = 0; d < n; ++d)
-        items[static_cast<std::size_t>(d)] = law_formula(family, d);
+        items[static_cast<std::size_t>(d)] =
+            wording ? wording->formulas[static_cast<std::size_t>(d)] : law_formula(family, d);
     // In the margin right of the graphs, centred over the height of the two panels.
     kit::window_record w =
         kit::window_record::centred(g.experiment_panel.true_right(), kit::screen_max_x,
@@ -126,7 +129,8 @@ void approximate_graph(const approximation_records& records, std::int16_t points
     if (legend.law_legend_last == -1) lay_out_law_legend(legend, records.graph.experiment_panel);
     const law_family family = family_of(kind, records.description.energy_over_path);
     while (true) {
-        const int degree = choose_law(records.graph, kind, family);
+        const int degree =
+            choose_law(records.graph, records.description.law_wordings, kind, family);
         if (degree < 0) return;
         if (degree + 1 > points_available) {
             show_error(too_few_points);
@@ -139,8 +143,11 @@ void approximate_graph(const approximation_records& records, std::int16_t points
             show_error(undetermined_law);
             continue;
         }
+        const auto own = records.description.law_sentence;
         show_fit_windows(records.processing.fit, records.graph.experiment_panel, kind, family,
-                         degree, fit.c);
+                         degree, fit.c,
+                         records.description.law_wordings[static_cast<std::size_t>(kind)],
+                         own ? own(kind, degree) : nullptr);
         enter_law_in_legend(legend, kind, degree);
         draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
                        law_colour(degree));

@@ -99,6 +99,16 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
         rows += row.line();
     }
     append("points.csv", POINTS_HEADER, rows);
+    if (const export_table* own = work.own_points) {
+        std::string own_rows;
+        for (int i = 0; i < count; ++i) {
+            csv_row row;
+            row.text(session_).number(std::int64_t{experiment});
+            own->columns(row, setup, measured, i);
+            own_rows += row.line();
+        }
+        append(own->file, "session,experiment," + std::string(own->header) + "\n", own_rows);
+    }
 }
 
 void data_export::intervals(std::int32_t experiment, fit_kind kind,

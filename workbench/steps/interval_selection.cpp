@@ -41,8 +41,10 @@ class interval_dialogue final : public point_walk {
                       graph_kind kind)
         : r_(records), e_(records.experiment), cursor_(cursor), kind_(kind),
           readouts_(e_, r_.description.coordinate_is_height, r_.graph.experiment_panel.true_right(),
-                    r_.readout_top, kind),
-          prompt_(kind, r_.graph.experiment_panel.true_right()),
+                    r_.readout_top, kind, r_.description.interval_texts),
+          prompt_(kind, r_.graph.experiment_panel.true_right(),
+                  r_.description.interval_texts ? &r_.description.interval_texts->prompt_purpose
+                                                : nullptr),
           point_cursor_(r_.screen, r_.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
 
   private:
@@ -119,7 +121,7 @@ class interval_dialogue final : public point_walk {
         if (result.outcome == record_outcome::out_of_range) show_out_of_range();
         if (result.outcome != record_outcome::recorded) return;
         const screen_layout& screen = r_.screen;
-        if (!velocity) {
+        if (!velocity && !r_.description.interval_energy) {
             const int c = result.column;
             columns.column_kinetic[c] = v.kinetic;
             columns.column_potential[c] = v.potential;

@@ -10,8 +10,9 @@ void draw_lower_graph(plotter::graph_state& graph, const derived_ranges& ranges,
                       std::int16_t keep_axis) {
     if (kind == graph_kind::velocity)
         plotter::draw_graph_panel(graph, false, keep_axis, ranges.measured_plot_x0,
-                                  plotter::velocity_caption(), ranges.velocity_max,
-                                  ranges.velocity_min);
+                                  description.interval_captions ? *description.interval_captions
+                                                                : plotter::velocity_caption(),
+                                  ranges.velocity_max, ranges.velocity_min);
     else
         plotter::draw_graph_panel(graph, description.energy_over_path, keep_axis,
                                   ranges.measured_plot_x0, *description.energy_captions,

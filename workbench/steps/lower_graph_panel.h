@@ -9,8 +9,9 @@
 
 namespace processing {
 
-// keep_axis keeps the axis column of the measured graph; the energy graph takes the work's
-// captions and its abscissa (a path when energy_over_path).
+// keep_axis keeps the axis column of the measured graph; each graph takes the work's captions
+// (the interval graph the velocity's where the work has none) and the energy graph its abscissa
+// (a path when energy_over_path).
 void draw_lower_graph(plotter::graph_state& graph, const derived_ranges& ranges,
                       const work_description& description, graph_kind kind, std::int16_t keep_axis);
 

@@ -19,15 +19,20 @@ constexpr std::int16_t CURSOR_MARK_COLOUR = 13;
 constexpr const char* NUMBER_FORMAT = "%10.2e";
 
 // The abscissa is a path on an energy graph over the path, a time otherwise; the units of time
-// and velocity are written with a Latin c.
-readout_label abscissa_label(graph_kind kind, bool energy_over_path) {
-    if (kind == graph_kind::energy && energy_over_path)
-        return {kit::make_row("L="), kit::make_row("м"_cp)};
+// and velocity are written with a Latin c. A work's own wording names the abscissa, and on the
+// interval graph the value too.
+readout_label abscissa_label(graph_kind kind, bool energy_over_path,
+                             const interval_wording* wording) {
+    const bool energy = kind == graph_kind::energy;
+    if (wording && energy) return {wording->energy_abscissa, wording->coordinate_unit};
+    if (wording) return {wording->analysis_abscissa, wording->abscissa_unit};
+    if (energy && energy_over_path) return {kit::make_row("L="), kit::make_row("м"_cp)};
     return {kit::make_row("t="), kit::make_row("c")};
 }
 
-readout_label value_label(graph_kind kind) {
+readout_label value_label(graph_kind kind, const interval_wording* wording) {
     if (kind == graph_kind::energy) return {kit::make_row("E="), kit::make_row("Дж"_cp)};
+    if (wording) return {wording->analysis_value, wording->analysis_value_unit};
     return {kit::make_row("V="), kit::make_row("м/c"_cp)};
 }
 
@@ -37,8 +42,9 @@ class rejection_dialogue final : public point_walk {
     rejection_dialogue(const rejection_records& records, graph_kind kind)
         : r_(records), kind_(kind),
           readouts_(r_.graph.experiment_panel.true_right(), r_.processing.readout_top,
-                    abscissa_label(kind, r_.description.energy_over_path), value_label(kind),
-                    NUMBER_FORMAT),
+                    abscissa_label(kind, r_.description.energy_over_path,
+                                   r_.description.interval_texts),
+                    value_label(kind, r_.description.interval_texts), NUMBER_FORMAT),
           hint_(r_.graph.experiment_panel.true_right()),
           cursor_(r_.screen, r_.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
 
@@ -189,7 +195,8 @@ void rescale_lower_graph(const rejection_records& records, graph_kind kind, std:
     }
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(records.graph, r, records.description, kind, r.velocity_graph_ready);
-    redraw_lower_points(records.graph, r, records.columns, records.screen, kind);
+    redraw_lower_points(records.graph, r, records.columns, records.screen, kind,
+                        !records.description.interval_energy);
 }
 
 } // namespace processing

@@ -1,0 +1,2 @@
+# The input scripts of level, compiled into the lab directory.
+lab_key_script(keys4.txt keys4.dat)
