@@ -36,11 +36,11 @@ readout_pair pair_of(int point, bool height, const interval_wording* wording,
 interval_readouts::interval_readouts(const lab::experiment& experiment, bool coordinate_is_height,
                                      std::int16_t panel_right, std::int16_t top, graph_kind kind,
                                      const interval_wording* wording)
-    : experiment_(experiment),
-      pairs_{pair_of(0, coordinate_is_height, wording, panel_right, top),
-             pair_of(1, coordinate_is_height, wording, panel_right,
-                     static_cast<std::int16_t>(interval_readout_bottom(top) +
-                                               (kind == graph_kind::velocity ? 10 : 5)))} {}
+    : experiment_(experiment), pairs_{pair_of(0, coordinate_is_height, wording, panel_right, top),
+                                      pair_of(1, coordinate_is_height, wording, panel_right,
+                                              static_cast<std::int16_t>(
+                                                  interval_readout_bottom(top) +
+                                                  (kind == graph_kind::velocity ? 10 : 5)))} {}
 
 void interval_readouts::show(interval_point which, int i, kit::readout_mode mode) {
     pairs_[static_cast<std::size_t>(which)].show(experiment_.measured_time[i],

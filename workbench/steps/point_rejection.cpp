@@ -41,10 +41,10 @@ class rejection_dialogue final : public point_walk {
   public:
     rejection_dialogue(const rejection_records& records, graph_kind kind)
         : r_(records), kind_(kind),
-          readouts_(r_.graph.experiment_panel.true_right(), r_.processing.readout_top,
-                    abscissa_label(kind, r_.description.energy_over_path,
-                                   r_.description.interval_texts),
-                    value_label(kind, r_.description.interval_texts), NUMBER_FORMAT),
+          readouts_(
+              r_.graph.experiment_panel.true_right(), r_.processing.readout_top,
+              abscissa_label(kind, r_.description.energy_over_path, r_.description.interval_texts),
+              value_label(kind, r_.description.interval_texts), NUMBER_FORMAT),
           hint_(r_.graph.experiment_panel.true_right()),
           cursor_(r_.screen, r_.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
 
