@@ -192,6 +192,28 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     }
     EXPECT_GT(count_of(shot(18), 71, 74, 272, 173, 9), 150) << "the straight line of x(F)";
 
+    // The energy menu's first hint speaks of loads, as the stiffness menu's does: both read
+    // "Определить границы интервала нагрузки для определения " for their first 400 pixels, from
+    // the left edge of their green hint band.
+    const auto band_left = [](const screen_check::picture& p, int y) {
+        for (int x = 0; x < 320; ++x)
+            if (p.at(x, y) == 2) return x;
+        return -1;
+    };
+    const auto& stiffness_hint = shot(61);
+    const auto& energy_hint = shot(90);
+    int band_rows = 0;
+    for (int y = 30; y < 80; ++y) {
+        const int from = band_left(stiffness_hint, y);
+        const int to = band_left(energy_hint, y);
+        if (from < 0 || to < 0) continue;
+        ++band_rows;
+        for (int x = 0; x < 400; ++x)
+            ASSERT_EQ(energy_hint.at(to + x, y), stiffness_hint.at(from + x, y))
+                << screen_check::pixel_name(to + x, y);
+    }
+    EXPECT_GE(band_rows, 8);
+
     // The table before "Зависимость": three rows framed white under the title.
     const auto& table = shot(353);
     for (int top : {52, 85, 118}) {
