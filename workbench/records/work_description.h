@@ -13,11 +13,11 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
-#include "workbench/records/fit_kind.h"
 #include "workbench/records/export_table.h"
+#include "workbench/records/fit_kind.h"
 #include "workbench/records/interval_wording.h"
-#include "workbench/records/law_wording.h"
 #include "workbench/records/law_record.h"
+#include "workbench/records/law_wording.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -59,10 +59,11 @@ struct energy_formulas {
 };
 
 // A parameter of the work's set-up as the export writes it: its column, named with its unit
-// ("length_m"), and its value.
+// ("length_m"), and its value, or for a parameter chosen by name (the liquid) its text.
 struct export_parameter {
     std::string_view column;
-    float (*value)(const lab::lab_setup& setup);
+    float (*value)(const lab::lab_setup& setup) = nullptr;
+    std::string_view (*text)(const lab::lab_setup& setup) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
