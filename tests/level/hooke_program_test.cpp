@@ -192,6 +192,17 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     }
     EXPECT_GT(count_of(shot(18), 71, 74, 272, 173, 9), 150) << "the straight line of x(F)";
 
+    // The stiffness graph's caption "k·10⁻¹,Н/м" is wider than the room left of the axis it keeps
+    // from the graph above: it stands whole right of the axis (x = 70), and the panel's left
+    // border (x = 3..4) stays whole under it.
+    EXPECT_TRUE(area_is(shot(61), 3, 196, 4, 295, 1)) << "the lower panel's left border";
+    EXPECT_EQ(count_of(shot(61), 5, 196, 69, 212, 9), 0) << "nothing of the caption left of it";
+    EXPECT_TRUE(screen_check::pattern_is(shot(61), 73, 198,
+                                         {"#.....", "#.....", "#.....", "#...#.", "#..#..",
+                                          "#.#...", "###...", "#..#..", "#...#.", "#....#"},
+                                         9, 15))
+        << "the k";
+
     // The energy menu's first hint speaks of loads, as the stiffness menu's does: both read
     // "Определить границы интервала нагрузки для определения " for their first 400 pixels, from
     // the left edge of their green hint band.
