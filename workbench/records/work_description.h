@@ -13,11 +13,11 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
-#include "workbench/records/export_table.h"
 #include "workbench/records/fit_kind.h"
+#include "workbench/records/export_table.h"
 #include "workbench/records/interval_wording.h"
-#include "workbench/records/law_record.h"
 #include "workbench/records/law_wording.h"
+#include "workbench/records/law_record.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
