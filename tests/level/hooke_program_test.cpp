@@ -240,16 +240,18 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     const auto& stiffness_hint = shot(61);
     const auto& energy_hint = shot(90);
     int band_rows = 0;
+    std::string first_difference;
     for (int y = 30; y < 80; ++y) {
         const int from = band_left(stiffness_hint, y);
         const int to = band_left(energy_hint, y);
         if (from < 0 || to < 0) continue;
         ++band_rows;
-        for (int x = 0; x < 400; ++x)
-            ASSERT_EQ(energy_hint.at(to + x, y), stiffness_hint.at(from + x, y))
-                << screen_check::pixel_name(to + x, y);
+        for (int x = 0; x < 400 && first_difference.empty(); ++x)
+            if (energy_hint.at(to + x, y) != stiffness_hint.at(from + x, y))
+                first_difference = screen_check::pixel_name(to + x, y);
     }
     EXPECT_GE(band_rows, 8);
+    EXPECT_EQ(first_difference, "") << "the energy hint differs from the stiffness hint";
 
     // The table before "Зависимость": three rows framed white under the title.
     const auto& table = shot(353);
