@@ -120,6 +120,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     if (const interval_wording* texts = bench.description().interval_texts; texts && velocity)
         own = {graph.fit,         texts->select_label, texts->select_hint, texts->fit_hint,
                graph.entry_label, graph.extra_right,   graph.entry_table};
+    else if (texts && !texts->energy_select_hint.empty())
+        own.select_hint = texts->energy_select_hint;
     std::array<std::string_view, 5> labels = {
         own.select_label, analyse_label, fit_label, exit_label, {}};
     std::array<std::string_view, 5> hints = {

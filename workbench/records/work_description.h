@@ -62,10 +62,11 @@ struct energy_formulas {
 };
 
 // A parameter of the work's set-up as the export writes it: its column, named with its unit
-// ("length_m"), and its value.
+// ("length_m"), and its value, or for a parameter chosen by name (the liquid) its text.
 struct export_parameter {
     std::string_view column;
-    float (*value)(const lab::lab_setup& setup);
+    float (*value)(const lab::lab_setup& setup) = nullptr;
+    std::string_view (*text)(const lab::lab_setup& setup) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
