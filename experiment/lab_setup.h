@@ -33,6 +33,10 @@ struct lab_setup {
     std::int16_t liquid_index = 0;
     std::int16_t ball_index = 0;
     float ball_radius = 0; // m
+    // The horizontal plane's: the block's speed as it leaves the launcher, and the kinetic
+    // friction coefficient of the surfaces chosen.
+    float start_speed = 0; // m/s
+    float friction_mu = 0;
 };
 
 } // namespace lab

@@ -15,17 +15,22 @@ namespace processing {
 namespace {
 
 // Where the number typed for an entry goes.
-enum class destination { result_row, angle, theory_accel, nowhere };
+enum class destination { result_row, angle, theory_accel, series_value, nowhere };
 
 struct value_prompt {
     kit::marked_text prompt;
     destination goes_to;
-    bool asks_g;    // the g field is edited after the value
+    bool asks_g;    // the second field (g unless `second` names another) is edited after the value
     bool with_hint; // the calculator hint stands under the fields
+    const kit::marked_text* second = nullptr;
 };
 
+constexpr kit::marked_text g_prompt = kit::make_row("Введите значение ускорения g(м/с%%):"_cp, "2");
+constexpr kit::marked_text mu_prompt =
+    kit::make_row("Введите значение коэффициента трения ##:"_cp, "mu");
+
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 8> prompts = {{
+constexpr std::array<value_prompt, 10> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      true, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row, false,
@@ -41,9 +46,11 @@ constexpr std::array<value_prompt, 8> prompts = {{
                    "теор2"_cp),
      destination::theory_accel, false, true},
     {kit::make_row("Введите значение силы трения (Н):"_cp), destination::result_row, false, false},
+    {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
+     true, true, &mu_prompt},
+    {kit::make_row("Введите начальную скорость V$ (0.5-3.0 м/с):"_cp, "0"),
+     destination::series_value, false, false},
 }};
-
-constexpr kit::marked_text g_prompt = kit::make_row("Введите значение ускорения g(м/с%%):"_cp, "2");
 constexpr kit::marked_text hint_row =
     kit::make_row("F10 - калькулятор"_cp, "", "F10              ");
 constexpr kit::marked_text question_row = kit::make_row("Вы хотите иэменить значения?"_cp);
@@ -71,6 +78,10 @@ struct dialog_layout {
     // The lowest of the fields the dialog shows: the question goes under it.
     const kit::window_record& lowest(bool asks_g) const { return asks_g ? g : value; }
 };
+
+const kit::marked_text& second_prompt(const value_prompt& p) {
+    return p.second ? *p.second : g_prompt;
+}
 
 dialog_layout lay_out(const value_prompt& p, std::int16_t top, std::int16_t left) {
     dialog_layout d;
@@ -103,7 +114,7 @@ dialog_layout lay_out(const value_prompt& p, std::int16_t top, std::int16_t left
            .x2 = static_cast<std::int16_t>(d.value.x2 - 1),
            .margin = FIELD_MARGIN,
            .gap = FIELD_GAP};
-    kit::input_field(g_prompt, d.g, FORMAT, unused, FIELD_COLOURS, kit::field_mode::layout,
+    kit::input_field(second_prompt(p), d.g, FORMAT, unused, FIELD_COLOURS, kit::field_mode::layout,
                      unused_x);
     if (p.with_hint) {
         const kit::window_record& above = d.lowest(p.asks_g);
@@ -182,6 +193,9 @@ void store(const value_prompt& p, results_tables& results, work_records& work, r
     case destination::theory_accel:
         work.accel_theory = value;
         return;
+    case destination::series_value:
+        work.series_value = value;
+        return;
     case destination::nowhere:
         return;
     }
@@ -212,8 +226,8 @@ void enter_value(results_tables& results, work_records& work, std::int16_t top, 
         return;
     if (p.asks_g) {
         frame_g_rows(d);
-        if (kit::input_field(g_prompt, g_window, FORMAT, g, G_COLOURS, kit::field_mode::draw,
-                             g_x) != 0)
+        if (kit::input_field(second_prompt(p), g_window, FORMAT, g, G_COLOURS,
+                             kit::field_mode::draw, g_x) != 0)
             return;
     }
     // Esc while editing again keeps what was typed before and stores it.
@@ -221,7 +235,7 @@ void enter_value(results_tables& results, work_records& work, std::int16_t top, 
         if (kit::input_field(p.prompt, value_window, FORMAT, value, FIELD_COLOURS,
                              kit::field_mode::again, value_x) != 0)
             break;
-        if (p.asks_g && kit::input_field(g_prompt, g_window, FORMAT, g, G_COLOURS,
+        if (p.asks_g && kit::input_field(second_prompt(p), g_window, FORMAT, g, G_COLOURS,
                                          kit::field_mode::again, g_x) != 0)
             break;
     }
