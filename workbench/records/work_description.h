@@ -46,6 +46,14 @@ struct energy_formulas {
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
 };
 
+// A parameter of a work's experiments that the export writes as a column of its own: a name
+// (text) or a number.
+struct export_parameter {
+    std::string_view column; // its header, with the unit: "v0_m_s"
+    std::string_view (*text)(const lab::lab_setup& setup) = nullptr;
+    float (*number)(const lab::lab_setup& setup) = nullptr;
+};
+
 // How a work's results are processed: by the conservation of energy, or as the friction work,
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
@@ -59,6 +67,9 @@ struct work_description {
     // The measured coordinate is a height (the readouts write H, the export leaves the angle
     // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;
+    // The work's own parameters: with any, its points go to a file of its own
+    // (points_<export_name>.csv) with these columns in place of the plane's angle.
+    std::span<const export_parameter> export_parameters = {};
 
     // What its processing is after; the work's own screens (the plane's table of experiments and
     // its bottom menu) read it, the processing reads the properties below.

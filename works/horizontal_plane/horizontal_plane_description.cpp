@@ -4,6 +4,7 @@
 
 #include "platform/raster/cp866.h"
 #include "works/horizontal_plane/horizontal_plane_apparatus.h"
+#include "works/horizontal_plane/horizontal_plane_model.h"
 
 namespace lab::horizontal_plane {
 
@@ -69,6 +70,29 @@ std::string_view export_body(const lab_setup&) {
     return "block";
 }
 
+// By the friction coefficient, the surfaces menu's order.
+std::string_view surfaces_name(const lab_setup& setup) {
+    constexpr std::array<std::string_view, 3> names = {"wood_on_wood", "steel_on_wood",
+                                                       "plastic_on_wood"};
+    for (std::size_t i = 0; i < SURFACE_MU.size(); ++i)
+        if (SURFACE_MU[i] == setup.friction_mu) return names[i];
+    return "";
+}
+
+float mu_of(const lab_setup& setup) {
+    return setup.friction_mu;
+}
+
+float start_speed_of(const lab_setup& setup) {
+    return setup.start_speed;
+}
+
+constexpr std::array<processing::export_parameter, 3> EXPORT_PARAMETERS = {{
+    {.column = "surfaces", .text = surfaces_name},
+    {.column = "mu", .number = mu_of},
+    {.column = "v0_m_s", .number = start_speed_of},
+}};
+
 } // namespace
 
 const processing::work_description& plane_description() {
@@ -77,6 +101,7 @@ const processing::work_description& plane_description() {
         .export_name = "horizontal_plane",
         .export_body = export_body,
         .coordinate_is_height = false,
+        .export_parameters = EXPORT_PARAMETERS,
         .processing_variant = processing::work_variant::friction,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,
                               "ВыХод<Esc>"_cp},

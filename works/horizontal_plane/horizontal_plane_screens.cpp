@@ -23,7 +23,7 @@ namespace lab::horizontal_plane {
 namespace {
 
 constexpr std::size_t SHOWN_ROWS = 8;
-constexpr std::size_t COLUMNS = 5;
+constexpr std::size_t COLUMNS = TABLE_COLUMNS;
 
 // As the inclined plane's table: blue boxes with light grey text, the symbols in white; empty
 // cells blue, each row framed white.
@@ -141,12 +141,7 @@ void theory_line(const plotter::plot_variables& plot, float x1, float y1, float 
 
 } // namespace
 
-void show_table(const plane_series& series, std::int16_t top) {
-    static constexpr kit::marked_text title =
-        kit::make_row("            Вы провели следующие эксперименты             "_cp);
-    kit::window_record title_box = kit::window_record::centred_across(0, 640, top, 6, 4);
-    kit::message_box({&title, 1}, 1, kit::box_mode::draw, CELL_COLOURS, title_box);
-
+std::array<kit::window_record, TABLE_COLUMNS> table_columns() {
     // The columns are laid out once, from a row of zeros with every result typed.
     const plane_entry zeros{
         .mu_displacement = {0, 0, true}, .mu_velocity = {0, 0, true}, .force = {0, 0, true}};
@@ -160,6 +155,16 @@ void show_table(const plane_series& series, std::int16_t top) {
         columns[c].centre_x = -2;
         left = columns[c].x2;
     }
+    return columns;
+}
+
+void show_table(const plane_series& series, std::int16_t top) {
+    static constexpr kit::marked_text title =
+        kit::make_row("            Вы провели следующие эксперименты             "_cp);
+    kit::window_record title_box = kit::window_record::centred_across(0, 640, top, 6, 4);
+    kit::message_box({&title, 1}, 1, kit::box_mode::draw, CELL_COLOURS, title_box);
+
+    std::array<kit::window_record, COLUMNS> columns = table_columns();
     const std::int16_t row_right = columns[COLUMNS - 1].x2;
 
     std::int16_t row_top = title_box.y2;

@@ -1,6 +1,8 @@
 #pragma once
 // The horizontal plane's screens over its series: the table of the experiments after each one,
 // and the plots of the stopping distance and the friction coefficient against the initial speed.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "kit/window_record.h"
@@ -8,6 +10,11 @@
 #include "works/horizontal_plane/horizontal_plane_series.h"
 
 namespace lab::horizontal_plane {
+
+inline constexpr std::size_t TABLE_COLUMNS = 5;
+
+// The left and right edges of the table's columns, laid out once from a row of zeros.
+std::array<kit::window_record, TABLE_COLUMNS> table_columns();
 
 // The last 8 entries of a series that has one, oldest at the top, under a title box whose top
 // edge is `top`.
