@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
+#include "platform/session/program.h"
 #include "platform/session/random.h"
 
 namespace lab {
@@ -29,7 +30,8 @@ plat::saved_image save_or_stop(int x1, int y1, int x2, int y2) {
     try {
         return plat::save_image(x1, y1, x2, y2);
     } catch (const std::bad_alloc&) {
-        kit::stop_program("ramp: not enough memory for the images of the experiment");
+        kit::stop_program(std::string(plat::program_name()) +
+                          ": not enough memory for the images of the experiment");
     }
 }
 

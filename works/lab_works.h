@@ -1,6 +1,7 @@
 #pragma once
-// The laboratory works ramp runs, by the code the launcher hands off: a new work is one line in
-// lab_works.cpp.
+// A laboratory work as a lab program registers it: the code the launcher hands off, its input
+// script, its name and its run. A program's works are a table of these in its main
+// (lab_program/lab_program.h); a new work is one line there.
 #include <cstdint>
 #include <string>
 
@@ -18,8 +19,5 @@ struct registered_work {
     // (when given) receives the session's data.
     void (*run)(const std::string& handoff_path, processing::data_export* exporter);
 };
-
-// The work of a hand-off code; null for a code no work has.
-const registered_work* work_of_code(std::int16_t code);
 
 } // namespace lab

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "lab_program/handoff.h"
 #include "platform/dos/files.h"
-#include "ramp/handoff.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(Handoff, JoinedPathsFitInEightyCharacters) {
         {dir70 + "d", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ramp::joined_path(c.directory, "test.dat"), c.expected) << c.directory;
+        EXPECT_EQ(lab_program::joined_path(c.directory, "test.dat"), c.expected) << c.directory;
 }
 
 void write_bytes(const char* path, std::string bytes) {
@@ -44,7 +44,7 @@ TEST(Handoff, CodeIsReadAndTheFileDeleted) {
                  {std::string("\xFF\xFF", 2), -1}};
     for (const auto& c : cases) {
         write_bytes("handoff_read.dat", c.bytes);
-        const auto code = ramp::take_handoff_code("handoff_read.dat");
+        const auto code = lab_program::take_handoff_code("ramp", "handoff_read.dat");
         ASSERT_TRUE(code);
         EXPECT_EQ(*code, c.code);
         EXPECT_FALSE(exists("handoff_read.dat"));
@@ -53,21 +53,21 @@ TEST(Handoff, CodeIsReadAndTheFileDeleted) {
 
 TEST(Handoff, MissingOrShortFileGivesNoCode) {
     plat::delete_file("handoff_short.dat");
-    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
+    EXPECT_FALSE(lab_program::take_handoff_code("ramp", "handoff_short.dat"));
     write_bytes("handoff_short.dat", "\1");
-    EXPECT_FALSE(ramp::take_handoff_code("handoff_short.dat"));
+    EXPECT_FALSE(lab_program::take_handoff_code("ramp", "handoff_short.dat"));
     EXPECT_TRUE(exists("handoff_short.dat"));
     plat::delete_file("handoff_short.dat");
 }
 
-// More than the two bytes of a hand-off is a report (ramp's own, or one that followed a hand-off it
-// could not delete): the launcher will move it to reports.dat, so it is said and kept.
+// More than the two bytes of a hand-off is a report (the program's own, or one that followed a
+// hand-off it could not delete): the launcher will move it to reports.dat, so it is said and kept.
 TEST(Handoff, AReportIsNoHandOffAndIsKept) {
     for (const std::string& bytes :
          {std::string("\2\0more", 6), std::string(" 1  m= 2.04e-01\r\n")}) {
         write_bytes("handoff_report.dat", bytes);
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(ramp::take_handoff_code("handoff_report.dat"));
+        EXPECT_FALSE(lab_program::take_handoff_code("ramp", "handoff_report.dat"));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                   "ramp: handoff_report.dat holds a report, not a hand-off: it is kept\n");
         std::ifstream in("handoff_report.dat", std::ios::binary);
