@@ -1,12 +1,15 @@
-#include <span>
+#include <array>
 
 #include "lab_program/lab_program.h"
+#include "works/horizontal_plane/horizontal_plane_work.h"
 
 namespace {
 
-// level's works by the code the launcher hands off: a new work is one line here, in a
-// std::array of lab::registered_work as ramp's.
-constexpr std::span<const lab::registered_work> works;
+// level's works by the code the launcher hands off: a new work is one line here.
+constexpr std::array works = {
+    lab::registered_work{2, "keys3.dat", "Движение тела по горизонтальной плоскости",
+                         lab::horizontal_plane::run_horizontal_plane},
+};
 
 } // namespace
 
