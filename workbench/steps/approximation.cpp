@@ -142,7 +142,7 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
             continue;
         }
         show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
-                         fit.c);
+                         fit.c, bench.description().decelerated_sentence);
         enter_law_in_legend(legend, kind, degree);
         draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
                        law_colour(degree));

@@ -71,9 +71,11 @@ void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& exper
 
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients) {
+                      const law_coefficients& coefficients, const kit::marked_text* decelerated) {
     remove_fit_windows(windows);
-    const window_rows formula = formula_rows(kind, family, degree);
+    window_rows formula = formula_rows(kind, family, degree);
+    if (decelerated && kind == fit_kind::displacement && degree == 2 && coefficients[2] < 0)
+        formula.rows[2] = *decelerated;
     const window_rows values = coefficient_rows(kind, degree, coefficients);
     place_both(windows, experiment_panel, formula, values);
     kit::message_box(formula.rows, formula.count, kit::box_mode::keep, WINDOW_COLOURS,

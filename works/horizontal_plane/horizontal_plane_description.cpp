@@ -41,6 +41,9 @@ constexpr std::array<result_column, 3> COLUMNS = {{
       "     deltaF = %9.2e Н                  "_cp.c_str()}},
 }};
 
+constexpr kit::marked_text DECELERATED =
+    kit::make_row("соответствует равнозамедленному движению"_cp);
+
 constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
     .hint = "Ввести в буфер памяти значение силы трения"_cp,
     .offset = 20,
@@ -111,6 +114,7 @@ const processing::work_description& plane_description() {
                       .kind = processing::entry_kind::start_speed_and_mu},
         .energy_over_path = true,
         .energy_captions = &plotter::energy_captions()[1],
+        .decelerated_sentence = &DECELERATED,
         .energy_entry = &FRICTION_FORCE_ENTRY,
         .energy = {kinetic, potential, range_total, kinetic_legend},
         .result_columns = COLUMNS,
