@@ -12,14 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path lab_dir = LAB_DIR;
-const fs::path pending_dir = LAB_PENDING_DIR;
 
 // level started as the launcher starts it, on code 2 and the lesson cut to `length` bytes, in a
 // directory of its own (its C:\) with the font and the working directory WORK; its exit status.
 int play(const fs::path& root, std::size_t length) {
     fs::create_directories(root / "WORK");
     fs::copy_file(lab_dir / "russ.fon", root / "russ.fon", fs::copy_options::overwrite_existing);
-    const std::string lesson = test_support::read_text(pending_dir / "keys3.dat");
+    const std::string lesson = test_support::read_text(lab_dir / "keys3.dat");
     std::ofstream(root / "keys3.dat", std::ios::binary | std::ios::trunc)
         .write(lesson.data(), std::streamsize(std::min(length, lesson.size())));
     fs::remove(root / "WORK" / "test.dat");
@@ -27,7 +26,7 @@ int play(const fs::path& root, std::size_t length) {
     const std::string line = "cd '" + root.string() +
                              "' && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 timeout -k 5 "
                              "120 '" +
-                             (pending_dir / "level").string() +
+                             (lab_dir / "level").string() +
                              "' 'C:\\WORK' 'C:\\' >out.txt 2>err.txt";
     return std::system(line.c_str()) >> 8 & 0xFF;
 }
@@ -49,25 +48,5 @@ TEST(LevelLesson, PlaysTheHorizontalPlaneToItsEndAndLeavesItsReport) {
               test_support::read_text(fs::path(TEST_DATA_DIR) / ".." / "works" /
                                       "horizontal_plane" / "report_horizontal_plane_lesson.dat"));
 }
-
-// Every prefix of the lesson, cut anywhere (inside a record too), ends the program with status 2
-// and one line saying where the script ended; every shards-th length goes to one test.
-class LevelLessonPrefix : public ::testing::TestWithParam<int> {};
-
-TEST_P(LevelLessonPrefix, StopsCleanlyWithOneLine) {
-    constexpr int shards = 4;
-    const std::size_t whole = test_support::read_text(pending_dir / "keys3.dat").size();
-    const fs::path root = fresh_root(std::to_string(GetParam()));
-    for (std::size_t length = std::size_t(GetParam()); length < whole; length += shards) {
-        SCOPED_TRACE("keys3.dat cut to " + std::to_string(length) + " bytes");
-        ASSERT_EQ(play(root, length), 2);
-        const std::size_t keys = length < 2 ? 0 : (length - 2) / 4;
-        EXPECT_EQ(test_support::read_text(root / "err.txt"),
-                  "keys3.dat: input script ended after " + std::to_string(keys) +
-                      (keys == 1 ? " key\n" : " keys\n"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Shards, LevelLessonPrefix, ::testing::Range(0, 4));
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
     EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
 }
 
-// The law of Hooke has no program here: a light red box with white text and border says so with
+// The collision of balls has no program here: a light red box with white text and border says so with
 // the command line and waits for a key (the Enter after the choice), then the menu is back on its
 // row. "Программа работы не найдена" (27 characters, 216 pixels) with margins of 6 is 228 wide,
 // centred on 640; 4 rows of 14 with gaps of 4 above, 4 below and 2 between are 70 high, centred
@@ -224,15 +224,15 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
 TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTestDat) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
-    write_keys(dir, "pause 0 Enter Enter Down Enter Enter Esc");
+    write_keys(dir, "pause 0 Enter Enter Down Down Down Down Enter Enter Esc");
     auto r = run_launcher(dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
+    EXPECT_EQ(r.err, "launcher: cannot run C:\\impact c:\\ C:\\\n");
     EXPECT_EQ(file_text(dir / "ndir"), "x");
     EXPECT_FALSE(fs::exists(dir / "test.dat"));
 
-    ASSERT_EQ(r.screenshots.size(), 7u);
-    const auto box = screen_check::screenshot(r.screenshots[4].string());
+    ASSERT_EQ(r.screenshots.size(), 10u);
+    const auto box = screen_check::screenshot(r.screenshots[7].string());
     constexpr int x1 = 206, y1 = 188, x2 = 434, y2 = 258;
     for (auto side : {screen_check::area_is(box, x1, y1, x2, y1, 15),
                       screen_check::area_is(box, x1, y2, x2, y2, 15),
@@ -248,9 +248,9 @@ TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTes
     EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 4 + 32, x2 - 1, y1 + 4 + 45, 12));
     EXPECT_TRUE(screen_check::area_is(box, 0, 0, 639, y1 - 1, 7)) << "no loading box";
     EXPECT_TRUE(screen_check::area_is(box, 0, y2 + 1, 639, 349, 7));
-    auto menu = screen_check::screenshot(r.screenshots[5].string());
-    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row_pitch + 2), 11)
-        << "the menu again, on the law of Hooke";
+    auto menu = screen_check::screenshot(r.screenshots[8].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 4 * row_pitch + 2), 11)
+        << "the menu again, on the collision of balls";
 }
 
 // Where the layout arithmetic puts the three-row error box: "Нет возможности записать файл" (29
@@ -746,6 +746,30 @@ TEST_F(LauncherProgram, TheLauncherKilledInItsHandOffLosesAndDoublesNoReport) {
             if (killed.status == 0 || ::testing::Test::HasFailure()) break;
         }
     }
+}
+
+// From the menu's first row, three Down and Enter start the horizontal plane: level plays its
+// lesson keys3.dat on the hand-off code 2, its report stays in test.dat (the values typed, the
+// same whatever the noise), and the menu comes back on row 4.
+TEST_F(LauncherProgram, RowFourStartsTheHorizontalPlaneInLevel) {
+    put_font(dir);
+    fs::create_symlink(fs::path(LAB_DIR) / "level", dir / "level");
+    fs::copy_file(fs::path(LAB_DIR) / "keys3.dat", dir / "keys3.dat");
+    write_keys(dir, "pause 0 Enter Enter Down Down Down Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto programs = programs_of(r.screenshots);
+    ASSERT_GE(programs.size(), 2u);
+    // One before each of the lesson's 367 keys and one as level ends.
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), "level"), 368);
+    EXPECT_EQ(file_text(dir / "test.dat"),
+              file_text(fs::path(TEST_DATA_DIR) / ".." / "works" / "horizontal_plane" /
+                        "report_horizontal_plane_lesson.dat"));
+    auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
+    ASSERT_GT(menu.width, 0);
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 3 * row_pitch + 2), 11)
+        << "the menu again, on the horizontal plane";
 }
 
 } // namespace

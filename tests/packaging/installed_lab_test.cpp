@@ -106,15 +106,18 @@ const std::set<std::string> installed_files = {
     "bin/mechlab-keyscript",
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
+    "libexec/mechlab/level",
     "libexec/mechlab/lab_window.so",
     "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
+    "share/mechlab/keys3.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
+    "share/mechlab/lesson/keys3.txt",
     "share/applications/mechlab.desktop",
     "share/icons/hicolor/32x32/apps/mechlab.png",
     "share/icons/hicolor/64x64/apps/mechlab.png",
@@ -143,7 +146,7 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"};
+const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys3.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -412,7 +415,7 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
-    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat"})
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));
