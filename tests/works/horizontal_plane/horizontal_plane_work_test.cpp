@@ -64,4 +64,22 @@ TEST_F(HorizontalPlaneWork, ASpeedOutsideItsRangeIsRefusedUnderItsErrorBox) {
     }
 }
 
+// "Зависимость" before any result: the four rows of the no-results message, centred on the
+// screen, wait for a key; the menu's exit then ends the series without a question, and Esc the
+// work.
+TEST_F(HorizontalPlaneWork, TheDependencyOfAnEmptySeriesIsTheNoResultsMessage) {
+    test_support::screenshot_dir shots;
+    script(R"(pause 0 Enter Enter Enter "1.0" Enter Enter  Esc  Right Enter  Enter  Esc  Esc)");
+    hp::plane_work plane(path);
+    plane.run();
+    EXPECT_EQ(shots.keys_read(), 14);
+    const auto before = shots.before_key(11);
+    const auto message = shots.before_key(12);
+    // The box stands across the middle of the screen, where the bottom menu left it grey.
+    EXPECT_TRUE(area_is(before, 200, 140, 440, 210, 7));
+    EXPECT_TRUE(area_has_other_than(message, 200, 140, 440, 210, 7));
+    EXPECT_TRUE(area_is(message, 0, 0, 639, 100, 7)) << "no table above it";
+    EXPECT_TRUE(plane.series.empty());
+}
+
 } // namespace
