@@ -376,6 +376,57 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
               read_bytes(fs::path(TEST_DATA_DIR) / "../ramp/report_inclined_plane_lesson.dat"));
 }
 
+// The installed launcher starts the horizontal plane from row 4 of its menu (a keys.dat of the
+// user's own in the lab directory) in the installed level, which plays the shipped keys3.dat:
+// its report is the lesson's, and every value it types is the one its coefficient windows show,
+// as the data export has both (V0 = h1, mu = -2 h2 / g; V0 = v0, mu = -v1 / g; F = |e1|).
+TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
+    const fs::path lab = root / "data" / "mechlab";
+    fs::create_directories(lab);
+    write_bytes(root / "row4.txt", "pause 0 Enter Enter Down Down Down Enter Esc\n");
+    const outcome compiled = run(root, {(prefix / "bin" / "mechlab-keyscript").string(), "compile",
+                                        (root / "row4.txt").string(), (lab / "keys.dat").string()});
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    const fs::path exported = root / "export";
+    const outcome o = user_runs({"--lesson"}, {{"LAB_EXPORT", exported.string()}});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_bytes(lab / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) /
+                         "../works/horizontal_plane/report_horizontal_plane_lesson.dat"));
+
+    using test_support::read_csv;
+    const auto points = read_csv(read_bytes(exported / "points_horizontal_plane.csv"));
+    EXPECT_EQ(points.size(), 1u + 3 * 8);
+    const auto fits = read_csv(read_bytes(exported / "fits.csv"));
+    const auto results = read_csv(read_bytes(exported / "results.csv"));
+    ASSERT_EQ(results.size(), 1u + 3 * 3) << "three rows of three tables typed";
+    const std::map<std::string, std::string> graph_of = {
+        {"displacement", "displacement"}, {"velocity", "velocity"}, {"friction", "energy"}};
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        const auto& row = results[i];
+        SCOPED_TRACE("experiment " + row[1] + " " + row[3]);
+        std::vector<double> c;
+        for (std::size_t f = 1; f < fits.size(); ++f)
+            if (fits[f][1] == row[1] && fits[f][3] == graph_of.at(row[3])) {
+                c.clear();
+                for (int k = 5; k <= 8; ++k)
+                    c.push_back(
+                        fits[f][std::size_t(k)].empty() ? 0.0 : std::stod(fits[f][std::size_t(k)]));
+            }
+        ASSERT_EQ(c.size(), 4u) << "no fit of the graph in this experiment";
+        if (row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " V0 = h1 = " << c[1];
+            EXPECT_TRUE(typed_as_shown(row[6], -2 * c[2] / 9.8)) << row[6] << " h2 = " << c[2];
+        } else if (row[3] == "velocity") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " V0 = v0 = " << c[0];
+            EXPECT_TRUE(typed_as_shown(row[6], -c[1] / 9.8)) << row[6] << " v1 = " << c[1];
+        } else {
+            EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
+                << row[5] << " F = |e1| = " << c[1];
+        }
+    }
+}
+
 // By hand, in a lab directory named on the command line whose name a shell would take apart: the
 // keys come from the keyboard (headless, a key feed) and each session is saved under the lab
 // directory, a second one beside the first.
