@@ -1,5 +1,6 @@
-// The browser edition: the launcher, ramp and level in one module; the launcher's hand-off calls
-// the work's program's entry in the same process.
+// The browser edition: the launcher and the lab programs in one module; the launcher's hand-off
+// calls the program's entry in the same process.
+#include "fluid/fluid_run.h"
 #include "launcher/launcher_run.h"
 #include "level/level_run.h"
 #include "platform/dos/web/in_process.h"
@@ -8,5 +9,6 @@
 int main(int argc, char** argv) {
     plat::add_in_process_program("ramp", ramp::run);
     plat::add_in_process_program("level", level::run);
+    plat::add_in_process_program("fluid", fluid::run);
     return plat::run_first_program(launcher::run, argc, argv);
 }

@@ -21,8 +21,8 @@ const struct {
     const char* name;
     fs::path directory;
 } programs[] = {
-    {"ramp", lab_dir},      {"level", lab_dir},      {"swing", pending_dir},
-    {"fluid", pending_dir}, {"impact", pending_dir},
+    {"ramp", lab_dir},  {"level", lab_dir},      {"swing", pending_dir},
+    {"fluid", lab_dir}, {"impact", pending_dir},
 };
 
 // Runs the program in root, its C:\, and returns its exit status.

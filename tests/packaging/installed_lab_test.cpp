@@ -107,6 +107,7 @@ const std::set<std::string> installed_files = {
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
     "libexec/mechlab/level",
+    "libexec/mechlab/fluid",
     "libexec/mechlab/lab_window.so",
     "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
@@ -114,10 +115,12 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
     "share/mechlab/keys3.dat",
+    "share/mechlab/keys6.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
     "share/mechlab/lesson/keys3.txt",
+    "share/mechlab/lesson/keys6.txt",
     "share/applications/mechlab.desktop",
     "share/icons/hicolor/32x32/apps/mechlab.png",
     "share/icons/hicolor/64x64/apps/mechlab.png",
@@ -146,7 +149,8 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys3.dat"};
+const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat",
+                                  "keys2.dat", "keys3.dat", "keys6.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -425,6 +429,22 @@ TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
                 << row[5] << " F = |e1| = " << c[1];
         }
     }
+}
+
+// The launcher of the installation starts fluid from beside itself on the menu's sixth row: its
+// lesson, copied into the lab directory, plays the viscous liquid to its end and leaves the report
+// the work's own tests know.
+TEST_F(InstalledLab, TheSixthRowPlaysTheViscousLiquidFromTheInstallation) {
+    const fs::path lab = root / "data" / "mechlab";
+    fs::create_directories(lab);
+    const std::string enter("\x1c\0\x0d\0", 4), down("\x50\0\0\0", 4), esc("\x01\0\x1b\0", 4);
+    write_bytes(lab / "keys.dat", std::string(2, '\0') + enter + enter + down + down + down + down +
+                                      down + enter + esc);
+    const outcome o = user_runs({"--lesson"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_bytes(lab / "keys6.dat"), read_bytes(fs::path(LAB_DIR) / "keys6.dat"));
+    EXPECT_EQ(read_bytes(lab / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) / "../works/fluid/report_fluid_lesson.dat"));
 }
 
 // By hand, in a lab directory named on the command line whose name a shell would take apart: the

@@ -57,6 +57,20 @@ pictures=(
   level_energy         horizontal_plane 00115-level
   level_table          horizontal_plane 00366-level
   level_plot           horizontal_plane 00369-level
+  fluid_intro          fluid      00009-fluid
+  fluid_liquid_menu    fluid      00010-fluid
+  fluid_ball_menu      fluid      00011-fluid
+  fluid_radius         fluid      00012-fluid
+  fluid_run            fluid      00019-fluid
+  fluid_fit            fluid      00025-fluid
+  fluid_entry          fluid      00039-fluid
+  fluid_velocity       fluid      00069-fluid
+  fluid_drag           fluid      00110-fluid
+  fluid_results        fluid      00358-fluid
+  fluid_table          fluid      00363-fluid
+  fluid_plots          fluid      00365-fluid
+  fluid_oil_table      fluid      00489-fluid
+  fluid_oil_plots      fluid      00491-fluid
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.

@@ -13,8 +13,11 @@ enum class entry_kind : std::int16_t {
     rolling_theory = 5,       // the theoretical acceleration of a rolling body (accel_theory)
     sliding_theory = 6,       // that of the block without friction (accel_theory)
     friction_force = 7,       // F, into the row
-    start_speed_and_mu = 8,   // V0 and mu, into the row
-    start_speed = 9,          // the block's initial speed before an experiment (series_value)
+    terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
+    drag_force = 9,                      // F of a liquid's drag, into the row
+    ball_radius = 10,                    // mm, before an experiment (angle_entered)
+    start_speed_and_mu = 11,             // V0 and mu, into the row
+    start_speed = 12, // the block's initial speed before an experiment (series_value)
 };
 
 } // namespace processing

@@ -16,7 +16,8 @@ interval_values compute_interval(const work_description& work, const lab::lab_se
     const float sum = x_second + x_first;
     r.kinetic = work.energy.kinetic(setup, r.velocity, r.abscissa);
     r.potential = work.energy.potential(setup, e, sum);
-    r.total = r.potential + r.kinetic;
+    r.total =
+        work.energy.total ? work.energy.total(r.potential, r.kinetic) : r.potential + r.kinetic;
     if (work.energy_over_path) r.abscissa = sum / 2;
     return r;
 }

@@ -13,6 +13,7 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/fit_kind.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -44,6 +45,13 @@ struct energy_formulas {
                          float t);
     // The legend's row of the kinetic energy.
     const kit::marked_text& (*kinetic_legend)(const lab::lab_setup& setup);
+    // The legend's rows of the potential and of the total energy; null keeps the mechanical
+    // energy's own (P = mg(H1+H2)/2, W = P + K).
+    const kit::marked_text* potential_legend = nullptr;
+    const kit::marked_text* total_legend = nullptr;
+    // What the graph plots from the potential and the kinetic energy of an interval; null for
+    // their sum.
+    float (*total)(float potential, float kinetic) = nullptr;
 };
 
 // A parameter of a work's experiments that the export writes as a column of its own: a name
@@ -88,6 +96,10 @@ struct work_description {
     const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
+
+    // What a law of a degree says of this work's quantity, where it says more than of a motion
+    // (null, or null returned: the sentence every work shares).
+    const kit::marked_text* (*law_sentence)(fit_kind kind, int degree) = nullptr;
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;

@@ -19,7 +19,7 @@ struct work_records {
     std::int16_t workbench_top = 0; // top of the workbench's menu bar, under object_header
     kit::window_record prompt_window = {0, 0, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
     kit::marked_text work_kind_name;
-    float angle_entered = 0; // degree
+    float angle_entered = 0; // degree; a work of another series parameter keeps it here
     float accel_theory = 0;  // m/s^2
     // A work's series parameter typed before an experiment, in its own unit.
     float series_value = 0;

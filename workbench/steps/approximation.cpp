@@ -141,8 +141,13 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
             show_error(undetermined_law);
             continue;
         }
+        const auto own = bench.description().law_sentence;
+        const kit::marked_text* sentence = own ? own(kind, degree) : nullptr;
+        // A quadratic law of the displacement with a negative h2: the work may say it slows down.
+        if (!sentence && kind == fit_kind::displacement && degree == 2 && fit.c[2] < 0)
+            sentence = bench.description().decelerated_sentence;
         show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
-                         fit.c, bench.description().decelerated_sentence);
+                         fit.c, sentence);
         enter_law_in_legend(legend, kind, degree);
         draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
                        law_colour(degree));

@@ -21,12 +21,17 @@ constexpr std::int16_t LEGEND_GAP = 4;
 // The marks stand this far inside the box, in the blanks that open every row.
 constexpr std::int16_t MARK_INSET = 10;
 
-// The kinetic energy by the work's formula, then the potential and the total energy, the same for
-// every work.
+constexpr kit::marked_text POTENTIAL_ROW =
+    kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12");
+constexpr kit::marked_text TOTAL_ROW = kit::make_row("    полная энергия W=P+K"_cp);
+
+// The kinetic energy by the work's formula, then the potential and the total energy, the
+// mechanical energy's rows where the work names them not.
 std::array<kit::marked_text, 3> legend_rows(const workbench& bench) {
-    return {bench.description().energy.kinetic_legend(bench.setup),
-            kit::make_row("    потенциальная энергия P=mg(H$+H$)/2"_cp, "12"),
-            kit::make_row("    полная энергия W=P+K"_cp)};
+    const energy_formulas& energy = bench.description().energy;
+    return {energy.kinetic_legend(bench.setup),
+            energy.potential_legend ? *energy.potential_legend : POTENTIAL_ROW,
+            energy.total_legend ? *energy.total_legend : TOTAL_ROW};
 }
 
 constexpr std::array<std::int16_t, 3> mark_colours = {KINETIC_MARK_COLOUR, POTENTIAL_MARK_COLOUR,

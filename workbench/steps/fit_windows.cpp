@@ -22,8 +22,11 @@ struct window_rows {
     std::int16_t count = 0;
 };
 
-window_rows formula_rows(fit_kind kind, law_family family, int degree) {
-    return {{formula_title(), law_formula(family, degree), law_classification(kind, degree)}, 3};
+window_rows formula_rows(fit_kind kind, law_family family, int degree,
+                         const kit::marked_text* sentence = nullptr) {
+    return {{formula_title(), law_formula(family, degree),
+             sentence ? *sentence : law_classification(kind, degree)},
+            3};
 }
 
 window_rows coefficient_rows(fit_kind kind, int degree, const law_coefficients& c) {
@@ -71,11 +74,9 @@ void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& exper
 
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients, const kit::marked_text* decelerated) {
+                      const law_coefficients& coefficients, const kit::marked_text* sentence) {
     remove_fit_windows(windows);
-    window_rows formula = formula_rows(kind, family, degree);
-    if (decelerated && kind == fit_kind::displacement && degree == 2 && coefficients[2] < 0)
-        formula.rows[2] = *decelerated;
+    const window_rows formula = formula_rows(kind, family, degree, sentence);
     const window_rows values = coefficient_rows(kind, degree, coefficients);
     place_both(windows, experiment_panel, formula, values);
     kit::message_box(formula.rows, formula.count, kit::box_mode::keep, WINDOW_COLOURS,

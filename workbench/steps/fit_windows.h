@@ -17,12 +17,12 @@ namespace processing {
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel);
 
 // Shows the law of the degree with its coefficients, first taking away the windows of an earlier
-// fit that are still shown. A quadratic law of the displacement whose h2 is negative says
-// `decelerated` of the motion, when given, in place of its degree's sentence.
+// fit that are still shown; `sentence`, when given, says what the law means in place of the
+// sentence every work shares.
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
                       const law_coefficients& coefficients,
-                      const kit::marked_text* decelerated = nullptr);
+                      const kit::marked_text* sentence = nullptr);
 
 // Takes the windows away, the screen under them put back; a window not shown is left alone.
 void remove_fit_windows(fit_windows& windows);

@@ -17,39 +17,48 @@ namespace {
 // Where the number typed for an entry goes.
 enum class destination { result_row, angle, theory_accel, series_value, nowhere };
 
-struct value_prompt {
-    kit::marked_text prompt;
-    destination goes_to;
-    bool asks_g;    // the second field (g unless `second` names another) is edited after the value
-    bool with_hint; // the calculator hint stands under the fields
-    const kit::marked_text* second = nullptr;
-};
-
 constexpr kit::marked_text g_prompt = kit::make_row("Введите значение ускорения g(м/с%%):"_cp, "2");
+constexpr kit::marked_text viscosity_prompt =
+    kit::make_row("Введите значение вязкости #(Па·с):"_cp, "n");
 constexpr kit::marked_text mu_prompt =
     kit::make_row("Введите значение коэффициента трения ##:"_cp, "mu");
 
+struct value_prompt {
+    kit::marked_text prompt;
+    destination goes_to;
+    // The second field, edited after the value (g, or the viscosity); null when there is none.
+    const kit::marked_text* second;
+    bool with_hint; // the calculator hint stands under the fields
+    bool asks_g() const { return second != nullptr; }
+};
+
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 10> prompts = {{
+constexpr std::array<value_prompt, 13> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
-     true, true},
-    {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row, false,
-     false},
+     &g_prompt, true},
+    {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
+     nullptr, false},
     {kit::make_row("Введите значение коэффициента трения ##:"_cp, "mu"), destination::result_row,
-     false, true},
-    {kit::make_row("Enter the lenght of inclined plane l:"), destination::nowhere, false, false},
+     nullptr, true},
+    {kit::make_row("Enter the lenght of inclined plane l:"), destination::nowhere, nullptr, false},
     {kit::make_row("Введите угол наклонной плоскости # (0-50 град):"_cp, "f"), destination::angle,
-     false, false},
+     nullptr, false},
     {kit::make_row("Введите теоретическое значение ускорения a$$$$(м/с%%):"_cp, "теор2"_cp),
-     destination::theory_accel, false, true},
+     destination::theory_accel, nullptr, true},
     {kit::make_row("Введите теоретическое значение ускорения a$$$$(м/с%%)(без трения):"_cp,
                    "теор2"_cp),
-     destination::theory_accel, false, true},
-    {kit::make_row("Введите значение силы трения (Н):"_cp), destination::result_row, false, false},
+     destination::theory_accel, nullptr, true},
+    {kit::make_row("Введите значение силы трения (Н):"_cp), destination::result_row, nullptr,
+     false},
+    {kit::make_row("Введите значение установившейся скорости v$$$(м/с):"_cp, "уст"_cp),
+     destination::result_row, &viscosity_prompt, true},
+    {kit::make_row("Введите значение силы сопротивления F(Н):"_cp), destination::result_row,
+     nullptr, true},
+    {kit::make_row("Введите радиус шарика r (0.5-3.0 мм):"_cp), destination::angle, nullptr, false},
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
-     true, true, &mu_prompt},
+     &mu_prompt, true},
     {kit::make_row("Введите начальную скорость V$ (0.5-3.0 м/с):"_cp, "0"),
-     destination::series_value, false, false},
+     destination::series_value, nullptr, false},
 }};
 constexpr kit::marked_text hint_row =
     kit::make_row("F10 - калькулятор"_cp, "", "F10              ");
@@ -78,10 +87,6 @@ struct dialog_layout {
     // The lowest of the fields the dialog shows: the question goes under it.
     const kit::window_record& lowest(bool asks_g) const { return asks_g ? g : value; }
 };
-
-const kit::marked_text& second_prompt(const value_prompt& p) {
-    return p.second ? *p.second : g_prompt;
-}
 
 dialog_layout lay_out(const value_prompt& p, std::int16_t top, std::int16_t left) {
     dialog_layout d;
@@ -114,10 +119,10 @@ dialog_layout lay_out(const value_prompt& p, std::int16_t top, std::int16_t left
            .x2 = static_cast<std::int16_t>(d.value.x2 - 1),
            .margin = FIELD_MARGIN,
            .gap = FIELD_GAP};
-    kit::input_field(second_prompt(p), d.g, FORMAT, unused, FIELD_COLOURS, kit::field_mode::layout,
-                     unused_x);
+    kit::input_field(p.second ? *p.second : g_prompt, d.g, FORMAT, unused, FIELD_COLOURS,
+                     kit::field_mode::layout, unused_x);
     if (p.with_hint) {
-        const kit::window_record& above = d.lowest(p.asks_g);
+        const kit::window_record& above = d.lowest(p.asks_g());
         kit::window_record h = kit::window_record::centred_across(
             above.x1, above.x2, static_cast<std::int16_t>(above.y2 + 5), 4, 2);
         kit::message_box({&hint_row, 1}, 1, kit::box_mode::layout, HINT_COLOURS, h);
@@ -224,19 +229,19 @@ void enter_value(results_tables& results, work_records& work, std::int16_t top, 
     if (kit::input_field(p.prompt, value_window, FORMAT, value, FIELD_COLOURS,
                          kit::field_mode::draw, value_x) != 0)
         return;
-    if (p.asks_g) {
+    if (p.asks_g()) {
         frame_g_rows(d);
-        if (kit::input_field(second_prompt(p), g_window, FORMAT, g, G_COLOURS,
-                             kit::field_mode::draw, g_x) != 0)
+        if (kit::input_field(*p.second, g_window, FORMAT, g, G_COLOURS, kit::field_mode::draw,
+                             g_x) != 0)
             return;
     }
     // Esc while editing again keeps what was typed before and stores it.
-    while (wants_to_change(d.lowest(p.asks_g), d.value.x1)) {
+    while (wants_to_change(d.lowest(p.asks_g()), d.value.x1)) {
         if (kit::input_field(p.prompt, value_window, FORMAT, value, FIELD_COLOURS,
                              kit::field_mode::again, value_x) != 0)
             break;
-        if (p.asks_g && kit::input_field(second_prompt(p), g_window, FORMAT, g, G_COLOURS,
-                                         kit::field_mode::again, g_x) != 0)
+        if (p.asks_g() && kit::input_field(*p.second, g_window, FORMAT, g, G_COLOURS,
+                                           kit::field_mode::again, g_x) != 0)
             break;
     }
     store(p, results, work, slot, value, g);

@@ -1,0 +1,53 @@
+#pragma once
+// The viscous-liquid laboratory work: a liquid and a ball chosen, then a series of experiments
+// over the ball's radius, with the table of the series and its plots.
+#include <cstdint>
+#include <string>
+
+#include "experiment/lab_setup.h"
+#include "kit/window_record.h"
+#include "workbench/records/work_records.h"
+#include "workbench/workbench.h"
+#include "works/fluid/fluid_description.h"
+#include "works/fluid/fluid_series.h"
+
+namespace lab {
+
+// What the work keeps for the whole of one run: its set-up, its records, its one workbench and
+// the series of the liquid and ball chosen last.
+class fluid_work {
+  public:
+    explicit fluid_work(const std::string& handoff_path);
+
+    // Returns when the student leaves the choice of the liquid.
+    void run();
+
+    lab_setup setup;
+    processing::work_records work;
+    processing::workbench bench{fluid_description(), setup, work};
+    fluid_series series;
+    // The rows last chosen in the menus, where they open again.
+    std::int16_t liquid_choice = 0;
+    std::int16_t ball_choice = 0;
+    std::int16_t bottom_choice = 0;
+    float radius_mm = 1.0f; // the radius typed last, kept when the entry is left with Esc
+    // The bottom menu bar's layout; the plots end above its top edge.
+    kit::window_record bottom_bar;
+
+  private:
+    enum class after_experiment { new_experiment, leave };
+
+    bool choose_liquid_and_ball();
+    int draw_setup_screen();
+    void enter_radius(int entry_top);
+    void run_experiment();
+    after_experiment bottom_menu();
+};
+
+// The radius typed is taken when it lies in 0.5 .. 3.0 mm.
+bool radius_accepted(float radius_mm);
+
+// handoff_path is the report's file; the export, when given, receives the session's data.
+void run_fluid(const std::string& handoff_path, processing::data_export* exporter = nullptr);
+
+} // namespace lab
