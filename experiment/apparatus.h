@@ -4,11 +4,13 @@
 // draws the apparatus on both pages and moves the body along the model's coordinate.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "experiment/lab_setup.h"
 #include "experiment/motion_model.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/screen.h"
+#include "plotter/graph_captions.h"
 
 namespace lab {
 
@@ -41,6 +43,26 @@ struct body_image {
     std::array<plat::point, 4> corners{};
 };
 
+// One frame of a stepped run: what it shows, how long it stays, and whether a point is measured
+// after it.
+struct stepped_frame {
+    int stage = 0;   // the step of the run it belongs to (a load put on the body)
+    float shown = 0; // the coordinate drawn
+    int pause_ms = 0;
+    bool point_taken = false;
+    float abscissa = 0;   // the point's abscissa (the load), when taken
+    float coordinate = 0; // the point's true coordinate, measured with the noise
+};
+
+// A run that is not a motion on the model's clock: frames with pauses of their own, each drawn
+// whole over the band the apparatus moves in, the points taken at an abscissa of the work's own.
+// The model's total_time is then the largest abscissa and its path_length the largest coordinate.
+struct stepped_run {
+    std::vector<stepped_frame> (*frames)(const lab_setup& setup);
+    void (*draw_frame)(const scene& s, const lab_setup& setup, const stepped_frame& frame);
+    const plotter::graph_caption_record* captions;
+};
+
 struct apparatus {
     motion_model (*model)(const lab_setup& setup);
     // The coordinate at time t of the run: what is measured.
@@ -51,6 +73,8 @@ struct apparatus {
     void (*draw_apparatus)(const scene& s);
     body_image (*place_body)(const scene& s, float coordinate);
     void (*draw_body)(const scene& s, const body_image& body);
+    // Set for a stepped run, which then takes the place of the timed motion and of the body.
+    const stepped_run* stepped = nullptr;
 };
 
 // The free fall's ball before a floor, and the inclined plane with a rolling body or a sliding

@@ -10,6 +10,7 @@
 #include "experiment/motion_model.h"
 #include "experiment/physical_constants.h"
 #include "experiment/prompt_colours.h"
+#include "experiment/stepped_run.h"
 #include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
@@ -64,6 +65,9 @@ run_result run_experiment(const apparatus& app, const lab_setup& setup,
                           const kit::window_record& results_title,
                           kit::window_record& prompt_window, plotter::graph_frame_state& frame,
                           std::int16_t count) {
+    if (app.stepped)
+        return run_stepped_experiment(app, setup, workbench_bar, results_title, prompt_window,
+                                      frame);
     run_result result;
     experiment& r = result.measured;
     std::array<float, POINT_CAPACITY>& times = r.measured_time;

@@ -33,6 +33,11 @@ struct lab_setup {
     std::int16_t liquid_index = 0;
     std::int16_t ball_index = 0;
     float ball_radius = 0; // m
+    // Hooke's law's: the spring and the arrangement (indices of its menus), the arrangement's
+    // stiffness; the weight of one load is body_mass.
+    std::int16_t spring_index = 0;
+    std::int16_t arrangement_index = 0;
+    float stiffness = 0; // N/m
     // The horizontal plane's: the block's speed as it leaves the launcher, and the kinetic
     // friction coefficient of the surfaces chosen.
     float start_speed = 0; // m/s

@@ -34,6 +34,15 @@ measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
                                       const kit::window_record& results_title,
                                       std::int16_t measured_caption_index, float total_time,
                                       float path_length, float coordinate_min) {
+    return prepare_measured_graph(frame, results_title,
+                                  plotter::measured_captions()[measured_caption_index], total_time,
+                                  path_length, coordinate_min);
+}
+
+measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
+                                      const kit::window_record& results_title,
+                                      const plotter::graph_caption_record& captions,
+                                      float total_time, float path_length, float coordinate_min) {
     measured_graph graph;
     graph.panels = lay_out_panels(results_title);
     plotter::plot_variables plot;
@@ -53,8 +62,6 @@ measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
     }
 
     plot.plot_x0 = plot.axis_x = 70;
-    const plotter::graph_caption_record& captions =
-        plotter::measured_captions()[measured_caption_index];
     plot = plotter::draw_graph_frame(frame, plot, p.left, p.top, p.right, p.bottom, captions,
                                      display_options[0], display_options[1], 0, 9, 15,
                                      plotter::FRAME_LAYOUT, 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kit/message_box.h"
+#include "plotter/graph_captions.h"
 #include "plotter/graph_layout.h"
 #include "plotter/panel_frame.h"
 #include "plotter/plot_variables.h"
@@ -30,5 +31,11 @@ measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
                                       const kit::window_record& results_title,
                                       std::int16_t measured_caption_index, float total_time,
                                       float path_length, float coordinate_min = 0);
+// The same with captions of the run's own.
+measured_graph prepare_measured_graph(plotter::graph_frame_state& frame,
+                                      const kit::window_record& results_title,
+                                      const plotter::graph_caption_record& captions,
+                                      float abscissa_span, float path_length,
+                                      float coordinate_min = 0);
 
 } // namespace lab

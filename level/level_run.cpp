@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lab_program/lab_program.h"
+#include "works/hooke/hooke_work.h"
 #include "works/horizontal_plane/horizontal_plane_work.h"
 
 namespace level {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::array works = {
     lab::registered_work{2, "keys3.dat", "Движение тела по горизонтальной плоскости",
                          lab::horizontal_plane::run_horizontal_plane},
+    lab::registered_work{3, "keys4.dat", "Закон Гука", lab::hooke::run_hooke},
 };
 
 } // namespace

@@ -143,35 +143,33 @@ Module.labRemoveUserFiles = function (done) {
   labSyncStorage(done);
 };
 
-// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3. The rows
-// the lab changed are drawn at the browser's next animation frame, as the last frame given by then
-// has them.
-var labContext = Module.canvas.getContext('2d');
+// The canvas's backing store is the page itself, 640x350; the style stretches it to 4:3. Where the
+// browser can, the canvas is handed to an offscreen surface drawn from here: the rows the lab
+// changed are put into it at once, and the browser takes the frame with its next animation frame
+// without laying out or painting the page again, which costs it far less than a drawn canvas.
+var labSurface = Module.canvas.transferControlToOffscreen
+  ? Module.canvas.transferControlToOffscreen() : Module.canvas;
+var labContext = labSurface.getContext('2d', { alpha: false });
 var labImage = labContext.createImageData(640, 350);
-var labFrame = null;
-var labFrameAsked = false;
-function labDrawFrame() {
-  if (!labFrame) return;
-  var row = 640 * 4;
-  var rows = HEAPU8.subarray(labFrame.at + labFrame.top * row, labFrame.at + labFrame.bottom * row);
-  labImage.data.set(rows, labFrame.top * row);
-  labContext.putImageData(labImage, 0, 0, 0, labFrame.top, 640, labFrame.bottom - labFrame.top);
-  labFrame = null;
-}
 Module.labShow = function (at, top, bottom) {
-  if (labFrame) {
-    top = Math.min(top, labFrame.top);
-    bottom = Math.max(bottom, labFrame.bottom);
-  }
-  labFrame = { at: at, top: top, bottom: bottom };
-  if (!labFrameAsked) {
-    labFrameAsked = true;
-    requestAnimationFrame(function () {
-      labFrameAsked = false;
-      labDrawFrame();
+  var row = 640 * 4;
+  labImage.data.set(HEAPU8.subarray(at + top * row, at + bottom * row), top * row);
+  labContext.putImageData(labImage, 0, 0, 0, top, 640, bottom - top);
+};
+
+// The screen as shown, as a PNG file: the picture is copied now, before the lab draws on, and
+// coded afterwards.
+function labScreenPng() {
+  if (labSurface === Module.canvas) {
+    var data = Module.canvas.toDataURL('image/png');
+    return Uint8Array.from(atob(data.substring(data.indexOf(',') + 1)), function (c) {
+      return c.charCodeAt(0);
     });
   }
-};
+  var copy = new OffscreenCanvas(640, 350);
+  copy.getContext('2d').putImageData(labImage, 0, 0);
+  return copy.convertToBlob({ type: 'image/png' });
+}
 
 Module.labTitle = function (title) {
   document.title = title;
@@ -228,28 +226,26 @@ Module.onRuntimeInitialized = function () {
 
 Module.labProgramEnded = function () { labSyncStorage(); };
 
-// The test's captures go to the local server in order, one request at a time.
+// The test's captures go to the local server in order, one request at a time; a body may be a
+// promise of one.
 var labSending = Promise.resolve();
 function labSend(name, body) {
   labSending = labSending.then(function () {
-    return fetch('/capture/' + name, { method: 'POST', body: body }).then(function (answer) {
+    return body;
+  }).then(function (ready) {
+    return fetch('/capture/' + name, { method: 'POST', body: ready }).then(function (answer) {
       if (!answer.ok) console.warn('capture ' + name + ' refused: ' + answer.status);
     }, function (e) {
       console.warn('capture ' + name + ' not sent: ' + e);
     });
+  }, function (e) {
+    console.warn('capture ' + name + ' not made: ' + e);
   });
 }
 if (labCapture) {
   Module.labCapture = function (number, program) {
     var name = String(number).padStart(5, '0') + '-' + program + '.png';
-    // The frame just shown is drawn first, and the blob taken now, before the lab draws on:
-    // toBlob would read the canvas later.
-    labDrawFrame();
-    var data = Module.canvas.toDataURL('image/png');
-    var bytes = Uint8Array.from(atob(data.substring(data.indexOf(',') + 1)), function (c) {
-      return c.charCodeAt(0);
-    });
-    labSend(name, bytes);
+    labSend(name, labScreenPng());
   };
 }
 

@@ -115,14 +115,18 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     const bool velocity = kind == graph_kind::velocity;
     const graph_menu& graph = velocity ? velocity_graph : energy_graph;
     const value_entry_item* entry = entry_of(bench.description(), kind);
+    graph_menu own = graph;
+    if (const interval_wording* texts = bench.description().interval_texts; texts && velocity)
+        own = {graph.fit,         texts->select_label, texts->select_hint, texts->fit_hint,
+               graph.entry_label, graph.extra_right,   graph.entry_table};
     std::array<std::string_view, 5> labels = {
-        graph.select_label, analyse_label, fit_label, exit_label, {}};
+        own.select_label, analyse_label, fit_label, exit_label, {}};
     std::array<std::string_view, 5> hints = {
-        graph.select_hint, analyse_hint, graph.fit_hint, back_hint, {}};
+        own.select_hint, analyse_hint, own.fit_hint, back_hint, {}};
     std::int16_t exit_item = ENTRY_ITEM;
     if (entry) {
-        labels = {graph.select_label, analyse_label, fit_label, graph.entry_label, exit_label};
-        hints = {graph.select_hint, analyse_hint, graph.fit_hint, entry->hint, back_hint};
+        labels = {own.select_label, analyse_label, fit_label, own.entry_label, exit_label};
+        hints = {own.select_hint, analyse_hint, own.fit_hint, entry->hint, back_hint};
         exit_item = ENTRY_ITEM + 1;
     }
     const std::size_t items = std::size_t(exit_item) + 1;
@@ -134,7 +138,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     // goes; the energy graph has its legend instead.
     std::optional<average_velocity_window> average;
     if (velocity) {
-        average.emplace(bench.graph.experiment_panel);
+        const interval_wording* texts = bench.description().interval_texts;
+        average.emplace(bench.graph.experiment_panel, texts ? &texts->window : nullptr);
         average->show();
         bench.processing.readout_top =
             static_cast<std::int16_t>(average->bottom() + READOUTS_BELOW_AVERAGE);
@@ -219,7 +224,10 @@ void draw_lower_graph(workbench& bench, graph_kind kind, std::int16_t keep_axis)
     const derived_ranges& r = bench.ranges;
     if (kind == graph_kind::velocity)
         plotter::draw_graph_panel(bench.graph, false, keep_axis, r.measured_plot_x0,
-                                  plotter::velocity_caption(), r.velocity_max, r.velocity_min);
+                                  bench.description().interval_captions
+                                      ? *bench.description().interval_captions
+                                      : plotter::velocity_caption(),
+                                  r.velocity_max, r.velocity_min);
     else
         plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, keep_axis,
                                   r.measured_plot_x0, *bench.description().energy_captions,

@@ -6,33 +6,10 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/dos/detail/fault_seam.h"
 #include "platform/dos/detail/opened_file.h"
-#include "platform/dos/detail/record_write.h"
 
 namespace plat {
-
-namespace detail {
-
-namespace {
-
-ssize_t system_write(int fd, const void* bytes, std::size_t count) {
-    return ::write(fd, bytes, count);
-}
-
-write_call& record_write() {
-    static write_call call = system_write;
-    return call;
-}
-
-} // namespace
-
-write_call use_record_write(write_call call) {
-    write_call before = record_write();
-    record_write() = call ? call : system_write;
-    return before;
-}
-
-} // namespace detail
 
 namespace {
 
@@ -54,7 +31,7 @@ int write_all(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         errno = 0;
-        const ssize_t n = detail::record_write()(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = detail::record_write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         // A write that takes nothing without an error would only repeat itself.
         if (n <= 0) return errno != 0 ? errno : EIO;

@@ -9,12 +9,14 @@ namespace {
 
 using namespace session_run;
 
-// A shipped script and how its program is started: the launcher from keys.dat, a work's program
+const fs::path pending_dir = LAB_PENDING_DIR;
+
+// A shipped script and how its program is started: the launcher from keys.dat, a lab program
 // alone with the hand-off code that opens its script.
 struct shipped {
     const char* script;
     const char* program;
-    int code; // written into test.dat for a work's program
+    int code; // written into test.dat for a lab program
 };
 
 void PrintTo(const shipped& s, std::ostream* out) {
@@ -36,11 +38,15 @@ TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
     ASSERT_FALSE(whole.empty()) << s.script;
     const fs::path dir = fresh_directory(s.script);
     lay_out_lab(dir);
-    const bool work_program = std::string(s.program) != "launcher";
-    const std::string arguments = work_program ? "'C:\\' 'C:\\'" : "";
+    // A program still built outside the lab directory is linked for its own script alone: the
+    // launcher's sessions do not find it.
+    const fs::path own = (fs::exists(lab_dir / s.program) ? lab_dir : pending_dir) / s.program;
+    if (!fs::exists(dir / s.program)) fs::create_symlink(own, dir / s.program);
+    const bool lab_program = std::string(s.program) != "launcher";
+    const std::string arguments = lab_program ? "'C:\\' 'C:\\'" : "";
     for (std::size_t length = std::size_t(shard); length <= whole.size(); length += shards) {
         SCOPED_TRACE(std::string(s.script) + " cut to " + std::to_string(length) + " bytes");
-        for (const char* script : {"keys.dat", "keys1.dat", "keys2.dat", "keys3.dat"})
+        for (const char* script : {"keys.dat", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat"})
             fs::copy_file(lab_dir / script, dir / script, fs::copy_options::overwrite_existing);
         write_bytes(dir / s.script, whole.substr(0, length));
         fs::remove(dir / "test.dat");
@@ -60,9 +66,9 @@ TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
             EXPECT_EQ(lines[0], std::string(s.script) + ": input script ended after " +
                                     std::to_string(keys) + (keys == 1 ? " key" : " keys"));
         }
-        // The launcher sets the mode once it has its pause word; a work's program before it opens
-        // its script.
-        const bool mode_set = work_program || length >= 2;
+        // The launcher sets the mode once it has its pause word; a lab program before it opens its
+        // script.
+        const bool mode_set = lab_program || length >= 2;
         const int frames = gif_frames(read_bytes(dir / "session.gif"));
         if (mode_set) {
             EXPECT_GE(frames, 1) << "no whole recording";
@@ -76,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Lesson, ShippedScript,
                          ::testing::Combine(::testing::Values(shipped{"keys.dat", "launcher", -1},
                                                               shipped{"keys1.dat", "ramp", 0},
                                                               shipped{"keys2.dat", "ramp", 1},
-                                                              shipped{"keys3.dat", "level", 2}),
+                                                              shipped{"keys3.dat", "level", 2},
+                                                              shipped{"keys4.dat", "level", 3}),
                                             ::testing::Range(0, shards)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param).script;

@@ -115,11 +115,13 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
     "share/mechlab/keys3.dat",
+    "share/mechlab/keys4.dat",
     "share/mechlab/keys6.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
     "share/mechlab/lesson/keys3.txt",
+    "share/mechlab/lesson/keys4.txt",
     "share/mechlab/lesson/keys6.txt",
     "share/applications/mechlab.desktop",
     "share/icons/hicolor/32x32/apps/mechlab.png",
@@ -149,8 +151,8 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat",
-                                  "keys2.dat", "keys3.dat", "keys6.dat"};
+const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat",
+                                  "keys3.dat", "keys4.dat", "keys6.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:

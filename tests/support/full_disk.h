@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/dos/detail/record_write.h"
+#include "platform/dos/detail/fault_seam.h"
 
 namespace test_support {
 

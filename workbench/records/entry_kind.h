@@ -16,8 +16,9 @@ enum class entry_kind : std::int16_t {
     terminal_velocity_and_viscosity = 8, // v_t and eta, into the row
     drag_force = 9,                      // F of a liquid's drag, into the row
     ball_radius = 10,                    // mm, before an experiment (angle_entered)
-    start_speed_and_mu = 11,             // V0 and mu, into the row
-    start_speed = 12, // the block's initial speed before an experiment (series_value)
+    stiffness = 11,                      // k of a spring, into the row
+    start_speed_and_mu = 12,             // V0 and mu, into the row
+    start_speed = 13, // the block's initial speed before an experiment (series_value)
 };
 
 } // namespace processing

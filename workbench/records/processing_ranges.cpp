@@ -23,8 +23,12 @@ void compute_processing_ranges(derived_ranges& r, const work_description& work,
     const auto& t = e.measured_time;
     bool first = true;
     for_each_range_pair(n, [&](int i, int j) {
-        const float v = (h[i] - h[j]) / (t[i] - t[j]);
-        const float energy = work.energy.range_total(setup, e, v, h[i] + h[j], (t[i] + t[j]) / 2);
+        const float v = work.interval_over_coordinate ? (t[i] - t[j]) / (h[i] - h[j])
+                                                      : (h[i] - h[j]) / (t[i] - t[j]);
+        const float energy =
+            work.interval_energy
+                ? work.interval_energy((t[i] + t[j]) / 2, (h[i] + h[j]) / 2)
+                : work.energy.range_total(setup, e, v, h[i] + h[j], (t[i] + t[j]) / 2);
         if (first) {
             r.velocity_min = r.velocity_max = v;
             r.energy_min = r.energy_max = energy;

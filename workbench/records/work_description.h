@@ -13,7 +13,10 @@
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
+#include "workbench/records/export_table.h"
 #include "workbench/records/fit_kind.h"
+#include "workbench/records/interval_wording.h"
+#include "workbench/records/law_wording.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -54,14 +57,6 @@ struct energy_formulas {
     float (*total)(float potential, float kinetic) = nullptr;
 };
 
-// A parameter of a work's experiments that the export writes as a column of its own: a name
-// (text) or a number.
-struct export_parameter {
-    std::string_view column; // its header, with the unit: "v0_m_s"
-    std::string_view (*text)(const lab::lab_setup& setup) = nullptr;
-    float (*number)(const lab::lab_setup& setup) = nullptr;
-};
-
 // How a work's results are processed: by the conservation of energy, or as the friction work,
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
@@ -75,9 +70,6 @@ struct work_description {
     // The measured coordinate is a height (the readouts write H, the export leaves the angle
     // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;
-    // The work's own parameters: with any, its points go to a file of its own
-    // (points_<export_name>.csv) with these columns in place of the plane's angle.
-    std::span<const export_parameter> export_parameters = {};
 
     // What its processing is after; the work's own screens (the plane's table of experiments and
     // its bottom menu) read it, the processing reads the properties below.
@@ -96,6 +88,22 @@ struct work_description {
     const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
+    // The lower graph's interval value is the change of the abscissa over that of the coordinate
+    // (a stiffness from the load and the extension), rather than the coordinate's over the
+    // abscissa's (a velocity); its captions (null: the velocity's).
+    bool interval_over_coordinate = false;
+    const plotter::graph_caption_record* interval_captions = nullptr;
+    // The energy of an interval from its mean abscissa and mean coordinate alone (a spring's,
+    // F x / 2), one quantity with a legend of one row (energy.kinetic_legend's); null for the sum
+    // of the kinetic and the potential energies.
+    float (*interval_energy)(float mean_abscissa, float mean_coordinate) = nullptr;
+    // The laws' wording of the displacement, the velocity and the energy graphs (by fit_kind);
+    // null where the motion's holds.
+    std::array<const law_wording*, 3> law_wordings{};
+    // The interval graph's window and readouts; null for the velocity's from times and heights.
+    const interval_wording* interval_texts = nullptr;
+    // The export's table of the work's own points, written besides points.csv; null for none.
+    const export_table* own_points = nullptr;
 
     // What a law of a degree says of this work's quantity, where it says more than of a motion
     // (null, or null returned: the sentence every work shares).

@@ -60,8 +60,10 @@ plotter::plot_variables plotting_context(const workbench& bench, fit_kind kind) 
 int choose_law(const workbench& bench, fit_kind kind, law_family family) {
     const auto n = static_cast<std::int16_t>(law_count(kind));
     std::array<kit::marked_text, MAX_LAW_DEGREE + 1> items{};
+    const law_wording* wording = bench.description().law_wordings[static_cast<std::size_t>(kind)];
     for (int d = 0; d < n; ++d)
-        items[static_cast<std::size_t>(d)] = law_formula(family, d);
+        items[static_cast<std::size_t>(d)] =
+            wording ? wording->formulas[static_cast<std::size_t>(d)] : law_formula(family, d);
     const plotter::graph_state& g = bench.graph;
     // In the margin right of the graphs, centred over the height of the two panels.
     kit::window_record w =
@@ -147,7 +149,8 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
         if (!sentence && kind == fit_kind::displacement && degree == 2 && fit.c[2] < 0)
             sentence = bench.description().decelerated_sentence;
         show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
-                         fit.c, sentence);
+                         fit.c, bench.description().law_wordings[static_cast<std::size_t>(kind)],
+                         sentence);
         enter_law_in_legend(legend, kind, degree);
         draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
                        law_colour(degree));

@@ -21,15 +21,17 @@ constexpr std::array<kit::marked_text, 2> rows = {
 
 } // namespace
 
-average_velocity_window::average_velocity_window(const plotter::panel_frame& experiment_panel)
-    : window_(kit::window_record::at(experiment_panel.true_right(), experiment_panel.top, MARGIN,
+average_velocity_window::average_velocity_window(const plotter::panel_frame& experiment_panel,
+                                                 const std::array<kit::marked_text, 2>* own_rows)
+    : rows_(own_rows ? *own_rows : rows),
+      window_(kit::window_record::at(experiment_panel.true_right(), experiment_panel.top, MARGIN,
                                      GAP)) {
-    kit::message_box(rows, 2, kit::box_mode::layout, COLOURS, window_);
+    kit::message_box(rows_, 2, kit::box_mode::layout, COLOURS, window_);
 }
 
 void average_velocity_window::show() {
     if (shown()) return;
-    kit::message_box(rows, 2, kit::box_mode::keep, COLOURS, window_, background_);
+    kit::message_box(rows_, 2, kit::box_mode::keep, COLOURS, window_, background_);
 }
 
 void average_velocity_window::remove() {

@@ -83,41 +83,32 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
                                       const lab::lab_setup& setup,
                                       const lab::experiment& measured) {
     if (!on()) return;
-    const bool own_columns = !work.export_parameters.empty();
     std::string rows;
     const int count = std::clamp<int>(measured.point_count, 0, lab::POINT_CAPACITY);
     for (int i = 0; i < count; ++i) {
         csv_row row;
         row.text(session_).number(std::int64_t{experiment}).text(work.export_name);
         row.text(work.export_body(setup)).number(setup.body_mass);
-        if (own_columns) {
-            for (const export_parameter& p : work.export_parameters) {
-                if (p.text)
-                    row.text(p.text(setup));
-                else if (p.number)
-                    row.number(p.number(setup));
-                else
-                    row.empty();
-            }
-        } else if (work.coordinate_is_height) {
+        if (work.coordinate_is_height)
             row.empty();
-        } else {
+        else
             row.number(setup.plane_angle_deg);
-        }
         row.number(std::int64_t{i + 1})
             .number(measured.measured_time[static_cast<std::size_t>(i)])
             .number(measured.measured_position[static_cast<std::size_t>(i)]);
         rows += row.line();
     }
-    if (!own_columns) {
-        append("points.csv", POINTS_HEADER, rows);
-        return;
+    append("points.csv", POINTS_HEADER, rows);
+    if (const export_table* own = work.own_points) {
+        std::string own_rows;
+        for (int i = 0; i < count; ++i) {
+            csv_row row;
+            row.text(session_).number(std::int64_t{experiment});
+            own->columns(row, setup, measured, i);
+            own_rows += row.line();
+        }
+        append(own->file, "session,experiment," + std::string(own->header) + "\n", own_rows);
     }
-    std::string header = "session,experiment,work,body,mass_kg,";
-    for (const export_parameter& p : work.export_parameters)
-        header.append(p.column).append(",");
-    header += "point,t_s,coordinate_m\n";
-    append("points_" + std::string(work.export_name) + ".csv", header, rows);
 }
 
 void data_export::intervals(std::int32_t experiment, fit_kind kind,

@@ -37,6 +37,11 @@ std::array<kit::marked_text, 3> legend_rows(const workbench& bench) {
 constexpr std::array<std::int16_t, 3> mark_colours = {KINETIC_MARK_COLOUR, POTENTIAL_MARK_COLOUR,
                                                       VALUE_MARK_COLOUR};
 
+// An energy of one quantity has the one row of its formula, marked as the values are.
+std::int16_t row_count(const workbench& bench) {
+    return bench.description().interval_energy ? 1 : 3;
+}
+
 bool lowered(const kit::marked_text& row) {
     return row.text_view().find('$') != std::string_view::npos;
 }
@@ -54,7 +59,7 @@ kit::window_record energy_legend_box(const workbench& bench) {
         bench.graph.experiment_panel.true_right(), 640,
         static_cast<std::int16_t>(2 * bottom - top + 11), LEGEND_MARGIN, LEGEND_GAP);
     const auto rows = legend_rows(bench);
-    kit::message_box(rows, 3, kit::box_mode::layout, LEGEND_COLOURS, box);
+    kit::message_box(rows, row_count(bench), kit::box_mode::layout, LEGEND_COLOURS, box);
     return box;
 }
 
@@ -62,16 +67,18 @@ void draw_energy_legend(workbench& bench) {
     if (bench.columns.energy_legend_drawn) return;
     kit::window_record box = energy_legend_box(bench);
     const auto rows = legend_rows(bench);
-    kit::message_box(rows, 3, kit::box_mode::draw, LEGEND_COLOURS, box);
+    const std::int16_t n = row_count(bench);
+    kit::message_box(rows, n, kit::box_mode::draw, LEGEND_COLOURS, box);
     // Each mark sits on the middle of its row's line, which the box lays out as message_box does:
     // a superscript raises a row by half a line, a subscript lowers what follows.
     constexpr int half = kit::line_height / 2;
     int y = box.y1 + LEGEND_GAP + (raised(rows[0]) ? half : 0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         draw_interval_mark(bench.screen, static_cast<std::int16_t>(box.x1 + MARK_INSET),
-                           static_cast<std::int16_t>(y + half), mark_colours[i]);
+                           static_cast<std::int16_t>(y + half),
+                           n == 1 ? VALUE_MARK_COLOUR : mark_colours[i]);
         y += LEGEND_GAP / 2 + (lowered(rows[i]) ? half : 0) + kit::line_height;
-        if (i + 1 < 3 && raised(rows[i + 1])) y += half;
+        if (i + 1 < n && raised(rows[i + 1])) y += half;
     }
     bench.columns.energy_legend_drawn = true;
 }

@@ -23,7 +23,12 @@ struct window_rows {
 };
 
 window_rows formula_rows(fit_kind kind, law_family family, int degree,
+                         const law_wording* wording = nullptr,
                          const kit::marked_text* sentence = nullptr) {
+    if (wording) {
+        const auto d = static_cast<std::size_t>(degree);
+        return {{formula_title(), wording->formulas[d], wording->sentences[d]}, 3};
+    }
     return {{formula_title(), law_formula(family, degree),
              sentence ? *sentence : law_classification(kind, degree)},
             3};
@@ -74,9 +79,10 @@ void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& exper
 
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients, const kit::marked_text* sentence) {
+                      const law_coefficients& coefficients, const law_wording* wording,
+                      const kit::marked_text* sentence) {
     remove_fit_windows(windows);
-    const window_rows formula = formula_rows(kind, family, degree, sentence);
+    const window_rows formula = formula_rows(kind, family, degree, wording, sentence);
     const window_rows values = coefficient_rows(kind, degree, coefficients);
     place_both(windows, experiment_panel, formula, values);
     kit::message_box(formula.rows, formula.count, kit::box_mode::keep, WINDOW_COLOURS,

@@ -7,6 +7,7 @@
 #include "plotter/panel_frame.h"
 #include "workbench/records/fit_display.h"
 #include "workbench/records/fit_kind.h"
+#include "workbench/records/law_wording.h"
 #include "workbench/records/mms.h"
 #include "workbench/steps/law_texts.h"
 
@@ -16,12 +17,12 @@ namespace processing {
 // place what goes under the coefficient window before any fit.
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel);
 
-// Shows the law of the degree with its coefficients, first taking away the windows of an earlier
-// fit that are still shown; `sentence`, when given, says what the law means in place of the
-// sentence every work shares.
+// Shows the law of the degree (in the work's wording, when it has one) with its coefficients, first
+// taking away the windows of an earlier fit that are still shown; `sentence`, when given, says what
+// the law means in place of the sentence every work shares.
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
                       fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients,
+                      const law_coefficients& coefficients, const law_wording* wording = nullptr,
                       const kit::marked_text* sentence = nullptr);
 
 // Takes the windows away, the screen under them put back; a window not shown is left alone.

@@ -22,10 +22,12 @@ static_assert(first_word.size() == second_word.size());
 
 } // namespace
 
-interval_prompt::interval_prompt(graph_kind kind, std::int16_t edge)
+interval_prompt::interval_prompt(graph_kind kind, std::int16_t edge,
+                                 const kit::marked_text* purpose)
     : rows_{kit::make_row("Выберите первую точку интервала"_cp),
-            kind == graph_kind::velocity ? kit::make_row("для определения  скорости"_cp)
-                                         : kit::make_row("для определения  энергии"_cp),
+            kind != graph_kind::velocity ? kit::make_row("для определения  энергии"_cp)
+            : purpose                    ? *purpose
+                      : kit::make_row("для определения  скорости"_cp),
             // The double arrow: the cursor moves left and right.
             kit::make_row("# - перемещение курсора"_cp, "<", "#                      "),
             kit::make_row("Enter - выбор точки, Esc - выход"_cp, {},

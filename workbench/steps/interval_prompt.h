@@ -14,7 +14,8 @@ class interval_prompt {
   public:
     // Centred right of the experiment panel's right edge `edge`, above the hint line at the bottom
     // of the screen.
-    interval_prompt(graph_kind kind, std::int16_t edge);
+    // purpose, when given, is a work's own second row for the interval graph.
+    interval_prompt(graph_kind kind, std::int16_t edge, const kit::marked_text* purpose = nullptr);
 
     // Shows the prompt, keeping the screen under it.
     void draw();

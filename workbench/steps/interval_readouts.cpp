@@ -37,8 +37,9 @@ std::int16_t interval_readout_bottom(std::int16_t top) {
 }
 
 interval_readouts::interval_readouts(const lab::experiment& experiment, bool coordinate_is_height,
-                                     std::int16_t panel_right, std::int16_t top, graph_kind kind)
-    : experiment_(experiment), height_(coordinate_is_height), edge_(panel_right),
+                                     std::int16_t panel_right, std::int16_t top, graph_kind kind,
+                                     const interval_wording* wording)
+    : wording_(wording), experiment_(experiment), height_(coordinate_is_height), edge_(panel_right),
       middle_(static_cast<std::int16_t>(edge_ + (kit::screen_max_x - edge_) / 2)),
       below_gap_(kind == graph_kind::velocity ? 10 : 5), top_(top) {}
 
@@ -56,12 +57,15 @@ void interval_readouts::show(interval_point which, int i, kit::readout_mode mode
                                                                  READOUT_MARGIN, READOUT_GAP);
         p.drawn = true;
     }
-    const kit::marked_text& coordinate_label = height_ ? height_labels[n] : distance_labels[n];
-    kit::value_readout(time_labels[n], seconds, p.time.window, NUMBER_FORMAT,
+    const kit::marked_text& coordinate_label = wording_  ? wording_->coordinate_labels[n]
+                                               : height_ ? height_labels[n]
+                                                         : distance_labels[n];
+    kit::value_readout(wording_ ? wording_->abscissa_labels[n] : time_labels[n],
+                       wording_ ? wording_->abscissa_unit : seconds, p.time.window, NUMBER_FORMAT,
                        experiment_.measured_time[i], READOUT_COLOURS, mode, p.time.number_x);
-    kit::value_readout(coordinate_label, metres, p.coordinate.window, NUMBER_FORMAT,
-                       experiment_.measured_position[i], READOUT_COLOURS, mode,
-                       p.coordinate.number_x);
+    kit::value_readout(coordinate_label, wording_ ? wording_->coordinate_unit : metres,
+                       p.coordinate.window, NUMBER_FORMAT, experiment_.measured_position[i],
+                       READOUT_COLOURS, mode, p.coordinate.number_x);
 }
 
 void interval_readouts::clear(interval_point which) {

@@ -9,6 +9,7 @@
 #include "kit/value_readout.h"
 #include "kit/window_record.h"
 #include "workbench/records/graph_kind.h"
+#include "workbench/records/interval_wording.h"
 
 namespace processing {
 
@@ -20,9 +21,11 @@ std::int16_t interval_readout_bottom(std::int16_t top);
 class interval_readouts {
   public:
     // The boxes stand right of the experiment panel (panel_right its right edge), from `top` down;
-    // coordinate_is_height names the coordinate H, else S.
+    // coordinate_is_height names the coordinate H, else S; a work's own wording, when given,
+    // names both.
     interval_readouts(const lab::experiment& experiment, bool coordinate_is_height,
-                      std::int16_t panel_right, std::int16_t top, graph_kind kind);
+                      std::int16_t panel_right, std::int16_t top, graph_kind kind,
+                      const interval_wording* wording = nullptr);
 
     // Shows measured point i in the boxes of the first or the second point: create draws the
     // boxes, update only their numbers.
@@ -31,6 +34,7 @@ class interval_readouts {
     void clear(interval_point which);
 
   private:
+    const interval_wording* wording_;
     struct box {
         kit::window_record window;
         std::int16_t number_x = 0;

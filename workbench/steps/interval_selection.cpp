@@ -55,8 +55,12 @@ class interval_dialogue {
     interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
         : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
           readouts_(bench.experiment, bench.description().coordinate_is_height,
-                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind),
-          prompt_(kind, bench.graph.experiment_panel.true_right()) {}
+                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind,
+                    bench.description().interval_texts),
+          prompt_(kind, bench.graph.experiment_panel.true_right(),
+                  bench.description().interval_texts
+                      ? &bench.description().interval_texts->prompt_purpose
+                      : nullptr) {}
 
     void run() {
         screen_layout& screen = bench_.screen;
@@ -140,7 +144,7 @@ class interval_dialogue {
         if (result.outcome == record_outcome::out_of_range) show_out_of_range();
         if (result.outcome != record_outcome::recorded) return;
         const screen_layout& screen = bench_.screen;
-        if (!velocity) {
+        if (!velocity && !bench_.description().interval_energy) {
             const int c = result.column;
             columns.column_kinetic[c] = v.kinetic;
             columns.column_potential[c] = v.potential;

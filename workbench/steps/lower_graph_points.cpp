@@ -27,15 +27,17 @@ void put_rejection_cross(const plotter::graph_state& graph, const screen_layout&
 }
 
 void redraw_lower_points(const plotter::graph_state& g, const derived_ranges& r,
-                         interval_column_table& t, const screen_layout& screen, graph_kind kind) {
+                         interval_column_table& t, const screen_layout& screen, graph_kind kind,
+                         bool parts_marked) {
     const bool velocity = kind == graph_kind::velocity;
+    const bool parts = !velocity && parts_marked;
     const float y_max = velocity ? r.velocity_max : r.energy_max;
     const float y_min = velocity ? r.velocity_min : r.energy_min;
     const int columns = std::clamp<int>(t.interval_column_count, 0, INTERVAL_CAPACITY);
     for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
         interval_column& column = t.interval_columns[c];
         const std::int16_t px = t.interval_column_px[c];
-        if (!velocity) {
+        if (parts) {
             kit::world_to_screen_y(t.column_kinetic[c], y_max, y_min, g.lower_plot_y0,
                                    g.lower_plot_y1, t.column_kinetic_py[c]);
             kit::world_to_screen_y(t.column_potential[c], y_max, y_min, g.lower_plot_y0,
@@ -49,7 +51,7 @@ void redraw_lower_points(const plotter::graph_state& g, const derived_ranges& r,
             const bool rejected = column.point_py_active[j] == -1;
             if (!rejected) column.point_py_active[j] = py;
             if (!point_drawn(g, py)) continue;
-            if (!velocity) {
+            if (parts) {
                 draw_interval_mark(screen, px, t.column_kinetic_py[c], KINETIC_MARK_COLOUR);
                 draw_interval_mark(screen, px, t.column_potential_py[c], POTENTIAL_MARK_COLOUR);
             }

@@ -22,9 +22,10 @@ void put_rejection_cross(const plotter::graph_state& graph, const screen_layout&
 
 // Maps every point of the columns onto the lower plot area in the graph's current range (the
 // rows of the points not rejected follow), and marks those drawn: on the energy graph the total
-// with the kinetic and potential energy of its column.
+// with the kinetic and potential energy of its column, unless parts_marked is off (an energy of
+// one quantity).
 void redraw_lower_points(const plotter::graph_state& graph, const derived_ranges& ranges,
                          interval_column_table& columns, const screen_layout& screen,
-                         graph_kind kind);
+                         graph_kind kind, bool parts_marked = true);
 
 } // namespace processing

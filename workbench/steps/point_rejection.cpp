@@ -27,7 +27,7 @@ class rejection_dialogue {
     rejection_dialogue(workbench& bench, graph_kind kind)
         : bench_(bench), kind_(kind),
           readouts_(bench.graph.experiment_panel.true_right(), bench.processing.readout_top,
-                    bench.description().energy_over_path, kind),
+                    bench.description().energy_over_path, kind, bench.description().interval_texts),
           hint_(bench.graph.experiment_panel.true_right()) {}
 
     void run() {
@@ -192,7 +192,8 @@ void rescale_lower_graph(workbench& bench, graph_kind kind, std::int16_t restore
     }
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(bench, kind, r.velocity_graph_ready);
-    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind);
+    redraw_lower_points(bench.graph, bench.ranges, bench.columns, bench.screen, kind,
+                        !bench.description().interval_energy);
 }
 
 } // namespace processing

@@ -17,7 +17,8 @@ constexpr const char* NUMBER_FORMAT = "%10.2e";
 } // namespace
 
 rejection_readouts::rejection_readouts(std::int16_t panel_right, std::int16_t top,
-                                       bool energy_over_path, graph_kind kind) {
+                                       bool energy_over_path, graph_kind kind,
+                                       const interval_wording* wording) {
     const std::int16_t edge = panel_right;
     const auto middle = static_cast<std::int16_t>(edge + (kit::screen_max_x - edge) / 2);
     const bool energy = kind == graph_kind::energy;
@@ -31,6 +32,16 @@ rejection_readouts::rejection_readouts(std::int16_t panel_right, std::int16_t to
               .unit = energy ? kit::make_row("Дж"_cp) : kit::make_row("м/c"_cp),
               .window = kit::window_record::centred_across(middle, kit::screen_max_x, top,
                                                            READOUT_MARGIN, READOUT_GAP)};
+    if (!wording) return;
+    if (energy) {
+        abscissa_.label = wording->energy_abscissa;
+        abscissa_.unit = wording->coordinate_unit;
+    } else {
+        abscissa_.label = wording->analysis_abscissa;
+        abscissa_.unit = wording->abscissa_unit;
+        value_.label = wording->analysis_value;
+        value_.unit = wording->analysis_value_unit;
+    }
 }
 
 void rejection_readouts::show(float abscissa, float value, kit::readout_mode mode) {

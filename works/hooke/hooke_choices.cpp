@@ -37,13 +37,26 @@ void show_introduction() {
     lab::show_introduction(title(), boxes);
 }
 
+void draw_spring_choice(spring_choice& c) {
+    const int title_bottom = draw_setup_title(title());
+    const std::string named =
+        std::string("Пружина - "_cp) + std::string(SPRING_ITEMS[std::size_t(c.spring)].substr(1)) +
+        ", " + std::string(ARRANGEMENT_ITEMS[static_cast<std::size_t>(c.kind)].substr(1));
+    const int spring_bottom = draw_info_box(kit::make_row(named), title_bottom + 10);
+    std::array<char, 100> text{};
+    std::snprintf(text.data(), text.size(), "Жесткость системы k$$$ = %5.1f Н/м"_cp.c_str(),
+                  static_cast<double>(c.k_eff));
+    const int k_bottom = draw_info_box(kit::make_row(text.data(), "эфф"_cp), spring_bottom + 20);
+    c.entry_top = k_bottom + 35;
+}
+
 std::optional<spring_choice> choose_spring(std::int16_t& spring, std::int16_t& kind) {
     const std::array spring_header = {kit::make_row("Выберите пружину"_cp), kit::make_row("")};
     const std::array kind_header = {kit::make_row("Выберите способ соединения"_cp)};
     const auto spring_rows = rows(SPRING_ITEMS);
     const auto kind_rows = rows(ARRANGEMENT_ITEMS);
     for (;;) {
-        const int title_bottom = draw_setup_title(title());
+        draw_setup_title(title());
         const std::optional<int> chosen = choose(spring_header, spring_rows, spring);
         if (!chosen) return std::nullopt;
         const std::optional<int> joined = choose(kind_header, kind_rows, kind);
@@ -51,18 +64,7 @@ std::optional<spring_choice> choose_spring(std::int16_t& spring, std::int16_t& k
 
         spring_choice c{*chosen, static_cast<arrangement>(*joined), 0, 0};
         c.k_eff = effective_k(SPRING_K[std::size_t(c.spring)], c.kind);
-        draw_setup_title(title());
-        const std::string named = std::string("Пружина - "_cp) +
-                                  std::string(SPRING_ITEMS[std::size_t(c.spring)].substr(1)) +
-                                  ", " +
-                                  std::string(ARRANGEMENT_ITEMS[std::size_t(*joined)].substr(1));
-        const int spring_bottom = draw_info_box(kit::make_row(named), title_bottom + 10);
-        std::array<char, 100> text{};
-        std::snprintf(text.data(), text.size(), "Жесткость системы k$$$ = %5.1f Н/м"_cp.c_str(),
-                      static_cast<double>(c.k_eff));
-        const int k_bottom =
-            draw_info_box(kit::make_row(text.data(), "эфф"_cp), spring_bottom + 20);
-        c.entry_top = k_bottom + 35;
+        draw_spring_choice(c);
         return c;
     }
 }

@@ -24,6 +24,10 @@ struct spring_choice {
 // under the title. Nothing when the spring menu is left.
 std::optional<spring_choice> choose_spring(std::int16_t& spring, std::int16_t& kind);
 
+// The set-up screen of a choice made: the title and the boxes of the spring and its stiffness;
+// sets entry_top.
+void draw_spring_choice(spring_choice& c);
+
 // The error box's rows for a weight the arrangement of stiffness k_eff refuses: the range with
 // this arrangement's limit, or the stretch of eight weights; none for one accepted.
 std::span<const kit::marked_text> weight_refusal(float mass, float k_eff);

@@ -33,6 +33,10 @@ weight_check check_weight(float mass, float k_eff) {
     return mass <= weight_limit(k_eff) ? weight_check::accepted : weight_check::overstretch;
 }
 
+float load_force(int n, float mass) {
+    return static_cast<float>(static_cast<double>(n) * mass * g);
+}
+
 float extension(int n, float mass, float k_eff) {
     return static_cast<float>(static_cast<double>(n) * mass * g / k_eff);
 }
@@ -42,7 +46,7 @@ std::array<load_point, POINT_COUNT> measured_loads(float mass, float k_eff,
     std::array<load_point, POINT_COUNT> p{};
     for (int i = 0; i < POINT_COUNT; ++i) {
         const int n = i + 1;
-        p[i].force = static_cast<float>(static_cast<double>(n) * mass * g);
+        p[i].force = load_force(n, mass);
         p[i].extension = measured_coordinate(extension(n, mass, k_eff), r[i]);
     }
     return p;

@@ -34,6 +34,8 @@ enum class weight_check { accepted, out_of_range, overstretch };
 // Both limits inclusive; not a number is out of range.
 weight_check check_weight(float mass, float k_eff);
 
+// The force of n weights, n m g, in N.
+float load_force(int n, float mass);
 // The extension after n weights, n m g / k_eff.
 float extension(int n, float mass, float k_eff);
 

@@ -74,27 +74,26 @@ std::string_view export_body(const lab_setup&) {
 }
 
 // By the friction coefficient, the surfaces menu's order.
-std::string_view surfaces_name(const lab_setup& setup) {
+std::string_view surfaces_name(float mu) {
     constexpr std::array<std::string_view, 3> names = {"wood_on_wood", "steel_on_wood",
                                                        "plastic_on_wood"};
     for (std::size_t i = 0; i < SURFACE_MU.size(); ++i)
-        if (SURFACE_MU[i] == setup.friction_mu) return names[i];
+        if (SURFACE_MU[i] == mu) return names[i];
     return "";
 }
 
-float mu_of(const lab_setup& setup) {
-    return setup.friction_mu;
+// The block's points with the work's parameters as columns: the surfaces, their mu and V0.
+void point_columns(processing::csv_row& row, const lab_setup& setup, const experiment& e, int i) {
+    const auto p = static_cast<std::size_t>(i);
+    row.text("horizontal_plane").text("block").number(setup.body_mass);
+    row.text(surfaces_name(setup.friction_mu)).number(setup.friction_mu).number(setup.start_speed);
+    row.number(std::int64_t{i + 1}).number(e.measured_time[p]).number(e.measured_position[p]);
 }
 
-float start_speed_of(const lab_setup& setup) {
-    return setup.start_speed;
-}
-
-constexpr std::array<processing::export_parameter, 3> EXPORT_PARAMETERS = {{
-    {.column = "surfaces", .text = surfaces_name},
-    {.column = "mu", .number = mu_of},
-    {.column = "v0_m_s", .number = start_speed_of},
-}};
+constexpr processing::export_table OWN_POINTS = {
+    .file = "points_horizontal_plane.csv",
+    .header = "work,body,mass_kg,surfaces,mu,v0_m_s,point,t_s,coordinate_m",
+    .columns = point_columns};
 
 } // namespace
 
@@ -104,7 +103,6 @@ const processing::work_description& plane_description() {
         .export_name = "horizontal_plane",
         .export_body = export_body,
         .coordinate_is_height = false,
-        .export_parameters = EXPORT_PARAMETERS,
         .processing_variant = processing::work_variant::friction,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,
                               "ВыХод<Esc>"_cp},
@@ -117,6 +115,7 @@ const processing::work_description& plane_description() {
         .decelerated_sentence = &DECELERATED,
         .energy_entry = &FRICTION_FORCE_ENTRY,
         .energy = {kinetic, potential, range_total, kinetic_legend},
+        .own_points = &OWN_POINTS,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp,
         .report_names_work = false,

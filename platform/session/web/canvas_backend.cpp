@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/raster/screen.h"
@@ -14,8 +15,8 @@
 
 // The page's side (web/lab_page.js) defines the Module.lab* functions these call; a page without
 // one of them simply does without it.
-// The page draws the rows [top, bottom) of the frame at its next animation frame, from the
-// module's memory as it is then.
+// The page draws the rows [top, bottom) of the frame at once; the browser shows them with its next
+// animation frame.
 EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int top, int bottom), {
     if (Module.labShow) Module.labShow(rgba, top, bottom);
 });
@@ -37,8 +38,9 @@ EM_JS(void, lab_page_title, (const char* title), {
 
 EM_JS(int, lab_page_bell, (), { return Module.labBell && Module.labBell() ? 1 : 0; });
 
-// Sleeps for `ms` milliseconds, or until the page calls Module.labWake (a key was pressed, or the
-// page asks the lab to stop). Only this call gives the page back its event loop.
+// Sleeps for `ms` milliseconds (no timer at all when `ms` is negative), or until the page calls
+// Module.labWake (a key was pressed, or the page asks the lab to stop). Only this call gives the
+// page back its event loop, and the module is resumed once, by whichever comes first.
 EM_JS(void, lab_page_wait, (int ms), {
     return Asyncify.handleSleep(function(wakeUp) {
         var done = false;
@@ -46,11 +48,11 @@ EM_JS(void, lab_page_wait, (int ms), {
         var finish = function() {
             if (done) return;
             done = true;
-            clearTimeout(timer);
+            if (timer) clearTimeout(timer);
             Module.labWake = null;
             wakeUp();
         };
-        timer = setTimeout(finish, ms);
+        if (ms >= 0) timer = setTimeout(finish, ms);
         Module.labWake = finish;
     });
 });
@@ -58,9 +60,6 @@ EM_JS(void, lab_page_wait, (int ms), {
 namespace plat::detail {
 
 namespace {
-
-// A wait without a deadline still looks again after this long.
-constexpr std::int64_t longest_wait_ms = 1000;
 
 class canvas_backend final : public display_backend {
   public:
@@ -102,12 +101,15 @@ class canvas_backend final : public display_backend {
         return lab_page_stop_asked() != 0;
     }
 
-    // The page's events come to it only while it waits here; descriptors there are none.
+    // The page's events come to it only while it waits here; descriptors there are none. A
+    // deadline is one timer, however far: every key and the page's stop end the wait early.
     void wait(std::span<pollfd>, std::int64_t deadline_ns) override {
-        std::int64_t left_ms = deadline_ns == no_deadline
-                                   ? longest_wait_ms
-                                   : (deadline_ns - monotonic_ns() + 999'999) / 1'000'000;
-        lab_page_wait(int(std::clamp<std::int64_t>(left_ms, 0, longest_wait_ms)));
+        if (deadline_ns == no_deadline) {
+            lab_page_wait(-1);
+            return;
+        }
+        std::int64_t left_ms = (deadline_ns - monotonic_ns() + 999'999) / 1'000'000;
+        lab_page_wait(int(std::clamp<std::int64_t>(left_ms, 0, std::numeric_limits<int>::max())));
     }
 
     void set_title(std::string_view title) override {

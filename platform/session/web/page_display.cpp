@@ -76,8 +76,8 @@ void take_page_events(page_link& l) {
     if (stop) b.session_closing = 1;
 }
 
-// The canvas draws what it is shown at the browser's next animation frame, so a changed page is
-// shown at once: no wait has to wake for a frame held back.
+// The canvas draws what it is shown at once, and the browser shows it with its next animation
+// frame: no wait has to wake for a frame held back.
 void present(page_link& l) {
     screen_memory& b = l.block;
     if (l.shown_title != b.title) {
@@ -152,11 +152,13 @@ void sleep_until(std::int64_t deadline_ns) {
     }
 }
 
-void wait_for_input(std::int64_t deadline_ns) {
+// Every key and the page's stop wake a wait in the page at once, so a wait for input needs no
+// look after a while: it sleeps until one of them, however long.
+void wait_for_input(std::int64_t) {
     pump_display();
     screen_memory& b = link().block;
     if (closing() || b.keys_written != b.keys_read) return;
-    wait_in_page(deadline_ns);
+    wait_in_page(no_deadline);
 }
 
 void virtual_wait_done() {

@@ -108,7 +108,14 @@ TEST_F(HorizontalPlaneLesson, PlaysThreeSpeedsTheirTableAndThePlots) {
     }
     EXPECT_EQ(points[1][10], "0");
     EXPECT_FLOAT_EQ(std::stof(points[8][10]), entries[0].stop_distance);
-    EXPECT_FALSE(fs::exists(export_dir / "points.csv"));
+    // The shared points.csv has them too, at the angle of a level table.
+    const auto shared = test_support::read_csv(test_support::read_text(export_dir / "points.csv"));
+    ASSERT_EQ(shared.size(), points.size());
+    for (std::size_t r = 1; r < shared.size(); ++r) {
+        EXPECT_EQ(shared[r][2], "horizontal_plane");
+        EXPECT_EQ(shared[r][5], "0");
+        EXPECT_EQ(shared[r][8], points[r][10]);
+    }
 
     // The first run ends with the block at rest at 10/11 of the ruler, the spring relaxed behind
     // its start.

@@ -1,0 +1,146 @@
+#include "works/hooke/hooke_plot.h"
+
+#include <algorithm>
+#include <array>
+
+#include "experiment/prompt_colours.h"
+#include "kit/input_script.h"
+#include "kit/lab_palette.h"
+#include "kit/message_box.h"
+#include "kit/world_to_screen.h"
+#include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
+#include "plotter/graph_frame.h"
+#include "plotter/line_in_colour.h"
+#include "works/error_bars.h"
+
+namespace lab::hooke {
+
+namespace {
+
+constexpr std::int16_t THEORY_KEY = 63; // F5
+constexpr std::int16_t PANEL_LEFT = 150;
+constexpr std::int16_t PANEL_RIGHT = 490;
+constexpr std::int16_t PANEL_TOP = 65;
+constexpr std::int16_t PANEL_BOTTOM = 250;
+constexpr std::int16_t TITLE_BOTTOM = 60;
+constexpr int BACKGROUND = 7;
+constexpr int PANEL_FILL = 15;
+// The points of the three processings: light red, light green, light blue; the theory dark blue,
+// apart from them all.
+constexpr std::array<std::int16_t, 3> SOURCE_COLOURS = {12, 10, 9};
+constexpr std::int16_t LINE_COLOUR = 1;
+
+constexpr std::array<kit::marked_text, 2> TITLE = {
+    kit::make_row("Измеренная жесткость"_cp),
+    kit::make_row("в зависимости от жесткости системы"_cp)};
+constexpr plotter::graph_caption_record CAPTIONS = {kit::make_row("k$$$"_cp, "эфф"_cp),
+                                                    kit::make_row(",Н/м"_cp), kit::make_row("k"_cp),
+                                                    kit::make_row(",Н/м"_cp)};
+constexpr kit::box_colours LEGEND_COLOURS{
+    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+constexpr std::array<std::string_view, 3> LEGEND_PHRASES = {"   удлинение"_cp, "   интервалы"_cp,
+                                                            "   энергия"_cp};
+
+constexpr std::array<k_source, 3> SOURCES = {k_source::extension, k_source::intervals,
+                                             k_source::energy};
+
+// The legend under the panel, each phrase after its marker.
+void draw_legend() {
+    std::string text;
+    for (std::string_view phrase : LEGEND_PHRASES)
+        text += std::string(phrase) + " ";
+    const kit::marked_text legend = kit::make_row(text);
+    kit::window_record w = kit::window_record::centred_across(
+        PANEL_LEFT, PANEL_RIGHT, static_cast<std::int16_t>(PANEL_BOTTOM + 5), 6, 4);
+    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
+    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
+    std::string before;
+    for (std::size_t i = 0; i < LEGEND_PHRASES.size(); ++i) {
+        kit::window_record measure = w;
+        measure.centre_x = 0;
+        const kit::marked_text head = kit::make_row(before.empty() ? std::string(" ") : before);
+        kit::message_box({&head, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
+        const auto x = static_cast<std::int16_t>(before.empty() ? w.x1 + w.margin + 2
+                                                                : measure.x2 - measure.margin + 2);
+        draw_point_marker(x, y, SOURCE_COLOURS[i]);
+        before += std::string(LEGEND_PHRASES[i]) + " ";
+    }
+}
+
+// The line k = k_eff across the plot, from the origin to the nearer of the two ranges' ends.
+void draw_theory(const plotter::plot_variables& plot) {
+    const float end = std::min(plot.world_x_max, plot.world_y_max);
+    std::array<std::int16_t, 4> px{};
+    kit::world_to_screen(0, 0, plot.world_x_max, plot.world_x_min, plot.world_y_max,
+                         plot.world_y_min, plot.plot_x0, plot.plot_x1, plot.plot_y0, plot.plot_y1,
+                         px[0], px[1]);
+    kit::world_to_screen(end, end, plot.world_x_max, plot.world_x_min, plot.world_y_max,
+                         plot.world_y_min, plot.plot_x0, plot.plot_x1, plot.plot_y0, plot.plot_y1,
+                         px[2], px[3]);
+    plotter::draw_line_in_colour(px[0], px[1], px[2], px[3], LINE_COLOUR);
+}
+
+} // namespace
+
+float plot_span(const spring_series& series) {
+    float largest = 0;
+    for (const spring_entry& e : series.entries()) {
+        largest = std::max(largest, e.k_eff);
+        for (const series_result* r : {&e.k_extension, &e.k_intervals, &e.k_energy})
+            if (r->typed) largest = std::max(largest, r->mean + r->rms);
+    }
+    return largest > 0 ? 1.1f * largest : 1.0f;
+}
+
+void plot_stiffness(const spring_series& series, const kit::window_record& bottom_bar,
+                    kit::window_record& prompt_window, plotter::graph_frame_state& frame) {
+    const std::int16_t bar_top = bottom_bar.y1;
+    plat::set_drawing_page(0);
+    const plat::saved_image strip =
+        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
+    plat::set_drawing_page(1);
+    plat::set_colour(BACKGROUND);
+    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+
+    kit::window_record title{.y1 = -1,
+                             .y2 = TITLE_BOTTOM,
+                             .centre_x = 1,
+                             .area_left = PANEL_LEFT,
+                             .area_right = PANEL_RIGHT,
+                             .margin = 6,
+                             .gap = 4};
+    kit::message_box(TITLE, 2, kit::box_mode::draw, kit::palette::title, title);
+    plat::set_colour(PANEL_FILL);
+    plat::bar(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM);
+    plotter::plot_variables plot;
+    const float span = plot_span(series);
+    plot.world_x_max = plot.world_y_max = span;
+    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
+        plot = plotter::draw_graph_frame(frame, plot, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT,
+                                         PANEL_BOTTOM, CAPTIONS, 1, 1, 0, 9, 15, mode, 0);
+    for (std::size_t s = 0; s < SOURCES.size(); ++s)
+        for (const plot_point& p : k_points(series, SOURCES[s]))
+            draw_error_bar(plot, p.x, p.y, p.error, SOURCE_COLOURS[s]);
+    draw_legend();
+
+    for (bool theory = false;; theory = true) {
+        if (theory) draw_theory(plot);
+        plat::put_image(0, bar_top, strip);
+        plat::set_displayed_page(1);
+        prompt_window.y1 = -1;
+        prompt_window.area_left = 0;
+        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
+        if (!theory) {
+            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
+            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
+        }
+        std::int16_t scan = 0, character = 0;
+        kit::read_script_key(scan, character);
+        if (scan != THEORY_KEY) break;
+    }
+    plat::set_displayed_page(0);
+    plat::set_drawing_page(0);
+}
+
+} // namespace lab::hooke
