@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "kit/box_layout.h"
+#include "kit/keys.h"
 #include "kit/leading_number.h"
 #include "kit/line_editor.h"
 #include "kit/metrics.h"
 #include "kit/number_format.h"
+#include "kit/pointer_targets.h"
 
 namespace kit {
 
@@ -93,6 +95,17 @@ std::int16_t input_field(const marked_text& prompt, window_record& window, const
     const auto length = static_cast<std::int16_t>(std::clamp<int>(edit_length(format), 0, 99));
     // The edit area is a symbol's place wider than the longest entry.
     const auto area_right = static_cast<std::int16_t>(field_x + symbol_width * (length + 1));
+    // A press outside the box is Esc; inside it nothing, the caret stays where the keys put it.
+    const pointer_area box{window.x1, window.y1, window.x2, window.y2};
+    const plat::pointer_scope pointer(
+        [&](const pointer_action& action) {
+            const bool outside =
+                action.kind == pointer_kind::press && !box.contains(action.x, action.y);
+            if (outside || action.kind == pointer_kind::right_press)
+                return std::vector<std::uint16_t>{key_word(keys::esc, keys::esc_character)};
+            return std::vector<std::uint16_t>{};
+        },
+        {});
     const line_edit edit = edit_line({
         .x = field_x,
         .y = static_cast<std::int16_t>(window.y1 + window.gap +

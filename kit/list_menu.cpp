@@ -8,6 +8,7 @@
 #include "kit/keys.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
+#include "kit/pointer_targets.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 
@@ -145,6 +146,19 @@ void list_menu(std::int16_t n, std::span<const marked_text> header, std::int16_t
     std::int16_t current = selection;
     draw_row(l, items, c, current, true);
 
+    // A press on a row is the arrows to it and Enter.
+    std::vector<pointer_area> rows;
+    for (std::int16_t i = 0; i <= n; ++i)
+        rows.push_back({l.x1, row_top(l, i), l.x2,
+                        static_cast<std::int16_t>(row_top(l, i) + l.pitch - (i < n ? 1 : 0))});
+    const plat::pointer_scope pointer(
+        [&](const pointer_action& action) {
+            if (action.kind != pointer_kind::press) return common_pointer_keys(action);
+            const int row = area_at(rows, action.x, action.y);
+            if (row < 0) return std::vector<std::uint16_t>{};
+            return moves_to(current, row, keys::up, keys::down, true);
+        },
+        rows);
     auto move_to_row = [&](std::int16_t next) {
         if (next == current) return;
         draw_row(l, items, c, current, false);

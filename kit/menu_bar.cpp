@@ -8,6 +8,7 @@
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
+#include "kit/pointer_targets.h"
 
 namespace kit {
 
@@ -162,6 +163,20 @@ std::int16_t menu_bar(menu_bar_state& state, std::int16_t n,
     if (n < 1 || labels.size() < std::size_t(n) || key_positions.size() < std::size_t(n)) return 1;
     std::int16_t current = selection > n - 1 || selection < 0 ? 0 : selection;
     if (!b.highlight_item(current)) return 1;
+    // A press on an item is the arrows to it and Enter.
+    std::vector<pointer_area> cells;
+    for (std::int16_t i = 0; i < n; ++i)
+        cells.push_back({static_cast<std::int16_t>(state.item_x_[i] - window.margin / 2), window.y1,
+                         static_cast<std::int16_t>(state.item_x_[i + 1] - window.margin / 2 - 1),
+                         state.bar_bottom_});
+    const plat::pointer_scope pointer(
+        [&](const pointer_action& action) {
+            if (action.kind != pointer_kind::press) return common_pointer_keys(action);
+            const int item = area_at(cells, action.x, action.y);
+            if (item < 0) return std::vector<std::uint16_t>{};
+            return moves_to(current, item, keys::left, keys::right, true);
+        },
+        cells);
     for (;;) {
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);

@@ -7,6 +7,7 @@
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
+#include "kit/pointer_targets.h"
 #include "platform/raster/cp866.h"
 
 namespace kit {
@@ -93,6 +94,27 @@ std::int16_t yes_no_choice(yes_no_state& state, std::int16_t& answer, choice_pha
     }
     int current = answer == 1 ? 1 : 0;
     c.draw_option(current, true);
+    // A press on an option is the arrow to it and Enter.
+    const int half = window.margin / 2;
+    const std::array<pointer_area, 2> cells{
+        pointer_area{static_cast<std::int16_t>(state.option_x_[0] - half), window.y1,
+                     static_cast<std::int16_t>(state.option_x_[1] - half - 1),
+                     static_cast<std::int16_t>(c.bottom())},
+        pointer_area{static_cast<std::int16_t>(state.option_x_[1] - half), window.y1,
+                     static_cast<std::int16_t>(state.option_x_[2] - half),
+                     static_cast<std::int16_t>(c.bottom())}};
+    const plat::pointer_scope pointer(
+        [&](const pointer_action& action) {
+            if (action.kind != pointer_kind::press) return common_pointer_keys(action);
+            const int option = area_at(cells, action.x, action.y);
+            if (option < 0) return std::vector<std::uint16_t>{};
+            std::vector<std::uint16_t> out;
+            if (option != current)
+                out.push_back(key_word(option == 0 ? keys::left : keys::right, 0));
+            out.push_back(key_word(keys::enter, keys::enter_character));
+            return out;
+        },
+        cells);
     for (;;) {
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);

@@ -48,6 +48,7 @@ struct screen_link {
     std::uint32_t presented_generation = 0;
     std::int64_t presented_ns = 0;
     std::string shown_title;
+    std::uint32_t hand_generation = 0; // the hand areas last passed to the window
     std::vector<std::uint16_t> new_keys;
     // The presenting program's wake-up (an eventfd): a started program that changed the screen
     // adds to it, so the presenter sleeps until there is something to show.
@@ -192,18 +193,22 @@ void open_backend(screen_link& l) {
     l.answered_bells = load(l.block->bells_rung);
     l.shown_title = l.block->title;
     l.presented_generation = l.block->generation - 1;
+    l.hand_generation = l.block->hand_generation - 1;
 }
 
 void take_window_events(screen_link& l) {
     screen_memory& b = *l.block;
     l.new_keys.clear();
     bool closed = l.backend->take_events(l.new_keys);
-    for (std::uint16_t key : l.new_keys) {
+    for (std::size_t i = 0; i < l.new_keys.size();) {
+        const std::size_t words = std::min(event_words(l.new_keys[i]), l.new_keys.size() - i);
         std::uint32_t written = load(b.keys_written);
         // A full queue drops the key, as the BIOS buffer did.
-        if (written - load(b.keys_read) >= key_queue_size) break;
-        b.keys[written % key_queue_size] = key;
-        store(b.keys_written, written + 1);
+        if (written - load(b.keys_read) + words > key_queue_size) break;
+        for (std::size_t k = 0; k < words; ++k)
+            b.keys[(written + k) % key_queue_size] = l.new_keys[i + k];
+        store(b.keys_written, written + std::uint32_t(words));
+        i += words;
     }
     // A started program waiting for a key sleeps on the count of keys written.
     if (!l.new_keys.empty()) futex_wake_all(b.keys_written);
@@ -219,6 +224,10 @@ void present(screen_link& l) {
     if (l.shown_title != b.title) {
         l.shown_title = b.title;
         l.backend->set_title(l.shown_title);
+    }
+    if (std::uint32_t hands = load(b.hand_generation); hands != l.hand_generation) {
+        l.hand_generation = hands;
+        l.backend->set_hand_areas(std::span(b.hand_areas, std::min(b.hand_count, max_hand_areas)));
     }
     std::uint32_t generation = load(b.generation);
     if (generation == l.presented_generation) return;

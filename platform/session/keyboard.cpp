@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <deque>
 #include <string>
 
+#include "platform/session/detail/display_backend.h"
 #include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/screen_memory.h"
 #include "platform/session/detail/session.h"
 #include "platform/session/detail/shared_words.h"
+#include "platform/session/pointer.h"
 #include "platform/session/program_local.h"
 #include "platform/session/settings.h"
 
@@ -61,14 +64,36 @@ bool window_keys_waiting(detail::screen_memory& block) {
     return load(block.keys_read) != load(block.keys_written);
 }
 
-// The next waiting key of the window, then of the feed, without napping.
+// The keys a pointer action became, before the window's next.
+std::deque<std::uint16_t>& pointer_made_keys() {
+    static program_local<std::deque<std::uint16_t>> programs;
+    return programs.get();
+}
+
+// The next waiting key: one a pointer action became, then the window's (its pointer actions
+// become keys as they are read), then the feed's; without napping.
 std::optional<std::uint16_t> take_key() {
+    std::deque<std::uint16_t>& made = pointer_made_keys();
     detail::pump_display();
     detail::screen_memory& block = detail::screen_block();
-    if (window_keys_waiting(block)) {
+    while (made.empty() && window_keys_waiting(block)) {
         std::uint32_t read = load(block.keys_read);
         std::uint16_t key = block.keys[read % detail::key_queue_size];
-        detail::store_shared(block.keys_read, read + 1);
+        const auto words = std::uint32_t(detail::event_words(key));
+        if (words == 1) {
+            detail::store_shared(block.keys_read, read + 1);
+            return key;
+        }
+        const pointer_action action{pointer_kind(key & 0xFF),
+                                    std::int16_t(block.keys[(read + 1) % detail::key_queue_size]),
+                                    std::int16_t(block.keys[(read + 2) % detail::key_queue_size])};
+        detail::store_shared(block.keys_read, read + words);
+        for (std::uint16_t k : pointer_action_keys(action))
+            made.push_back(k);
+    }
+    if (!made.empty()) {
+        std::uint16_t key = made.front();
+        made.pop_front();
         return key;
     }
     return next_fed_key(true);
@@ -98,7 +123,8 @@ std::optional<std::uint16_t> wait_key() {
 bool keys_exhausted() {
     if (detail::closing()) return true;
     detail::screen_memory& block = detail::screen_block();
-    if (window_keys_waiting(block) || load(block.window_open)) return false;
+    if (!pointer_made_keys().empty() || window_keys_waiting(block) || load(block.window_open))
+        return false;
     return !next_fed_key(false);
 }
 

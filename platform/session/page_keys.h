@@ -1,5 +1,5 @@
 #pragma once
-// A browser page's key presses as the PC keyboard BIOS reports them.
+// A browser page's key presses as the PC keyboard BIOS reports them, by the rules of bios_keys.h.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -108,6 +108,7 @@ const std::set<std::string> installed_files = {
     "libexec/mechlab/ramp",
     "libexec/mechlab/level",
     "libexec/mechlab/fluid",
+    "libexec/mechlab/swing",
     "libexec/mechlab/lab_window.so",
     "libexec/mechlab/lab_pictures.so",
     "share/mechlab/russ.fon",
@@ -117,12 +118,14 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys3.dat",
     "share/mechlab/keys4.dat",
     "share/mechlab/keys6.dat",
+    "share/mechlab/keys7.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
     "share/mechlab/lesson/keys3.txt",
     "share/mechlab/lesson/keys4.txt",
     "share/mechlab/lesson/keys6.txt",
+    "share/mechlab/lesson/keys7.txt",
     "share/applications/mechlab.desktop",
     "share/icons/hicolor/32x32/apps/mechlab.png",
     "share/icons/hicolor/64x64/apps/mechlab.png",
@@ -152,7 +155,7 @@ std::set<std::string> everything_installed() {
 
 // The files copied into every new lab directory.
 const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat",
-                                  "keys3.dat", "keys4.dat", "keys6.dat"};
+                                  "keys3.dat", "keys4.dat", "keys6.dat", "keys7.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -433,20 +436,37 @@ TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
     }
 }
 
-// The launcher of the installation starts fluid from beside itself on the menu's sixth row: its
-// lesson, copied into the lab directory, plays the viscous liquid to its end and leaves the report
-// the work's own tests know.
-TEST_F(InstalledLab, TheSixthRowPlaysTheViscousLiquidFromTheInstallation) {
-    const fs::path lab = root / "data" / "mechlab";
-    fs::create_directories(lab);
+// The launcher of the installation starts a sibling work's program from beside itself on its row
+// of the menu: the work's lesson, copied into the lab directory, plays it to its end and leaves
+// the report the work's own tests know.
+TEST_F(InstalledLab, TheSiblingWorksRowsPlayTheirLessonsFromTheInstallation) {
+    const struct {
+        const char* work;
+        int downs; // from the menu's first row
+        const char* lesson;
+        const char* report;
+    } works[] = {
+        {"Hooke's law", 1, "keys4.dat", "../level/report_hooke_lesson.dat"},
+        {"the horizontal plane", 3, "keys3.dat",
+         "../works/horizontal_plane/report_horizontal_plane_lesson.dat"},
+        {"the viscous liquid", 5, "keys6.dat", "../works/fluid/report_fluid_lesson.dat"},
+        {"the pendulum", 6, "keys7.dat", "../works/swing/report_swing_lesson.dat"},
+    };
     const std::string enter("\x1c\0\x0d\0", 4), down("\x50\0\0\0", 4), esc("\x01\0\x1b\0", 4);
-    write_bytes(lab / "keys.dat", std::string(2, '\0') + enter + enter + down + down + down + down +
-                                      down + enter + esc);
-    const outcome o = user_runs({"--lesson"});
-    ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(read_bytes(lab / "keys6.dat"), read_bytes(fs::path(LAB_DIR) / "keys6.dat"));
-    EXPECT_EQ(read_bytes(lab / "test.dat"),
-              read_bytes(fs::path(TEST_DATA_DIR) / "../works/fluid/report_fluid_lesson.dat"));
+    for (const auto& w : works) {
+        SCOPED_TRACE(w.work);
+        const fs::path lab = root / "data" / "mechlab";
+        fs::remove_all(lab);
+        fs::create_directories(lab);
+        std::string keys = std::string(2, '\0') + enter + enter;
+        for (int i = 0; i < w.downs; ++i)
+            keys += down;
+        write_bytes(lab / "keys.dat", keys + enter + esc);
+        const outcome o = user_runs({"--lesson"});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(read_bytes(lab / w.lesson), read_bytes(fs::path(LAB_DIR) / w.lesson));
+        EXPECT_EQ(read_bytes(lab / "test.dat"), read_bytes(fs::path(TEST_DATA_DIR) / w.report));
+    }
 }
 
 // By hand, in a lab directory named on the command line whose name a shell would take apart: the
@@ -488,7 +508,8 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
-    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat"})
+    for (const char* name :
+         {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat", "keys6.dat", "keys7.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));

@@ -71,6 +71,15 @@ pictures=(
   fluid_plots          fluid      00365-fluid
   fluid_oil_table      fluid      00489-fluid
   fluid_oil_plots      fluid      00491-fluid
+  swing_intro          swing      00010-swing
+  swing_amplitude      swing      00011-swing
+  swing_length         swing      00017-swing
+  swing_experiment     swing      00020-swing
+  swing_law_menu       swing      00028-swing
+  swing_harmonic       swing      00029-swing
+  swing_energy         swing      00071-swing
+  swing_table          swing      00573-swing
+  swing_plots          swing      00577-swing
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.

@@ -10,8 +10,9 @@ screenshot. The native launcher plays the same keys, fed as the BIOS words the p
 those events. Every screen of the page must equal the native screenshot of the same name, and the
 report must equal the native one byte for byte. A second page in the same browser profile then
 shows that the working directory outlived the reload: the saved keys, equal to the native ones,
-and the report, which the page's download link gives byte for byte. Last the saved keys are replayed in the page, as "Повторить сохранённый сеанс"
-replays a file, and must give the same screens again.
+and the report, which the page's download link gives byte for byte. Then the saved keys are replayed in the page, as "Повторить сохранённый сеанс"
+replays a file, and must give the same screens again. Last the work is played with touches, mouse
+presses and the key bar alone, against the native lab fed the keys they stand for.
 
 Exit status: 0 everything equal (or skipped: no Chromium), 1 a difference, 2 bad usage.
 """
@@ -47,6 +48,7 @@ PRESSES = {
     "Left": ("ArrowLeft", "ArrowLeft", 0, 37, 0x4B00),
     "Right": ("ArrowRight", "ArrowRight", 0, 39, 0x4D00),
     "F2": ("F2", "F2", 0, 113, 0x3C00),
+    "PageDown": ("PageDown", "PageDown", 0, 34, 0x5100),
     "F3": ("F3", "F3", 0, 114, 0x3D00),
     "c": ("KeyC", "c", 0, 67, 0x2E63),
     "x": ("KeyX", "x", 0, 88, 0x2D78),
@@ -89,11 +91,64 @@ SESSION = [
 # there the native lab's feed runs out.
 STOPPED_IN = "launcher"
 
+# The same beginning of the free fall played with the finger and the mouse, and the keys each
+# press stands for (which the native lab is fed): "touch@N:KEYS", "mouse@N:KEYS", "right@N:KEYS"
+# and "wheel@N:KEYS" press the middle of the N-th area where the page shows a hand (a right
+# press, a notch of the wheel down); "bar:NAME" taps the key bar's key NAME; "full:Esc" presses Esc
+# in full screen, which must reach the lab.
+POINTER_SESSION = [
+    # The directory field's Enter from the key bar; "Нет" touched.
+    ("launcher", "bar:Enter touch@1:Enter"),
+    # The first work of the menu, with the mouse: the free fall starts.
+    ("launcher", "mouse@0:Enter"),
+    # The introduction (any key: the bar's Enter), "Эксперимент" touched, its prompt: the fall.
+    ("ramp", "bar:Enter touch@0:Enter bar:Enter"),
+    # "Обработка эксперимента" with the mouse, the wheel on its bar, "Аппроксимация перемещения"
+    # and "Аппроксимация" touched, the quadratic law (the third row) touched.
+    ("ramp", "mouse@1:Right,Enter wheel@0:Down touch@0:Enter touch@0:Enter touch@2:Down,Down,Enter"),
+    # "Ввод значений" with the mouse; the values typed on the key bar; "Нет" touched.
+    ("ramp", "mouse@1:Right,Enter bar:- bar:0 bar:. bar:0 bar:3 bar:Enter"),
+    ("ramp", "bar:- bar:9 bar:. bar:6 bar:8 bar:Enter touch@1:Enter"),
+    # Out of the approximation's bar; "Построение скорости", "Определение скорости", three
+    # intervals of neighbouring points touched, a right press to leave.
+    ("ramp", "mouse@2:Right,Enter mouse@1:Right,Enter touch@0:Enter"),
+    ("ramp", "touch@0:Enter touch@1:Enter touch@1:Enter touch@2:Enter touch@2:Enter"),
+    ("ramp", "touch@3:Enter right@0:Esc"),
+    # "Анализ": the second velocity touched (crossed out), zoomed and back from the key bar, Esc in
+    # full screen out of it; "ВыХод<Esc>" with the mouse, a right press out of the processing bar.
+    ("ramp", "mouse@1:Right,Enter touch@1:Right,Enter bar:F2 bar:F3 full:Esc"),
+    ("ramp", "mouse@4:Right,Right,Right,Enter right@0:Esc"),
+    # "Результаты обработки": the wheel on the table, a right press out; "Выход<Esc>" and "Да":
+    # the report is written, ramp ends.
+    ("ramp", "mouse@2:Right,Enter wheel@0:PageDown right@0:Esc mouse@3:Right,Enter"),
+    ("ramp", "touch@0:Left,Enter"),
+]
+POINTER_STOPPED_IN = "launcher"
+BAR_CODES = {"Enter": "Enter", "Esc": "Escape", "Backspace": "Backspace", "Up": "ArrowUp",
+             "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight", "F2": "F2",
+             "F3": "F3", "-": "Minus", ".": "Period", "0": "Digit0", "3": "Digit3",
+             "6": "Digit6", "8": "Digit8", "9": "Digit9"}
 
-def session_keys():
-    """The session as (program, press name), in the order typed."""
+
+def is_pointer(token):
+    """Whether a session's token is a press of the pointer or a tap on the key bar."""
+    return token.startswith(("bar:", "full:")) or "@" in token
+
+
+def stands_for(token):
+    """The press names a session's token stands for: itself for a key, the keys after the colon
+    for a press of the pointer, the bar's key for a tap on it."""
+    if not is_pointer(token):
+        return [token]
+    if "@" in token:
+        return token.split(":", 1)[1].split(",")
+    return [token.split(":", 1)[1]]
+
+
+def session_keys(session=None):
+    """The session as (program, press name or pointer token), in the order typed."""
     keys = []
-    for program, text in SESSION:
+    for program, text in SESSION if session is None else session:
         rest = text.strip()
         while rest:
             if rest.startswith('"'):
@@ -104,7 +159,7 @@ def session_keys():
                 name, _, rest = rest.partition(" ")
                 keys.append((program, name))
             rest = rest.lstrip()
-    unknown = [name for _, name in keys if name not in PRESSES]
+    unknown = [name for _, token in keys for name in stands_for(token) if name not in PRESSES]
     if unknown:
         raise SystemExit("by_hand_test: no press named %s" % ", ".join(unknown))
     return keys
@@ -112,7 +167,7 @@ def session_keys():
 
 def feed_bytes(keys):
     """The LAB_KEYBOARD feed of the keys: scan code word, character word, little-endian."""
-    words = (PRESSES[name][4] for _, name in keys)
+    words = (PRESSES[name][4] for _, token in keys for name in stands_for(token))
     return b"".join(struct.pack("<HH", word >> 8, word & 0xFF) for word in words)
 
 
@@ -240,6 +295,54 @@ class Browser:
         self.call("Input.dispatchKeyEvent", session, **down)
         self.call("Input.dispatchKeyEvent", session, type="keyUp", **event)
 
+    def evaluate(self, session, expression):
+        return self.call("Runtime.evaluate", session, returnByValue=True,
+                         expression=expression)["result"].get("value")
+
+    def point(self, session, token):
+        """The press of the pointer a token names, on the page's hand area or key bar key."""
+        device, _, rest = token.partition("@")
+        if device.startswith("bar:"):
+            code = BAR_CODES[device[4:]]
+            where = self.evaluate(
+                session, "(function () { var b = document.querySelector('#keybar button"
+                "[data-code=\"%s\"]'); if (!b || b.offsetParent === null) return null;"
+                " b.scrollIntoView({block: 'nearest'}); var r = b.getBoundingClientRect(); return [r.left + r.width / 2,"
+                " r.top + r.height / 2]; })()" % code)
+            if not where:
+                raise RuntimeError("the key bar shows no key %s" % code)
+            self.touch(session, *where)
+            return
+        area = int(rest.split(":")[0])
+        where = self.evaluate(
+            session, "(function () { var a = labHands[%d]; if (!a) return null;"
+            " Module.canvas.scrollIntoView({block: 'nearest'});"
+            " var r = Module.canvas.getBoundingClientRect();"
+            " return [r.left + ((a.x1 + a.x2) / 2 + 0.5) * r.width / 640,"
+            " r.top + ((a.y1 + a.y2) / 2 + 0.5) * r.height / 350]; })()" % area)
+        if not where:
+            raise RuntimeError("the page shows no hand area %d for %s" % (area, token))
+        x, y = where
+        if device == "touch":
+            self.touch(session, x, y)
+        elif device == "wheel":
+            self.call("Input.dispatchMouseEvent", session, type="mouseWheel", x=x, y=y,
+                      deltaX=0, deltaY=50)
+        else:
+            # The mouse on its way there finds a hand over the target.
+            self.call("Input.dispatchMouseEvent", session, type="mouseMoved", x=x, y=y)
+            if self.evaluate(session, "Module.canvas.style.cursor") != "pointer":
+                raise RuntimeError("the pointer is no hand over the target of %s" % token)
+            button = "right" if device == "right" else "left"
+            for kind in ("mousePressed", "mouseReleased"):
+                self.call("Input.dispatchMouseEvent", session, type=kind, x=x, y=y,
+                          button=button, clickCount=1)
+
+    def touch(self, session, x, y):
+        self.call("Input.dispatchTouchEvent", session, type="touchStart",
+                  touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", session, type="touchEnd", touchPoints=[])
+
     def close(self):
         try:
             self.call("Browser.close", timeout=10)
@@ -266,11 +369,14 @@ def wait_for(what, condition, timeout=SCREEN_TIMEOUT_S):
         time.sleep(0.01)
 
 
-def play_page(browser, address, captures, keys):
-    """Types the keys into the page, each once the lab is at it, and asks it to stop; then
-    reloads it. Returns the stored files the reload tells, and the saved sessions among them
-    (name to bytes) read back through the reloaded page."""
+def play_page(browser, address, captures, keys, stopped_in=STOPPED_IN):
+    """Types the keys (or makes the presses of the pointer) into the page, each once the lab is
+    at it, and asks it to stop; then reloads it. Returns the stored files the reload tells, and
+    the saved sessions among them (name to bytes) read back through the reloaded page."""
     session = browser.open_page()
+    if any(is_pointer(token) for _, token in keys):
+        browser.call("Emulation.setTouchEmulationEnabled", session, enabled=True,
+                     maxTouchPoints=5)
     browser.call("Page.navigate", session,
                  url=address + "index.html?run=hand&seed=%d&capture=1" % SEED)
     finished = os.path.join(captures, "finished")
@@ -289,11 +395,30 @@ def play_page(browser, address, captures, keys):
             if names[seen - 1].endswith("-%s.png" % program):
                 return
 
-    readers = [program for program, _ in keys[1:]] + [STOPPED_IN]
+    readers = [program for program, _ in keys[1:]] + [stopped_in]
     screen_of(keys[0][0], "the first screen")
-    for number, ((_, name), reader) in enumerate(zip(keys, readers), 1):
-        browser.press(session, name)
-        screen_of(reader, "the screen after key %d (%s)" % (number, name))
+    for number, ((program, token), reader) in enumerate(zip(keys, readers), 1):
+        names = stands_for(token)
+        if token.startswith("full:"):
+            browser.call("Runtime.evaluate", session, userGesture=True,
+                         expression="document.getElementById('full').click()")
+            # Esc is the lab's once the page holds it (Keyboard Lock, asked for on the change).
+            wait_for("full screen with Esc held for the lab", lambda: browser.evaluate(
+                session, "document.fullscreenElement === document.getElementById('frame') &&"
+                " document.getElementById('fullscreen-note').dataset.escape === 'lab'"))
+            browser.press(session, names[0])
+        elif is_pointer(token):
+            browser.point(session, token)
+        else:
+            browser.press(session, token)
+        # A screen comes before every key the lab reads.
+        for k in range(len(names)):
+            screen_of(program if k + 1 < len(names) else reader,
+                      "the screen after key %d (%s, key %d)" % (number, token, k + 1))
+        if token.startswith("full:"):
+            if not browser.evaluate(session, "!!document.fullscreenElement"):
+                raise RuntimeError("Esc in full screen left full screen instead of reaching the lab")
+            browser.evaluate(session, "document.exitFullscreen()")
     browser.call("Runtime.evaluate", session, expression="Module.labAskStop()")
     wait_for("the page's end after it was asked to stop", lambda: os.path.exists(finished))
 
@@ -455,9 +580,11 @@ def main(argv):
     keys = session_keys()
     started = time.monotonic()
     work = tempfile.mkdtemp(prefix="lab-by-hand-")
-    captures, replayed, native, profile, downloads = (
-        os.path.join(work, d) for d in ("captures", "replayed", "native", "profile", "downloads"))
-    for directory in (captures, replayed, native, profile, downloads):
+    pointer_keys = session_keys(POINTER_SESSION)
+    captures, replayed, native, profile, downloads, pointed, pointed_native = (
+        os.path.join(work, d) for d in ("captures", "replayed", "native", "profile", "downloads",
+                                        "pointed", "pointed-native"))
+    for directory in (captures, replayed, native, profile, downloads, pointed, pointed_native):
         os.makedirs(directory)
     browser = None
     stop_server = None
@@ -472,6 +599,13 @@ def main(argv):
             stop_server = None
             address, stop_server = start_server(web_dir, replayed)
             replay_page(browser, session, address, replayed, next(iter(saved_sessions.values())))
+        # The pointer's session, on a server of its own (an empty working directory again).
+        pointed_status = play_native(native_build, pointed_native, pointer_keys)
+        stop_server()
+        stop_server = None
+        address, stop_server = start_server(web_dir, pointed)
+        _, pointed_files, pointed_saved = play_page(browser, address, pointed, pointer_keys,
+                                                    POINTER_STOPPED_IN)
     except RuntimeError as error:
         print("web by-hand test: failed: %s" % error)
         print("  the page sent %d screens, the native lab wrote %d; all is kept in %s"
@@ -499,6 +633,17 @@ def main(argv):
     replay_faults, replay_equal = compare_screens(same_picture, replayed,
                                                   os.path.join(native, "screens"))
     faults += ["replayed: " + fault for fault in replay_faults]
+    # The presses of the pointer give the screens, the report and the saved keys of the keys
+    # they stand for.
+    with open(os.path.join(pointed, "finished"), encoding="utf-8") as f:
+        pointed_web_status = f.read().strip()
+    pointed_lab = os.path.join(pointed_native, "lab")
+    pointer_faults, pointer_equal = compare_screens(same_picture, pointed,
+                                                    os.path.join(pointed_native, "screens"))
+    pointer_faults += compare_files(pointed, pointed_lab, pointed_web_status, str(pointed_status))
+    pointer_faults += check_stored(pointed_files, pointed_saved,
+                                   os.path.join(pointed_native, "saved.txt"), pointed_lab)
+    faults += ["by the pointer: " + fault for fault in pointer_faults]
     seconds = time.monotonic() - started
     if faults:
         print("web by-hand test: %d keys typed, %d screens equal, %d differences (%.1f s; all is "
@@ -507,8 +652,9 @@ def main(argv):
             print("  " + fault)
         return 1
     print("web by-hand test: %d keys typed, %d screens equal, the report downloaded equal, the "
-          "saved session replayed in the page: %d screens equal (%.1f s)"
-          % (len(keys), equal, replay_equal, seconds))
+          "saved session replayed in the page: %d screens equal; %d presses of the pointer and "
+          "the key bar: %d screens equal (%.1f s)"
+          % (len(keys), equal, replay_equal, len(pointer_keys), pointer_equal, seconds))
     shutil.rmtree(work)
     return 0
 

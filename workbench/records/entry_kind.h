@@ -17,8 +17,10 @@ enum class entry_kind : std::int16_t {
     drag_force = 9,                      // F of a liquid's drag, into the row
     ball_radius = 10,                    // mm, before an experiment (angle_entered)
     stiffness = 11,                      // k of a spring, into the row
-    start_speed_and_mu = 12,             // V0 and mu, into the row
-    start_speed = 13, // the block's initial speed before an experiment (series_value)
+    period_and_g = 12,                   // T and g, into the row
+    total_energy = 13,                   // W, into the row
+    start_speed_and_mu = 14,             // V0 and mu, into the row
+    start_speed = 15, // the block's initial speed before an experiment (series_value)
 };
 
 } // namespace processing

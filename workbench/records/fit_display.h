@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kit/message_box.h"
+#include "workbench/records/law_record.h"
 
 namespace processing {
 
@@ -17,10 +18,11 @@ struct fit_windows {
     kit::box_background coefficients_background;
 };
 
-// The laws entered in the legend, by degree, and the four slots they are drawn in.
+// The laws entered in the legend, by their row in the law menu, and the four slots they are
+// drawn in.
 struct law_legend {
-    std::int16_t law_legend_last = -1;                         // the last slot filled; -1: empty
-    std::array<std::int16_t, 4> law_in_legend{-1, -1, -1, -1}; // by degree: 0 shown, -1 not yet
+    std::int16_t law_legend_last = -1; // the last slot filled; -1: empty
+    std::array<std::int16_t, MAX_LAWS> law_in_legend{-1, -1, -1, -1, -1}; // 0 shown, -1 not yet
     std::array<kit::window_record, 4> slots{};
 };
 

@@ -17,6 +17,7 @@
 #include "workbench/records/fit_kind.h"
 #include "workbench/records/interval_wording.h"
 #include "workbench/records/law_wording.h"
+#include "workbench/records/law_record.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
 
@@ -57,6 +58,13 @@ struct energy_formulas {
     float (*total)(float potential, float kinetic) = nullptr;
 };
 
+// A parameter of the work's set-up as the export writes it: its column, named with its unit
+// ("length_m"), and its value.
+struct export_parameter {
+    std::string_view column;
+    float (*value)(const lab::lab_setup& setup);
+};
+
 // How a work's results are processed: by the conservation of energy, or as the friction work,
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
@@ -67,6 +75,9 @@ struct work_description {
     // The export's name of the work and of its body.
     std::string_view export_name;
     std::string_view (*export_body)(const lab::lab_setup& setup) = nullptr;
+    // The work's own parameters, written per experiment into the export's file named after the
+    // work (export_name.csv) as columns; none: no such file.
+    std::span<const export_parameter> export_parameters = {};
     // The measured coordinate is a height (the readouts write H, the export leaves the angle
     // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;
@@ -79,6 +90,9 @@ struct work_description {
     // The entry of the approximation and velocity menus: what the fits of the displacement and
     // of the velocity give.
     value_entry_item fit_entry;
+    // The laws the approximation menu of the displacement offers, in its order; empty: the four
+    // polynomial laws, which the velocity and energy graphs always offer.
+    std::span<const law_record> displacement_laws = {};
     // The energy graph: over the path travelled rather than over time, its axis captions, and
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;

@@ -56,14 +56,46 @@ plotter::plot_variables plotting_context(const workbench& bench, fit_kind kind) 
     return p;
 }
 
-// The degree chosen in the law menu, or -1 when the student leaves it.
-int choose_law(const workbench& bench, fit_kind kind, law_family family) {
-    const auto n = static_cast<std::int16_t>(law_count(kind));
-    std::array<kit::marked_text, MAX_LAW_DEGREE + 1> items{};
+// The laws the kind's menu offers: the work's own for the displacement where it gives them, else
+// the polynomial ones.
+struct law_table {
+    std::array<law_record, MAX_LAWS> laws{};
+    int count = 0;
+};
+
+law_table laws_of(const workbench& bench, fit_kind kind) {
+    law_table table;
+    const std::span<const law_record> own = bench.description().displacement_laws;
+    if (kind == fit_kind::displacement && !own.empty()) {
+        table.count = static_cast<int>(std::min<std::size_t>(own.size(), MAX_LAWS));
+        std::copy_n(own.begin(), table.count, table.laws.begin());
+        return table;
+    }
+    const law_family family = family_of(kind, bench.description().energy_over_path);
+    const auto own_sentence = bench.description().law_sentence;
     const law_wording* wording = bench.description().law_wordings[static_cast<std::size_t>(kind)];
+    table.count = law_count(kind);
+    for (int d = 0; d < table.count; ++d) {
+        law_record& law = table.laws[static_cast<std::size_t>(d)];
+        law = polynomial_law(kind, family, d);
+        // A work that measures other than a motion words the polynomial laws its own way.
+        if (wording) {
+            law.formula = wording->formulas[static_cast<std::size_t>(d)];
+            law.sentence = wording->sentences[static_cast<std::size_t>(d)];
+        }
+        // A work may say in its own words what a polynomial law means for its quantity.
+        if (const kit::marked_text* sentence = own_sentence ? own_sentence(kind, d) : nullptr)
+            law.sentence = *sentence;
+    }
+    return table;
+}
+
+// The row chosen in the law menu, or -1 when the student leaves it.
+int choose_law(const workbench& bench, fit_kind kind, const law_table& laws) {
+    const auto n = static_cast<std::int16_t>(laws.count);
+    std::array<kit::marked_text, MAX_LAWS> items{};
     for (int d = 0; d < n; ++d)
-        items[static_cast<std::size_t>(d)] =
-            wording ? wording->formulas[static_cast<std::size_t>(d)] : law_formula(family, d);
+        items[static_cast<std::size_t>(d)] = laws.laws[static_cast<std::size_t>(d)].formula;
     const plotter::graph_state& g = bench.graph;
     // In the margin right of the graphs, centred over the height of the two panels.
     kit::window_record w =
@@ -114,10 +146,10 @@ fit_points gather_points(const workbench& bench, fit_kind kind) {
     return p;
 }
 
-void draw_law_curve(std::span<const float> c, const plotter::plot_variables& plot,
-                    std::int16_t colour) {
-    for (const curve_segment& s : law_curve(c, plot))
-        plotter::draw_line_in_colour(s.from.x, s.from.y, s.to.x, s.to.y, colour);
+void draw_law_curve(const law_record& law, std::span<const float> c,
+                    const plotter::plot_variables& plot) {
+    for (const curve_segment& s : law_curve(law.value, c, plot))
+        plotter::draw_line_in_colour(s.from.x, s.from.y, s.to.x, s.to.y, law.colour);
 }
 
 } // namespace
@@ -128,37 +160,38 @@ void approximate_graph(workbench& bench, std::int16_t points_available,
     const plotter::plot_variables plot = plotting_context(bench, kind);
     law_legend& legend = bench.processing.legend;
     if (legend.law_legend_last == -1) lay_out_law_legend(legend, bench.graph.experiment_panel);
-    const law_family family = family_of(kind, bench.description().energy_over_path);
+    const law_table laws = laws_of(bench, kind);
     while (true) {
-        const int degree = choose_law(bench, kind, family);
-        if (degree < 0) return;
-        if (degree + 1 > points_available) {
+        const int row = choose_law(bench, kind, laws);
+        if (row < 0) return;
+        const law_record& law = laws.laws[static_cast<std::size_t>(row)];
+        if (law.min_points > points_available) {
             show_error(too_few_points);
             continue;
         }
         const fit_points points = gather_points(bench, kind);
         const law_fit fit =
-            mms(std::span(points.y).first(points.n), std::span(points.x).first(points.n), degree);
+            law.fit(std::span(points.y).first(points.n), std::span(points.x).first(points.n));
         if (fit.outcome != fit_outcome::fitted) {
             show_error(undetermined_law);
             continue;
         }
-        const auto own = bench.description().law_sentence;
-        const kit::marked_text* sentence = own ? own(kind, degree) : nullptr;
-        // A quadratic law of the displacement with a negative h2: the work may say it slows down.
-        if (!sentence && kind == fit_kind::displacement && degree == 2 && fit.c[2] < 0)
-            sentence = bench.description().decelerated_sentence;
-        show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, kind, family, degree,
-                         fit.c, bench.description().law_wordings[static_cast<std::size_t>(kind)],
-                         sentence);
-        enter_law_in_legend(legend, kind, degree);
-        draw_law_curve(std::span(fit.c).first(static_cast<std::size_t>(degree + 1)), plot,
-                       law_colour(degree));
+        // The quadratic law of a displacement that slows down, where the work says so.
+        law_record shown = law;
+        const kit::marked_text* slowing = bench.description().decelerated_sentence;
+        if (slowing && kind == fit_kind::displacement &&
+            bench.description().displacement_laws.empty() && row == 2 && fit.c[2] < 0)
+            shown.sentence = *slowing;
+        show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, shown, fit.c);
+        enter_law_in_legend(legend, row, law, laws.count);
+        const auto used = static_cast<std::size_t>(law.coefficient_count);
+        draw_law_curve(law, std::span(fit.c).first(used), plot);
         coefficients = fit.c;
-        coefficient_count = static_cast<std::int16_t>(degree + 1);
+        coefficient_count = law.coefficient_count;
+        // The export's degree column names the law by its row in the menu.
         if (data_export* out = bench.work.exporter)
-            out->fit_shown(bench.work.experiments_run, kind, degree, fit.c,
-                           static_cast<int>(points.n), bench.columns);
+            out->fit_shown(bench.work.experiments_run, kind, row, fit.c, static_cast<int>(points.n),
+                           bench.columns);
         return;
     }
 }

@@ -109,6 +109,16 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
         }
         append(own->file, "session,experiment," + std::string(own->header) + "\n", own_rows);
     }
+    if (work.export_parameters.empty()) return;
+    std::string header = "session,experiment";
+    csv_row row;
+    row.text(session_).number(std::int64_t{experiment});
+    for (const export_parameter& p : work.export_parameters) {
+        header += ',';
+        header += p.column;
+        row.number(p.value(setup));
+    }
+    append(std::string(work.export_name) + ".csv", header + '\n', row.line());
 }
 
 void data_export::intervals(std::int32_t experiment, fit_kind kind,

@@ -1,5 +1,6 @@
 #include "workbench/steps/fit_windows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kit/message_box.h"
@@ -22,25 +23,18 @@ struct window_rows {
     std::int16_t count = 0;
 };
 
-window_rows formula_rows(fit_kind kind, law_family family, int degree,
-                         const law_wording* wording = nullptr,
-                         const kit::marked_text* sentence = nullptr) {
-    if (wording) {
-        const auto d = static_cast<std::size_t>(degree);
-        return {{formula_title(), wording->formulas[d], wording->sentences[d]}, 3};
-    }
-    return {{formula_title(), law_formula(family, degree),
-             sentence ? *sentence : law_classification(kind, degree)},
-            3};
+window_rows formula_rows(const law_record& law) {
+    return {{formula_title(), law.formula, law.sentence}, 3};
 }
 
-window_rows coefficient_rows(fit_kind kind, int degree, const law_coefficients& c) {
+window_rows coefficient_rows(const law_record& law, const law_coefficients& c) {
     window_rows w;
     w.rows[0] = coefficients_title();
-    for (int i = 0; i <= degree; ++i)
-        w.rows[static_cast<std::size_t>(i + 1)] =
-            coefficient_line(kind, i, c[static_cast<std::size_t>(i)]);
-    w.count = static_cast<std::int16_t>(degree + 2);
+    const int count = std::clamp<int>(law.coefficient_count, 0, MAX_LAW_DEGREE + 1);
+    for (int i = 0; i < count; ++i)
+        w.rows[static_cast<std::size_t>(i + 1)] = coefficient_line(
+            law.coefficients[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(i)]);
+    w.count = static_cast<std::int16_t>(count + 1);
     return w;
 }
 
@@ -72,18 +66,16 @@ void remove(kit::window_record& window, kit::box_background& background) {
 
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel) {
     const law_coefficients zero{};
-    place_both(windows, experiment_panel,
-               formula_rows(fit_kind::displacement, law_family::displacement, MAX_LAW_DEGREE),
-               coefficient_rows(fit_kind::displacement, MAX_LAW_DEGREE, zero));
+    const law_record widest =
+        polynomial_law(fit_kind::displacement, law_family::displacement, MAX_LAW_DEGREE);
+    place_both(windows, experiment_panel, formula_rows(widest), coefficient_rows(widest, zero));
 }
 
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
-                      fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients, const law_wording* wording,
-                      const kit::marked_text* sentence) {
+                      const law_record& law, const law_coefficients& coefficients) {
     remove_fit_windows(windows);
-    const window_rows formula = formula_rows(kind, family, degree, wording, sentence);
-    const window_rows values = coefficient_rows(kind, degree, coefficients);
+    const window_rows formula = formula_rows(law);
+    const window_rows values = coefficient_rows(law, coefficients);
     place_both(windows, experiment_panel, formula, values);
     kit::message_box(formula.rows, formula.count, kit::box_mode::keep, WINDOW_COLOURS,
                      windows.formula, windows.formula_background);

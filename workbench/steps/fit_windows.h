@@ -17,13 +17,10 @@ namespace processing {
 // place what goes under the coefficient window before any fit.
 void lay_out_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel);
 
-// Shows the law of the degree (in the work's wording, when it has one) with its coefficients, first
-// taking away the windows of an earlier fit that are still shown; `sentence`, when given, says what
-// the law means in place of the sentence every work shares.
+// Shows the law with its coefficients, first taking away the windows of an earlier fit that are
+// still shown.
 void show_fit_windows(fit_windows& windows, const plotter::panel_frame& experiment_panel,
-                      fit_kind kind, law_family family, int degree,
-                      const law_coefficients& coefficients, const law_wording* wording = nullptr,
-                      const kit::marked_text* sentence = nullptr);
+                      const law_record& law, const law_coefficients& coefficients);
 
 // Takes the windows away, the screen under them put back; a window not shown is left alone.
 void remove_fit_windows(fit_windows& windows);

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "kit/input_script.h"
+#include "kit/keys.h"
 #include "kit/lab_palette.h"
 #include "kit/marked_text.h"
 #include "kit/message_box.h"
 #include "kit/point_marks.h"
+#include "kit/point_targets.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
 #include "platform/session/bell.h"
@@ -72,6 +74,13 @@ class interval_dialogue {
         screen.cursor_state = cursor_phase::move;
         screen.interval_marker_size = 1;
         screen.marker_size = 2;
+        // A press on a measured point is the arrows to it and Enter.
+        std::vector<kit::screen_point> points;
+        for (int i = 0; i < e_.point_count; ++i)
+            points.push_back({e_.point_screen_x[i], e_.point_screen_y[i]});
+        const kit::point_targets pointer(std::move(points), [this](int i) {
+            return kit::moves_to(cursor_, i, kit::keys::left, kit::keys::right, true);
+        });
         while (true) {
             const walk_key key = read_walk_key();
             if (key == walk_key::left || key == walk_key::right) {

@@ -24,10 +24,11 @@ bool strictly_inside(pixel p, const plotter::plot_variables& plot) {
     return plot.plot_x0 < p.x && p.x < plot.plot_x1 && plot.plot_y0 < p.y && p.y < plot.plot_y1;
 }
 
-pixel curve_point(std::span<const float> c, const plotter::plot_variables& plot, int i) {
+pixel curve_point(float (*value)(std::span<const float>, float), std::span<const float> c,
+                  const plotter::plot_variables& plot, int i) {
     float x = law_curve_abscissa(plot.world_x_min, plot.world_x_max, i);
     pixel p;
-    kit::world_to_screen(x, law_value(c, x), plot.world_x_max, plot.world_x_min, plot.world_y_max,
+    kit::world_to_screen(x, value(c, x), plot.world_x_max, plot.world_x_min, plot.world_y_max,
                          plot.world_y_min, plot.plot_x0, plot.plot_x1, plot.plot_y0, plot.plot_y1,
                          p.x, p.y);
     return p;
@@ -41,10 +42,16 @@ bool segment_inside(const curve_segment& segment, const plotter::plot_variables&
 
 std::vector<curve_segment> law_curve(std::span<const float> c,
                                      const plotter::plot_variables& plot) {
+    return law_curve(law_value, c, plot);
+}
+
+std::vector<curve_segment> law_curve(float (*value)(std::span<const float> c, float x),
+                                     std::span<const float> c,
+                                     const plotter::plot_variables& plot) {
     std::vector<curve_segment> segments;
-    pixel previous = curve_point(c, plot, 0);
+    pixel previous = curve_point(value, c, plot, 0);
     for (int i = 1; i < LAW_CURVE_POINTS; ++i) {
-        pixel next = curve_point(c, plot, i);
+        pixel next = curve_point(value, c, plot, i);
         curve_segment segment{previous, next};
         if (segment_inside(segment, plot)) segments.push_back(segment);
         previous = next;

@@ -35,5 +35,8 @@ bool segment_inside(const curve_segment& segment, const plotter::plot_variables&
 
 // The segments of the law's curve to draw, in order, mapped into the plot's data area.
 std::vector<curve_segment> law_curve(std::span<const float> c, const plotter::plot_variables& plot);
+// The same for a law whose value is not a polynomial of its coefficients.
+std::vector<curve_segment> law_curve(float (*value)(std::span<const float> c, float x),
+                                     std::span<const float> c, const plotter::plot_variables& plot);
 
 } // namespace processing

@@ -1,5 +1,7 @@
 #include "workbench/steps/law_legend.h"
 
+#include <algorithm>
+
 #include "kit/message_box.h"
 #include "kit/metrics.h"
 #include "plotter/line_in_colour.h"
@@ -43,19 +45,20 @@ void lay_out_law_legend(law_legend& legend, const plotter::panel_frame& experime
     }
 }
 
-void enter_law_in_legend(law_legend& legend, fit_kind kind, int degree) {
-    std::int16_t& entry = legend.law_in_legend[static_cast<std::size_t>(degree)];
+void enter_law_in_legend(law_legend& legend, int row, const law_record& law, int laws_offered) {
+    std::int16_t& entry = legend.law_in_legend[static_cast<std::size_t>(row)];
     if (entry != -1) return;
     entry = 0;
-    if (legend.law_legend_last + 1 >= law_count(kind)) return;
+    const int room = std::min(laws_offered, static_cast<int>(legend.slots.size()));
+    if (legend.law_legend_last + 1 >= room) return;
     ++legend.law_legend_last;
     kit::window_record& slot = legend.slots[static_cast<std::size_t>(legend.law_legend_last)];
-    const kit::marked_text name = kit::make_row(law_name(degree));
+    const kit::marked_text name = kit::make_row(law.name);
     kit::message_box({&name, 1}, 1, kit::box_mode::draw, SLOT_COLOURS, slot);
     const auto middle = static_cast<std::int16_t>(slot.y1 + (slot.y2 - slot.y1) / 2);
     plotter::draw_line_in_colour(slot.x2, middle,
                                  static_cast<std::int16_t>(slot.x2 + LEGEND_LINE_LENGTH), middle,
-                                 law_colour(degree));
+                                 law.colour);
 }
 
 void erase_law_legend(law_legend& legend) {

@@ -17,9 +17,10 @@ inline constexpr std::int16_t LEGEND_LINE_LENGTH = 20;
 // row. Draws nothing.
 void lay_out_law_legend(law_legend& legend, const plotter::panel_frame& experiment_panel);
 
-// Enters the law of the degree once: the next free slot is drawn with its name and line. A law
-// already in the legend, or a kind's legend already full, draws nothing.
-void enter_law_in_legend(law_legend& legend, fit_kind kind, int degree);
+// Enters the law of the menu's row `row` once: the next free slot is drawn with its name and line.
+// A law already in the legend, or a legend full with as many laws as the menu offers (or as it
+// has slots), draws nothing.
+void enter_law_in_legend(law_legend& legend, int row, const law_record& law, int laws_offered);
 
 // Empties the legend and fills every laid-out slot, with its line, in the screen's grey.
 void erase_law_legend(law_legend& legend);

@@ -5,6 +5,7 @@
 
 #include "kit/number_format.h"
 #include "platform/raster/cp866.h"
+#include "workbench/steps/law_curve.h"
 
 namespace processing {
 
@@ -66,6 +67,15 @@ constexpr std::array<std::string_view, 4> names = {constant_name, linear_name, q
 // Light magenta, light blue, light red, light green.
 constexpr std::array<std::int16_t, 4> colours = {13, 9, 12, 10};
 
+constexpr std::array<std::string_view, 4> index_digits = {"0", "1", "2", "3"};
+constexpr std::string_view coefficient_mark = "h$           ";
+
+template <int DEGREE> law_fit fit_of_degree(std::span<const float> y, std::span<const float> x) {
+    return mms(y, x, DEGREE);
+}
+constexpr std::array<law_fit (*)(std::span<const float>, std::span<const float>), 4> fits = {
+    fit_of_degree<0>, fit_of_degree<1>, fit_of_degree<2>, fit_of_degree<3>};
+
 std::size_t index_of(fit_kind kind) {
     return static_cast<std::size_t>(kind);
 }
@@ -107,12 +117,32 @@ kit::marked_text coefficient_line(fit_kind kind, int i, float value) {
     return make_row(text, index, "h$           ");
 }
 
+kit::marked_text coefficient_line(const coefficient_text& text, float value) {
+    return make_row(kit::format_number(text.format, value), text.specials, text.mark);
+}
+
 std::string_view law_name(int degree) {
     return names[static_cast<std::size_t>(degree)];
 }
 
 std::int16_t law_colour(int degree) {
     return colours[static_cast<std::size_t>(degree)];
+}
+
+law_record polynomial_law(fit_kind kind, law_family family, int degree) {
+    const auto d = static_cast<std::size_t>(degree);
+    law_record law{.formula = law_formula(family, degree),
+                   .sentence = law_classification(kind, degree),
+                   .name = law_name(degree),
+                   .colour = law_colour(degree),
+                   .min_points = static_cast<std::int16_t>(degree + 1),
+                   .coefficient_count = static_cast<std::int16_t>(degree + 1),
+                   .fit = fits[d],
+                   .value = law_value};
+    for (std::size_t i = 0; i <= d; ++i)
+        law.coefficients[i] = {coefficient_formats[index_of(kind)], index_digits[i],
+                               coefficient_mark};
+    return law;
 }
 
 } // namespace processing

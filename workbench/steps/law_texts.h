@@ -8,6 +8,7 @@
 
 #include "kit/marked_text.h"
 #include "workbench/records/fit_kind.h"
+#include "workbench/records/law_record.h"
 
 namespace processing {
 
@@ -35,11 +36,16 @@ const kit::marked_text& formula_title();
 const kit::marked_text& coefficients_title();
 // The line of coefficient i (0..3) with its value, "h0= 1.23e+00".
 kit::marked_text coefficient_line(fit_kind kind, int i, float value);
+// A coefficient's line as a law record writes it.
+kit::marked_text coefficient_line(const coefficient_text& text, float value);
 
 // The law's name in the legend; the cubic one is the widest, and the slots are sized for it.
 std::string_view law_name(int degree);
 inline constexpr int WIDEST_LAW_NAME = 3;
 // The colour of the law's curve and of its line in the legend.
 std::int16_t law_colour(int degree);
+
+// The polynomial law of the degree as the approximation menu offers it for the kind's graph.
+law_record polynomial_law(fit_kind kind, law_family family, int degree);
 
 } // namespace processing

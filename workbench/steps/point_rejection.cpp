@@ -1,7 +1,14 @@
 #include "workbench/steps/point_rejection.h"
 
 #include "kit/input_script.h"
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "kit/keys.h"
 #include "kit/point_marks.h"
+#include "kit/point_targets.h"
 #include "platform/session/bell.h"
 #include "workbench/processing_menus.h"
 #include "workbench/records/column_walk.h"
@@ -36,6 +43,7 @@ class rejection_dialogue {
         hint_.draw();
         if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
         if (shown) draw_cursor_anew();
+        aim_pointer();
         while (true) {
             switch (read_walk_key()) {
             case walk_key::left:
@@ -139,11 +147,68 @@ class rejection_dialogue {
     void rescale(std::int16_t restore) {
         remove_cursor();
         rescale_lower_graph(bench_, kind_, restore);
+        aim_pointer();
         if (forward()) draw_cursor_anew();
         readouts_.show(abscissa(), value(), kit::readout_mode::update);
     }
 
+    // A press on a point in view is the arrows the cursor takes to it, and Enter.
+    void aim_pointer() {
+        const plotter::graph_state& g = bench_.graph;
+        const interval_column_table& t = bench_.columns;
+        std::vector<kit::screen_point> points;
+        std::vector<column_point> at;
+        for (int c = 0; c < t.interval_column_count; ++c)
+            for (int p = 0; p < t.interval_columns[std::size_t(c)].count; ++p)
+                if (in_view(t, {c, p}, g.lower_plot_y0, g.lower_plot_y1)) {
+                    points.push_back({t.interval_column_px[std::size_t(c)],
+                                      t.interval_columns[std::size_t(c)].point_py[std::size_t(p)]});
+                    at.push_back({c, p});
+                }
+        pointer_.reset();
+        pointer_.emplace(std::move(points),
+                         [this, at](int i) { return keys_to(at[std::size_t(i)]); });
+    }
+
+    // The shortest walk of the cursor's keys from where it stands to `target`, then Enter.
+    std::vector<std::uint16_t> keys_to(column_point target) const {
+        const plotter::graph_state& g = bench_.graph;
+        const interval_column_table& t = bench_.columns;
+        struct step {
+            column_point (*walk)(const interval_column_table&, column_point);
+            std::int16_t scan;
+        };
+        static constexpr std::array<step, 4> steps{{{previous_column, kit::keys::left},
+                                                    {next_column, kit::keys::right},
+                                                    {previous_point, kit::keys::up},
+                                                    {next_point, kit::keys::down}}};
+        struct reached {
+            column_point at;
+            std::vector<std::uint16_t> keys;
+        };
+        std::vector<reached> seen{{at_, {}}};
+        for (std::size_t i = 0; i < seen.size() && seen.size() < 512; ++i) {
+            if (seen[i].at == target) {
+                std::vector<std::uint16_t> keys = seen[i].keys;
+                keys.push_back(kit::key_word(kit::keys::enter, kit::keys::enter_character));
+                return keys;
+            }
+            for (const step& s : steps) {
+                column_point next = s.walk(t, seen[i].at);
+                if (!forward_to_view(t, next, g.lower_plot_y0, g.lower_plot_y1)) continue;
+                if (std::any_of(seen.begin(), seen.end(),
+                                [&](const reached& r) { return r.at == next; }))
+                    continue;
+                std::vector<std::uint16_t> keys = seen[i].keys;
+                keys.push_back(kit::key_word(s.scan, 0));
+                seen.push_back({next, std::move(keys)});
+            }
+        }
+        return {};
+    }
+
     void leave() {
+        pointer_.reset();
         remove_cursor();
         hint_.remove();
         readouts_.clear();
@@ -156,6 +221,7 @@ class rejection_dialogue {
     kit::point_cursor cursor_;
     bool cursor_shown_ = false;
     column_point at_;
+    std::optional<kit::point_targets> pointer_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "workbench/steps/results_tables.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "kit/ask_beside.h"
 #include "kit/input_script.h"
@@ -8,6 +9,7 @@
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
+#include "kit/pointer_targets.h"
 #include "platform/raster/screen.h"
 #include "workbench/records/result_statistics.h"
 #include "workbench/records/results_rows.h"
@@ -112,6 +114,21 @@ class results_screen {
         draw_from_first_page();
     }
 
+    // The page's filled rows, where a press selects the row.
+    std::vector<kit::pointer_area> row_areas() const {
+        std::vector<kit::pointer_area> areas;
+        const int shown = std::min(rows() - first_row_, PAGE_ROWS);
+        for (int s = 0; s < shown; ++s)
+            areas.push_back({layout_.column_x[0], layout_.rows[std::size_t(s)].top, layout_.right(),
+                             layout_.rows[std::size_t(s)].bottom});
+        return areas;
+    }
+
+    // The arrows from the selected row to slot `s` of the page.
+    std::vector<std::uint16_t> keys_to(int s) const {
+        return kit::moves_to(slot_, s, kit::keys::up, kit::keys::down, false);
+    }
+
   private:
     int rows() const { return used_row_count(results_.result_rows); }
 
@@ -207,7 +224,21 @@ void show_results(results_tables& results, const kit::window_record& workbench_b
     screen.draw_from_first_page();
     plat::set_displayed_page(1);
 
+    // A press on a row is the arrows to it; the wheel turns the pages.
+    std::vector<kit::pointer_area> rows = screen.row_areas();
+    plat::pointer_scope pointer(
+        [&](const kit::pointer_action& action) {
+            if (action.kind != kit::pointer_kind::press)
+                return kit::common_pointer_keys(action, true);
+            const int row = kit::area_at(rows, action.x, action.y);
+            return row < 0 ? std::vector<std::uint16_t>{} : screen.keys_to(row);
+        },
+        rows);
     while (true) {
+        if (std::vector<kit::pointer_area> now = screen.row_areas(); now != rows) {
+            rows = std::move(now);
+            pointer.set_areas(rows);
+        }
         std::int16_t scan = 0;
         std::int16_t character = 0;
         kit::read_script_key(scan, character);

@@ -33,7 +33,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 14> prompts = {{
+constexpr std::array<value_prompt, 16> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
@@ -57,6 +57,10 @@ constexpr std::array<value_prompt, 14> prompts = {{
     {kit::make_row("Введите радиус шарика r (0.5-3.0 мм):"_cp), destination::angle, nullptr, false},
     {kit::make_row("Введите значение жесткости пружины k(Н/м):"_cp), destination::result_row,
      nullptr, true},
+    {kit::make_row("Введите значение периода колебаний T(с):"_cp), destination::result_row,
+     &g_prompt, true},
+    {kit::make_row("Введите значение полной энергии W(Дж):"_cp), destination::result_row, nullptr,
+     false},
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &mu_prompt, true},
     {kit::make_row("Введите начальную скорость V$ (0.5-3.0 м/с):"_cp, "0"),

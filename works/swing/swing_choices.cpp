@@ -27,17 +27,21 @@ void show_introduction() {
 }
 
 amplitude_choice choose_amplitude(std::int16_t& selection) {
-    const int title_bottom = lab::draw_setup_title(TITLE);
+    lab::draw_setup_title(TITLE);
     const int chosen =
         lab::choose(AMPLITUDE_MENU_HEADER, AMPLITUDE_ITEMS, selection).value_or(selection);
-    lab::draw_setup_title(TITLE);
+    return {chosen, draw_choice(chosen)};
+}
+
+int draw_choice(int amplitude) {
+    const int title_bottom = lab::draw_setup_title(TITLE);
     std::array<char, 100> text{};
     std::snprintf(text.data(), text.size(), "Амплитуда колебаний # = %4.1f град"_cp.c_str(),
-                  double(AMPLITUDES_DEG[std::size_t(chosen)]));
+                  double(AMPLITUDES_DEG[std::size_t(amplitude)]));
     const int amplitude_bottom =
         lab::draw_info_box(kit::make_row(text.data(), "f"), title_bottom + 10);
     const int mass_bottom = lab::draw_info_box(mass_box(), amplitude_bottom + 20);
-    return {chosen, mass_bottom + 35};
+    return mass_bottom + 35;
 }
 
 std::span<const kit::marked_text> length_refusal(float length) {

@@ -33,7 +33,8 @@ inline constexpr auto HEADER_SPECIALS = "f";
 inline constexpr auto HEADER_MARK = "          маятник   m             L            #"_cp;
 
 inline constexpr auto HARMONIC_NAME = "      гармоническая"_cp;
-inline constexpr kit::marked_text HARMONIC_FORMULA = kit::make_row("s = A#cos(2#t/T)", "*P");
+inline constexpr kit::marked_text HARMONIC_FORMULA =
+    kit::make_row("s = A#cos(2#t/T)", "*P", "s   A         T");
 inline constexpr std::array<const char*, 2> HARMONIC_COEFFICIENTS = {"A=%10.2e", "T=%10.2e"};
 inline constexpr kit::marked_text HARMONIC_SENTENCE =
     kit::make_row("соответствует гармоническим колебаниям"_cp);
@@ -44,7 +45,7 @@ inline constexpr auto G_PROMPT = "Ускорение свободного пад
 
 inline constexpr std::array<kit::marked_text, 3> ENERGY_LEGEND = {
     kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp),
-    kit::make_row("    потенциальная энергия P=mgL(1-cos(s$$/L))"_cp, "ср"_cp),
+    kit::make_row("    потенц. энергия P=mgL(1-cos(s$$/L))"_cp, "ср"_cp),
     kit::make_row("    полная энергия W=P+K"_cp)};
 
 inline constexpr std::array<kit::marked_text, 4> BOTTOM_MENU = {

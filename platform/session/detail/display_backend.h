@@ -12,8 +12,24 @@
 #include <vector>
 
 #include "platform/session/detail/screen_memory.h"
+#include "platform/session/pointer.h"
 
 namespace plat::detail {
+
+// A pointer action travels with the keys, in the same queue, as three words: this marker with the
+// kind in its low byte (no BIOS scan code is 255), then x, then y.
+inline constexpr std::uint16_t pointer_marker = 0xFF00;
+
+inline void append_pointer(std::vector<std::uint16_t>& events, const pointer_action& action) {
+    events.push_back(std::uint16_t(pointer_marker | std::uint16_t(action.kind)));
+    events.push_back(std::uint16_t(action.x));
+    events.push_back(std::uint16_t(action.y));
+}
+
+// The words of the event that begins with `first`.
+inline std::size_t event_words(std::uint16_t first) {
+    return (first & 0xFF00) == pointer_marker ? 3 : 1;
+}
 
 class display_backend {
   public:
@@ -24,8 +40,8 @@ class display_backend {
     // or resized window.
     virtual void show(const page_pixels& page) = 0;
     // Takes the window's waiting events: the keys pressed, as BIOS key words (scan code high,
-    // code page 866 character low), are appended to `keys`; the result is true when the user
-    // asked to close the window. Never waits.
+    // code page 866 character low), and the pointer's presses (append_pointer) are appended to
+    // `keys`; the result is true when the user asked to close the window. Never waits.
     virtual bool take_events(std::vector<std::uint16_t>& keys) = 0;
     // Sleeps until the window has an event waiting, one of `also` is ready (its revents are set)
     // or the monotonic clock reaches `deadline_ns`, whichever comes first; returns at once when an
@@ -33,6 +49,8 @@ class display_backend {
     // a video driver whose events cannot be watched for, after a frame's time.
     virtual void wait(std::span<pollfd> also, std::int64_t deadline_ns) = 0;
     virtual void set_title(std::string_view title) = 0;
+    // The pointer shows as a hand over these areas of the page, as an arrow elsewhere.
+    virtual void set_hand_areas(std::span<const pointer_area>) {}
     // Plays the bell's tone unless one is still playing; false when it plays nothing (no window,
     // no audio device, or a tone playing).
     virtual bool ring_bell() = 0;

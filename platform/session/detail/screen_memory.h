@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "platform/raster/screen.h"
+#include "platform/session/pointer.h"
 
 namespace plat::detail {
 
 inline constexpr std::uint32_t key_queue_size = 64;
+inline constexpr std::uint32_t max_hand_areas = 48;
 
 // One page's pixels, row by row.
 using page_pixels = std::uint8_t[screen_height][screen_width];
@@ -65,6 +67,11 @@ struct screen_memory {
     // The session's time in milliseconds when a program was started or ended (the hand-over).
     std::int64_t session_ms;
     char title[192]; // the window's title (UTF-8), NUL-terminated
+    // Where the pointer shows as a hand, as the drawing program's pointer scope has them; bumped
+    // generation on every change, so the presenter passes them on to the window once.
+    std::uint32_t hand_generation;
+    std::uint32_t hand_count;
+    pointer_area hand_areas[max_hand_areas];
     recording_state recording;
 };
 

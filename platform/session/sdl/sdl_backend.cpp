@@ -4,99 +4,80 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/raster/cp866.h"
+#include "platform/session/bios_keys.h"
 #include "platform/session/detail/display_backend.h"
 #include "platform/session/detail/display_connection.h"
 #include "platform/session/detail/monotonic_time.h"
 #include "platform/session/detail/sharp_scaler.h"
-#include "platform/session/key_codes.h"
 #include "platform/session/sdl/bell_tone.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The scan code the PC keyboard BIOS reports for a key (0 for keys it does not know).
-std::uint8_t bios_scan(SDL_Scancode key) {
-    static const std::array<std::uint8_t, SDL_NUM_SCANCODES> table = [] {
-        std::array<std::uint8_t, SDL_NUM_SCANCODES> t{};
-        const char* letters = "abcdefghijklmnopqrstuvwxyz";
-        const std::uint8_t letter_scans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-        for (int i = 0; letters[i]; ++i)
-            t[SDL_SCANCODE_A + i] = letter_scans[i];
-        for (int i = 0; i < 9; ++i)
-            t[SDL_SCANCODE_1 + i] = std::uint8_t(2 + i);
-        t[SDL_SCANCODE_0] = 11;
-        t[SDL_SCANCODE_MINUS] = 12;
-        t[SDL_SCANCODE_EQUALS] = 13;
-        t[SDL_SCANCODE_BACKSPACE] = keys::backspace;
-        t[SDL_SCANCODE_TAB] = keys::tab;
-        t[SDL_SCANCODE_LEFTBRACKET] = 26;
-        t[SDL_SCANCODE_RIGHTBRACKET] = 27;
-        t[SDL_SCANCODE_RETURN] = keys::enter;
-        t[SDL_SCANCODE_KP_ENTER] = keys::enter;
-        t[SDL_SCANCODE_SEMICOLON] = 39;
-        t[SDL_SCANCODE_APOSTROPHE] = 40;
-        t[SDL_SCANCODE_GRAVE] = 41;
-        t[SDL_SCANCODE_BACKSLASH] = 43;
-        t[SDL_SCANCODE_COMMA] = 51;
-        t[SDL_SCANCODE_PERIOD] = 52;
-        t[SDL_SCANCODE_SLASH] = 53;
-        t[SDL_SCANCODE_KP_DIVIDE] = 53;
-        t[SDL_SCANCODE_KP_MULTIPLY] = 55;
-        t[SDL_SCANCODE_SPACE] = keys::space;
-        t[SDL_SCANCODE_ESCAPE] = keys::esc;
-        for (int i = 0; i < 10; ++i)
-            t[SDL_SCANCODE_F1 + i] = std::uint8_t(keys::f1 + i);
-        t[SDL_SCANCODE_F11] = keys::f11;
-        t[SDL_SCANCODE_F12] = keys::f12;
-        t[SDL_SCANCODE_HOME] = t[SDL_SCANCODE_KP_7] = keys::home;
-        t[SDL_SCANCODE_UP] = t[SDL_SCANCODE_KP_8] = keys::up;
-        t[SDL_SCANCODE_PAGEUP] = t[SDL_SCANCODE_KP_9] = keys::page_up;
-        t[SDL_SCANCODE_KP_MINUS] = keys::keypad_minus;
-        t[SDL_SCANCODE_LEFT] = t[SDL_SCANCODE_KP_4] = keys::left;
-        t[SDL_SCANCODE_KP_5] = keys::keypad_5;
-        t[SDL_SCANCODE_RIGHT] = t[SDL_SCANCODE_KP_6] = keys::right;
-        t[SDL_SCANCODE_KP_PLUS] = keys::keypad_plus;
-        t[SDL_SCANCODE_END] = t[SDL_SCANCODE_KP_1] = keys::end;
-        t[SDL_SCANCODE_DOWN] = t[SDL_SCANCODE_KP_2] = keys::down;
-        t[SDL_SCANCODE_PAGEDOWN] = t[SDL_SCANCODE_KP_3] = keys::page_down;
-        t[SDL_SCANCODE_INSERT] = t[SDL_SCANCODE_KP_0] = keys::insert;
-        t[SDL_SCANCODE_DELETE] = t[SDL_SCANCODE_KP_PERIOD] = keys::del;
+// The name of a key as the browsers name it (see bios_keys.h); empty for keys the BIOS lacks.
+std::string_view host_key_name(SDL_Scancode key) {
+    static const std::array<std::string_view, SDL_NUM_SCANCODES> table = [] {
+        std::array<std::string_view, SDL_NUM_SCANCODES> t{};
+        static constexpr std::array<std::string_view, 26> letters{
+            "KeyA", "KeyB", "KeyC", "KeyD", "KeyE", "KeyF", "KeyG", "KeyH", "KeyI",
+            "KeyJ", "KeyK", "KeyL", "KeyM", "KeyN", "KeyO", "KeyP", "KeyQ", "KeyR",
+            "KeyS", "KeyT", "KeyU", "KeyV", "KeyW", "KeyX", "KeyY", "KeyZ"};
+        static constexpr std::array<std::string_view, 10> digits{
+            "Digit1", "Digit2", "Digit3", "Digit4", "Digit5",
+            "Digit6", "Digit7", "Digit8", "Digit9", "Digit0"};
+        static constexpr std::array<std::string_view, 12> functions{
+            "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+        // SDL numbers the keypad's digits from 1, as it does the main row's.
+        static constexpr std::array<std::string_view, 11> keypad{
+            "Numpad1", "Numpad2", "Numpad3", "Numpad4", "Numpad5",      "Numpad6",
+            "Numpad7", "Numpad8", "Numpad9", "Numpad0", "NumpadDecimal"};
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            t[SDL_SCANCODE_A + i] = letters[i];
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            t[SDL_SCANCODE_1 + i] = digits[i];
+        for (std::size_t i = 0; i < functions.size(); ++i)
+            t[SDL_SCANCODE_F1 + i] = functions[i];
+        for (std::size_t i = 0; i < keypad.size(); ++i)
+            t[SDL_SCANCODE_KP_1 + i] = keypad[i];
+        t[SDL_SCANCODE_MINUS] = "Minus";
+        t[SDL_SCANCODE_EQUALS] = "Equal";
+        t[SDL_SCANCODE_BACKSPACE] = "Backspace";
+        t[SDL_SCANCODE_TAB] = "Tab";
+        t[SDL_SCANCODE_LEFTBRACKET] = "BracketLeft";
+        t[SDL_SCANCODE_RIGHTBRACKET] = "BracketRight";
+        t[SDL_SCANCODE_RETURN] = "Enter";
+        t[SDL_SCANCODE_KP_ENTER] = "NumpadEnter";
+        t[SDL_SCANCODE_SEMICOLON] = "Semicolon";
+        t[SDL_SCANCODE_APOSTROPHE] = "Quote";
+        t[SDL_SCANCODE_GRAVE] = "Backquote";
+        t[SDL_SCANCODE_BACKSLASH] = "Backslash";
+        t[SDL_SCANCODE_COMMA] = "Comma";
+        t[SDL_SCANCODE_PERIOD] = "Period";
+        t[SDL_SCANCODE_SLASH] = "Slash";
+        t[SDL_SCANCODE_KP_DIVIDE] = "NumpadDivide";
+        t[SDL_SCANCODE_KP_MULTIPLY] = "NumpadMultiply";
+        t[SDL_SCANCODE_KP_MINUS] = "NumpadSubtract";
+        t[SDL_SCANCODE_KP_PLUS] = "NumpadAdd";
+        t[SDL_SCANCODE_SPACE] = "Space";
+        t[SDL_SCANCODE_ESCAPE] = "Escape";
+        t[SDL_SCANCODE_HOME] = "Home";
+        t[SDL_SCANCODE_UP] = "ArrowUp";
+        t[SDL_SCANCODE_PAGEUP] = "PageUp";
+        t[SDL_SCANCODE_LEFT] = "ArrowLeft";
+        t[SDL_SCANCODE_RIGHT] = "ArrowRight";
+        t[SDL_SCANCODE_END] = "End";
+        t[SDL_SCANCODE_DOWN] = "ArrowDown";
+        t[SDL_SCANCODE_PAGEDOWN] = "PageDown";
+        t[SDL_SCANCODE_INSERT] = "Insert";
+        t[SDL_SCANCODE_DELETE] = "Delete";
         return t;
     }();
-    return key >= 0 && key < SDL_NUM_SCANCODES ? table[key] : 0;
-}
-
-// The character of a key that brings no text event (0 for most of them); -1 for a key whose
-// character comes in the text event that follows.
-int character_without_text(SDL_Scancode key, Uint16 modifiers) {
-    switch (key) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-        return keys::enter_character;
-    case SDL_SCANCODE_ESCAPE:
-        return keys::esc_character;
-    case SDL_SCANCODE_BACKSPACE:
-        return keys::backspace_character;
-    case SDL_SCANCODE_TAB:
-        return keys::tab_character;
-    default:
-        break;
-    }
-    bool keypad_digit =
-        key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_PERIOD && key != SDL_SCANCODE_KP_5;
-    if (keypad_digit) return (modifiers & KMOD_NUM) ? -1 : 0;
-    bool navigation = (key >= SDL_SCANCODE_F1 && key <= SDL_SCANCODE_F12) ||
-                      (key >= SDL_SCANCODE_INSERT && key <= SDL_SCANCODE_UP);
-    return navigation ? 0 : -1;
-}
-
-std::uint16_t key_word(std::uint8_t scan, std::uint8_t character) {
-    return static_cast<std::uint16_t>(scan << 8 | character);
+    return key >= 0 && key < SDL_NUM_SCANCODES ? table[key] : std::string_view{};
 }
 
 // Events in SDL's queue, leaving out the marker SDL keeps at the end of a polling round.
@@ -199,6 +180,7 @@ class sdl_backend final : public display_backend {
 
     ~sdl_backend() override {
         bell_.close();
+        if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -258,7 +240,25 @@ class sdl_backend final : public display_backend {
                 break;
             case SDL_MOUSEMOTION:
                 SDL_ShowCursor(SDL_ENABLE);
+                point_at(event.motion.x, event.motion.y);
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    press(pointer_kind::press, event.button.x, event.button.y, keys);
+                else if (event.button.button == SDL_BUTTON_RIGHT)
+                    press(pointer_kind::right_press, event.button.x, event.button.y, keys);
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                int turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                           : event.wheel.y;
+                for (; turn > 0; --turn)
+                    press(pointer_kind::wheel_up, x, y, keys);
+                for (; turn < 0; ++turn)
+                    press(pointer_kind::wheel_down, x, y, keys);
+                break;
+            }
             default:
                 break;
             }
@@ -319,7 +319,49 @@ class sdl_backend final : public display_backend {
         return true;
     }
 
+    void set_hand_areas(std::span<const pointer_area> areas) override {
+        hand_areas_.assign(areas.begin(), areas.end());
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        point_at(x, y);
+    }
+
   private:
+    // The page pixel under a point of the window; nothing off the picture.
+    std::optional<std::pair<int, int>> page_point(int x, int y) const {
+        int window_width = 0, window_height = 0;
+        SDL_GetWindowSize(window_, &window_width, &window_height);
+        int width = window_width, height = window_height;
+        if (accelerated_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+        if (window_width <= 0 || window_height <= 0 || box_.width <= 0 || box_.height <= 0)
+            return std::nullopt;
+        const long out_x = long(x) * width / window_width - box_.x;
+        const long out_y = long(y) * height / window_height - box_.y;
+        if (out_x < 0 || out_y < 0 || out_x >= box_.width || out_y >= box_.height)
+            return std::nullopt;
+        return std::pair{int(out_x * screen_width / box_.width),
+                         int(out_y * screen_height / box_.height)};
+    }
+
+    void press(pointer_kind kind, int x, int y, std::vector<std::uint16_t>& keys) {
+        if (auto at = page_point(x, y)) append_pointer(keys, {kind, at->first, at->second});
+    }
+
+    // A hand over what can be clicked, the arrow elsewhere.
+    void point_at(int x, int y) {
+        auto at = page_point(x, y);
+        bool hand =
+            at && std::any_of(hand_areas_.begin(), hand_areas_.end(), [&](const pointer_area& a) {
+                return a.contains(at->first, at->second);
+            });
+        if (hand == hand_shown_) return;
+        if (!hand_cursor_) hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        SDL_Cursor* cursor = hand ? hand_cursor_ : SDL_GetDefaultCursor();
+        if (!cursor) return;
+        SDL_SetCursor(cursor);
+        hand_shown_ = hand;
+    }
+
     // Fits the picture to the window's present size; the next frame is drawn whole.
     bool lay_out() {
         int width = 0, height = 0;
@@ -438,24 +480,16 @@ class sdl_backend final : public display_backend {
     void key_down(const SDL_Keysym& key, std::vector<std::uint16_t>& keys) {
         pending_scan_ = 0;
         drop_text_ = false;
-        std::uint8_t scan = bios_scan(key.scancode);
-        if (scan == 0) return;
-        int character = character_without_text(key.scancode, key.mod);
-        if (key.mod & KMOD_ALT) {
-            // Alt+key has no character for the BIOS, though it also brings text.
-            keys.push_back(key_word(scan, 0));
-            drop_text_ = character < 0;
+        auto bios = bios_key_of({host_key_name(key.scancode), (key.mod & KMOD_CTRL) != 0,
+                                 (key.mod & KMOD_ALT) != 0, (key.mod & KMOD_NUM) != 0});
+        if (!bios) return;
+        if (bios->character) {
+            keys.push_back(bios_key_word(bios->scan, *bios->character));
+            // Alt+key and Ctrl+letter may bring text, which is not what the BIOS gives.
+            drop_text_ = (key.mod & (KMOD_ALT | KMOD_CTRL)) != 0;
             return;
         }
-        if (character < 0 && (key.mod & KMOD_CTRL) && key.sym >= 'a' && key.sym <= 'z') {
-            keys.push_back(key_word(scan, std::uint8_t(key.sym & 0x1F)));
-            return;
-        }
-        if (character >= 0) {
-            keys.push_back(key_word(scan, std::uint8_t(character)));
-            return;
-        }
-        pending_scan_ = scan;
+        pending_scan_ = bios->scan;
     }
 
     void text(const char* utf8, std::vector<std::uint16_t>& keys) {
@@ -467,9 +501,9 @@ class sdl_backend final : public display_backend {
         for (std::size_t pos = 0; pos < rest.size();) {
             auto code = decode_utf8(rest, pos);
             if (!code) break;
-            auto byte = unicode_to_cp866(*code);
-            if (!byte || *byte < 32) continue;
-            keys.push_back(key_word(pending_scan_, *byte));
+            auto byte = bios_character(*code);
+            if (!byte) continue;
+            keys.push_back(bios_key_word(pending_scan_, *byte));
             pending_scan_ = 0;
         }
     }
@@ -493,6 +527,9 @@ class sdl_backend final : public display_backend {
     SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480};
     std::uint8_t pending_scan_ = 0;
     bool drop_text_ = false;
+    std::vector<pointer_area> hand_areas_;
+    bool hand_shown_ = false;
+    SDL_Cursor* hand_cursor_ = nullptr;
     bell_tone bell_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/raster/screen.h"
 #include "platform/session/detail/monotonic_time.h"
@@ -21,12 +22,31 @@ EM_JS(void, lab_page_show, (const std::uint8_t* rgba, int top, int bottom), {
     if (Module.labShow) Module.labShow(rgba, top, bottom);
 });
 
-EM_JS(int, lab_page_next_key, (char* code, int code_size, char* key, int key_size), {
+// The next key press, or (in the same order as the keys) a press of the pointer: its kind plus
+// 256, with the page pixel it was on in xy.
+EM_JS(int, lab_page_next_key, (char* code, int code_size, char* key, int key_size, int* xy), {
     var press = Module.labNextKey ? Module.labNextKey() : null;
     if (!press) return -1;
+    if (press.pointer) {
+        HEAP32[xy >> 2] = press.x;
+        HEAP32[(xy >> 2) + 1] = press.y;
+        return 256 + press.pointer;
+    }
     stringToUTF8(press.code, code, code_size);
     stringToUTF8(press.key, key, key_size);
     return (press.ctrl ? 1 : 0) | (press.alt ? 2 : 0) | (press.numLock ? 4 : 0);
+});
+
+// Where the pointer shows as a hand: count areas of four 16-bit corners.
+EM_JS(void, lab_page_hand_areas, (const std::int16_t* corners, int count), {
+    if (!Module.labHandAreas) return;
+    var areas = [];
+    for (var i = 0; i < count; ++i) {
+        var at = (corners >> 1) + 4 * i;
+        areas.push(
+            {x1 : HEAP16[at], y1 : HEAP16[at + 1], x2 : HEAP16[at + 2], y2 : HEAP16[at + 3]});
+    }
+    Module.labHandAreas(areas);
 });
 
 EM_JS(int, lab_page_stop_asked, (),
@@ -90,10 +110,18 @@ class canvas_backend final : public display_backend {
     bool take_events(std::vector<std::uint16_t>& keys) override {
         std::array<char, 64> code{};
         std::array<char, 64> key{};
+        std::array<int, 2> xy{};
         for (;;) {
-            int modifiers =
-                lab_page_next_key(code.data(), int(code.size()), key.data(), int(key.size()));
+            int modifiers = lab_page_next_key(code.data(), int(code.size()), key.data(),
+                                              int(key.size()), xy.data());
             if (modifiers < 0) break;
+            if (modifiers >= 256) {
+                const int kind = modifiers - 256;
+                if (kind >= int(pointer_kind::press) && kind <= int(pointer_kind::wheel_down) &&
+                    xy[0] >= 0 && xy[0] < screen_width && xy[1] >= 0 && xy[1] < screen_height)
+                    append_pointer(keys, {pointer_kind(kind), xy[0], xy[1]});
+                continue;
+            }
             page_key_press press{code.data(), key.data(), (modifiers & 1) != 0,
                                  (modifiers & 2) != 0, (modifiers & 4) != 0};
             if (auto word = page_key_word(press)) keys.push_back(*word);
@@ -118,6 +146,13 @@ class canvas_backend final : public display_backend {
     }
 
     bool ring_bell() override { return lab_page_bell() != 0; }
+
+    void set_hand_areas(std::span<const pointer_area> areas) override {
+        std::vector<std::int16_t> corners;
+        for (const pointer_area& a : areas)
+            corners.insert(corners.end(), {a.x1, a.y1, a.x2, a.y2});
+        lab_page_hand_areas(corners.data(), int(areas.size()));
+    }
 
     bool read_back(std::vector<std::uint32_t>&, int&, int&) override { return false; }
 

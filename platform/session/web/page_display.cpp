@@ -29,6 +29,7 @@ struct page_link {
     screen_memory block{};
     std::unique_ptr<display_backend> backend;
     std::uint32_t presented_generation = 0;
+    std::uint32_t hand_generation = 0; // the hand areas last passed to the canvas
     std::string shown_title;
     std::vector<std::uint16_t> new_keys;
     std::uint32_t answered_bells = 0;
@@ -61,17 +62,21 @@ void open_backend(page_link& l) {
     l.answered_bells = l.block.bells_rung;
     l.shown_title.clear();
     l.presented_generation = l.block.generation - 1;
+    l.hand_generation = l.block.hand_generation - 1;
 }
 
 void take_page_events(page_link& l) {
     screen_memory& b = l.block;
     l.new_keys.clear();
     bool stop = l.backend->take_events(l.new_keys);
-    for (std::uint16_t key : l.new_keys) {
+    for (std::size_t i = 0; i < l.new_keys.size();) {
+        const std::size_t words = std::min(event_words(l.new_keys[i]), l.new_keys.size() - i);
         // A full queue drops the key, as the BIOS buffer did.
-        if (b.keys_written - b.keys_read >= key_queue_size) break;
-        b.keys[b.keys_written % key_queue_size] = key;
-        ++b.keys_written;
+        if (b.keys_written - b.keys_read + words > key_queue_size) break;
+        for (std::size_t k = 0; k < words; ++k)
+            b.keys[(b.keys_written + k) % key_queue_size] = l.new_keys[i + k];
+        b.keys_written += std::uint32_t(words);
+        i += words;
     }
     if (stop) b.session_closing = 1;
 }
@@ -83,6 +88,10 @@ void present(page_link& l) {
     if (l.shown_title != b.title) {
         l.shown_title = b.title;
         l.backend->set_title(l.shown_title);
+    }
+    if (b.hand_generation != l.hand_generation) {
+        l.hand_generation = b.hand_generation;
+        l.backend->set_hand_areas(std::span(b.hand_areas, std::min(b.hand_count, max_hand_areas)));
     }
     if (b.generation == l.presented_generation) return;
     l.presented_generation = b.generation;

@@ -108,6 +108,14 @@ void x_input::move_mouse(int x, int y) {
     XFlush(d);
 }
 
+void x_input::click(int x, int y, int button) {
+    Display* d = as_display(display_);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XTestFakeButtonEvent(d, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(d, unsigned(button), False, CurrentTime);
+    XSync(d, False);
+}
+
 void x_input::focus(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -116,6 +124,31 @@ void x_input::focus(SDL_Window* window) {
     XRaiseWindow(d, info.info.x11.window);
     XSetInputFocus(d, info.info.x11.window, RevertToParent, CurrentTime);
     XSync(d, False);
+}
+
+bool x_input::find_window(std::string_view class_name, int& x, int& y, int& width, int& height) {
+    Display* d = as_display(display_);
+    Window root = DefaultRootWindow(d), parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XClassHint hint{};
+        if (!XGetClassHint(d, children[i], &hint)) continue;
+        found = hint.res_class && class_name == hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        XWindowAttributes a{};
+        if (found && (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable))
+            found = false;
+        Window child = 0;
+        if (found) XTranslateCoordinates(d, children[i], root, 0, 0, &x, &y, &child);
+        width = a.width;
+        height = a.height;
+    }
+    if (children) XFree(children);
+    return found;
 }
 
 window_identity x_input::identity(SDL_Window* window) {

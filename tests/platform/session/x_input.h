@@ -47,10 +47,16 @@ class x_input {
     // go in the reverse order.
     void press(std::initializer_list<std::string_view> chord);
     void move_mouse(int x, int y);
+    // Moves the mouse to (x, y) and presses and lets go its button (1 left, 3 right, 4 and 5 the
+    // wheel up and down).
+    void click(int x, int y, int button = 1);
     // Raises the window and gives it the keyboard, so that windows of other tests on the same
     // display do not take the keys.
     void focus(SDL_Window* window);
     window_identity identity(SDL_Window* window);
+    // Where a top-level window of the class `class_name` is on the screen, of any program; false
+    // while there is none.
+    bool find_window(std::string_view class_name, int& x, int& y, int& width, int& height);
 
   private:
     void* display_;

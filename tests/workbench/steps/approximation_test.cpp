@@ -325,7 +325,8 @@ TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
     const processing::law_legend& legend = bench.processing.legend;
     EXPECT_EQ(legend.law_legend_last, 1);
-    EXPECT_EQ(legend.law_in_legend, (std::array<std::int16_t, 4>{-1, 0, 0, -1}));
+    EXPECT_EQ(legend.law_in_legend,
+              (std::array<std::int16_t, processing::MAX_LAWS>{-1, 0, 0, -1, -1}));
     const picture after_again = live_page(0);
     EXPECT_TRUE(same_area(after_again, after_linear, SLOT_X1, SLOT_TOP, SLOT_X2 + 20,
                           SLOT_TOP + 4 * SLOT_HEIGHT));
@@ -339,7 +340,8 @@ TEST_F(Approximation, ClearingTheLegend) {
     processing::clear_law_legend(bench);
     const processing::law_legend& legend = bench.processing.legend;
     EXPECT_EQ(legend.law_legend_last, -1);
-    EXPECT_EQ(legend.law_in_legend, (std::array<std::int16_t, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ(legend.law_in_legend,
+              (std::array<std::int16_t, processing::MAX_LAWS>{-1, -1, -1, -1, -1}));
     EXPECT_TRUE(
         area_is(live_page(0), SLOT_X1, SLOT_TOP, SLOT_X2 + 20, SLOT_TOP + 4 * SLOT_HEIGHT, 7));
     ASSERT_EQ(fit(fit_kind::displacement, "Down Enter"), 2);
@@ -546,3 +548,63 @@ TEST_F(Approximation, DisplacementCurveKeepsTheTimeRange) {
 }
 
 } // namespace
+
+// A law of a work's own: a line through the first point with the slope as a second coefficient.
+processing::law_fit own_fit(std::span<const float> y, std::span<const float> x) {
+    processing::law_fit fit;
+    fit.outcome = processing::fit_outcome::fitted;
+    fit.c[0] = y[0];
+    fit.c[1] = (y[y.size() - 1] - y[0]) / (x[x.size() - 1] - x[0]);
+    return fit;
+}
+
+float own_value(std::span<const float> c, float x) {
+    return c[0] + c[1] * x;
+}
+
+// A description that gives the displacement a table of laws of its own: the menu offers its rows,
+// the fit is its own with its coefficient lines, its name and colour in the legend and its curve;
+// a law asks its own least number of points. The velocity keeps the polynomial laws. Without
+// subscripts the formula window is 54 px high, and so is the coefficient window of two values.
+TEST_F(Approximation, ADescriptionsOwnLaws) {
+    const std::array<processing::law_record, 2> laws = {
+        processing::polynomial_law(fit_kind::displacement, processing::law_family::displacement, 0),
+        processing::law_record{.formula = kit::make_row("s = A + B#t", "*", "s   A   B"),
+                               .sentence = kit::make_row("соответствует закону работы"_cp),
+                               .name = "      своя"_cp,
+                               .colour = 11,
+                               .min_points = 3,
+                               .coefficient_count = 2,
+                               .coefficients = {{{"A=%10.2e", "", "A"}, {"B=%10.2e", "", "B"}}},
+                               .fit = own_fit,
+                               .value = own_value}};
+    processing::work_description own = described_work(0);
+    own.displacement_laws = laws;
+    bench.describe(own);
+
+    EXPECT_EQ(fit(fit_kind::displacement, "Down Enter Enter Esc", 2), 7) << "too few points";
+    ASSERT_EQ(fit(fit_kind::displacement, "Down Enter"), 2);
+    const lab::experiment& e = bench.experiment;
+    const processing::law_fit expected = own_fit(e.measured_position, e.measured_time);
+    EXPECT_EQ(coefficients, expected.c);
+    const auto row = [&](const char* format, float value, const char* mark) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, double(value));
+        return kit::make_row(text, "", mark);
+    };
+    expect_windows({kit::make_row("Выбранная зависимость"_cp), laws[1].formula, laws[1].sentence},
+                   MARGIN_LEFT, 119,
+                   {kit::make_row("Значения коэффициентов"_cp), row("A=%10.2e", expected.c[0], "A"),
+                    row("B=%10.2e", expected.c[1], "B")},
+                   178);
+    expect_slot(0, laws[1].name, 11);
+    EXPECT_EQ(bench.processing.legend.law_in_legend[1], 0);
+    const picture screen = live_page(0);
+    const auto segments =
+        processing::law_curve(own_value, std::span(expected.c).first(2), bench.graph.measured_plot);
+    ASSERT_GT(segments.size(), 20u);
+    for (const auto& s : segments)
+        EXPECT_EQ(screen.at(s.from.x, s.from.y), 11) << "at " << s.from.x << ", " << s.from.y;
+
+    EXPECT_EQ(fit(fit_kind::velocity, "Down Down Down Esc"), 7) << "four polynomial rows";
+}
