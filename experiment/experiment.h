@@ -1,6 +1,7 @@
 #pragma once
 // One experiment: the points measured by the last run.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "kit/point_marks.h"
@@ -23,6 +24,19 @@ struct experiment {
     // Where each point is marked in the measured graph.
     std::array<std::int16_t, POINT_CAPACITY> point_screen_x{};
     std::array<std::int16_t, POINT_CAPACITY> point_screen_y{};
+    // A work with two bodies measures the second at the same instants (the collision's ball 2):
+    // its coordinates and where they are marked, in the same column as the first body's.
+    std::int16_t body_count = 1;
+    std::array<float, POINT_CAPACITY> second_position{};
+    std::array<std::int16_t, POINT_CAPACITY> second_screen_y{};
+
+    // Body 0 is the first body, 1 the second.
+    float position(int body, int i) const {
+        return (body == 0 ? measured_position : second_position)[static_cast<std::size_t>(i)];
+    }
+    std::int16_t screen_y(int body, int i) const {
+        return (body == 0 ? point_screen_y : second_screen_y)[static_cast<std::size_t>(i)];
+    }
 };
 
 } // namespace lab

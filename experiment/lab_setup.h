@@ -38,6 +38,9 @@ struct lab_setup {
     std::int16_t spring_index = 0;
     std::int16_t arrangement_index = 0;
     float stiffness = 0; // N/m
+    // The collision's: the mass of the ball at rest and the balls' coefficient of restitution.
+    float second_mass = 0; // kg
+    float restitution = 0;
     // The horizontal plane's: the block's speed as it leaves the launcher, and the kinetic
     // friction coefficient of the surfaces chosen.
     float start_speed = 0; // m/s

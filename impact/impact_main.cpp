@@ -1,15 +1,5 @@
-#include <span>
-
-#include "lab_program/lab_program.h"
-
-namespace {
-
-// impact's works by the code the launcher hands off: a new work is one line here, in a
-// std::array of lab::registered_work as ramp's.
-constexpr std::span<const lab::registered_work> works;
-
-} // namespace
+#include "impact/impact_run.h"
 
 int main(int argc, char** argv) {
-    return lab_program::run({"impact", works}, argc, argv);
+    return impact::run(argc, argv);
 }

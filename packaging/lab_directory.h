@@ -8,7 +8,7 @@ namespace mechlab {
 
 // Where an installed lab keeps what a lab directory needs.
 struct installation {
-    std::filesystem::path programs; // launcher, ramp and the window module
+    std::filesystem::path programs; // the launcher, the lab programs and the window module
     std::filesystem::path data;     // the font and the compiled lesson scripts
 };
 

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
+#include "platform/raster/screen.h"
 #include "workbench/menu_start.h"
 #include "workbench/processing_menus.h"
 #include "workbench/steps/approximation.h"
@@ -24,6 +28,46 @@ constexpr auto fit_hint = "Выбрать тип аппроксимации эк
 // The Latin c in "cтроку" is this menu's own spelling, kept.
 constexpr auto back_hint = "Переход в верхнюю управляющую cтроку"_cp;
 
+// The body and phase to fit, from the work's menu in the margin right of the graphs; null when
+// the student leaves it.
+const fit_choice* choose_fit(const workbench& bench, const fit_choice_menu& menu) {
+    std::array<kit::marked_text, 8> rows{};
+    const std::size_t n = std::min(menu.choices.size(), rows.size());
+    for (std::size_t i = 0; i < n; ++i)
+        rows[i] = kit::make_row(menu.choices[i].row);
+    const plotter::graph_state& g = bench.graph;
+    kit::window_record w =
+        kit::window_record::centred(g.experiment_panel.true_right(), kit::screen_max_x,
+                                    g.experiment_panel.top, g.second_panel.bottom, 6, 4);
+    std::int16_t selection = 0;
+    kit::list_menu(static_cast<std::int16_t>(n), {&menu.title, 1}, 1, rows, w,
+                   kit::palette::list_menu, selection, kit::list_style::plain_saved);
+    return selection >= 0 && std::size_t(selection) < n ? &menu.choices[std::size_t(selection)]
+                                                        : nullptr;
+}
+
+// The cross image is 12 x 12 with its middle 5 px in from its top-left corner.
+constexpr int CROSS_OFFSET = 5;
+
+// The chosen body's points outside its phase carry the rejected points' cross.
+void mark_other_phase(const workbench& bench, const fit_choice& c) {
+    const lab::experiment& e = bench.experiment;
+    if (bench.screen.cursor_image.empty()) return;
+    for (int i = 0; i < e.point_count; ++i) {
+        if (i >= c.first_point && i < c.first_point + c.point_count) continue;
+        plat::put_image(e.point_screen_x[std::size_t(i)] - CROSS_OFFSET,
+                        e.screen_y(c.body, i) - CROSS_OFFSET, bench.screen.cursor_image,
+                        plat::put_op::exclusive_or);
+    }
+}
+
+void show_no_entry(std::string_view text) {
+    const std::array<kit::marked_text, 3> rows = {kit::make_row(text), kit::make_row(""),
+                                                  kit::make_row("Нажмите любую клавишу..."_cp)};
+    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
+    kit::message_box(rows, 3, kit::box_mode::wait, kit::palette::message, w);
+}
+
 } // namespace
 
 void approximation_menu(workbench& bench) {
@@ -35,20 +79,40 @@ void approximation_menu(workbench& bench) {
     law_coefficients coefficients{};
     std::int16_t coefficient_count = 0;
     bool fit_made = false;
+    const fit_choice_menu* choices = bench.description().fit_choices;
+    const fit_choice* fitted = nullptr; // the choice of the fit shown
+    bench.processing.chosen_fit = nullptr;
     for (std::int16_t choice = menu.choose(); choice != EXIT_ITEM; choice = menu.choose()) {
-        if (choice == FIT_ITEM) {
+        if (choice == FIT_ITEM && choices) {
+            const fit_choice* c = choose_fit(bench, *choices);
+            if (!c) continue;
+            // A new phase: the curves, crosses and laws of the last one go.
+            menu.restore_data_area();
+            if (fit_made) clear_law_legend(bench);
+            bench.processing.chosen_fit = c;
+            mark_other_phase(bench, *c);
+            coefficient_count = 0;
+            approximate_graph(bench, c->point_count, coefficients, coefficient_count,
+                              fit_kind::displacement);
+            fit_made = fit_made || coefficient_count != 0;
+            fitted = coefficient_count != 0 ? c : nullptr;
+        } else if (choice == FIT_ITEM) {
             approximate_graph(bench, bench.experiment.point_count, coefficients, coefficient_count,
                               fit_kind::displacement);
             if (coefficient_count != 0) fit_made = true;
-        } else if (choice == ENTRY_ITEM && fit_made) {
+        } else if (choice == ENTRY_ITEM && fit_made && choices && fitted && !fitted->entry) {
+            show_no_entry(fitted->no_entry);
+        } else if (choice == ENTRY_ITEM && fit_made && (!choices || fitted)) {
+            const value_entry_item& e = choices ? *fitted->entry : entry;
             const auto left =
-                static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() - entry.offset);
+                static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() - e.offset);
             enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
-                        results_table::displacement, entry.kind);
+                        choices ? e.table : results_table::displacement, e.kind);
         } else if (choice == ENTRY_ITEM) {
             show_no_fit_message();
         }
     }
+    bench.processing.chosen_fit = nullptr;
     menu.leave(fit_made);
 }
 

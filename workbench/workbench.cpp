@@ -1,5 +1,6 @@
 #include "workbench/workbench.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -19,9 +20,6 @@
 namespace processing {
 
 namespace {
-
-constexpr std::int16_t ITEM_COUNT = 4;
-constexpr std::int16_t EXIT_ITEM = 3;
 
 constexpr auto item_experiment = "Эксперимент"_cp;
 constexpr auto item_processing = "Обработка эксперимента"_cp;
@@ -82,8 +80,10 @@ bool confirm_leaving() {
 // The workbench's bars: one at a time, each laid out in the same window through the same state.
 std::int16_t workbench::bar(std::span<const std::string_view> labels, std::int16_t& selection,
                             kit::bar_phase phase) {
-    return kit::menu_bar(screen.bar_state, ITEM_COUNT, labels, no_hints, no_key_letters, EXIT_ITEM,
-                         selection, phase, BAR_COLOURS, screen.workbench_bar);
+    const auto n = static_cast<std::int16_t>(labels.size());
+    return kit::menu_bar(screen.bar_state, n, labels, no_hints, no_key_letters,
+                         static_cast<std::int16_t>(n - 1), selection, phase, BAR_COLOURS,
+                         screen.workbench_bar);
 }
 
 void workbench::draw_results_title() {
@@ -99,9 +99,12 @@ void workbench::draw_results_title() {
 void workbench::run_one_experiment(bool first_run) {
     results.result_recorded = false;
     if (first_run) draw_results_title();
-    const lab::run_result run = lab::run_experiment(
-        *description().apparatus, setup, screen.workbench_bar, screen.results_title,
-        work.prompt_window, graph.frame, lab::POINT_CAPACITY);
+    const work_description& d = description();
+    const lab::run_result run =
+        d.run ? d.run(setup, d.measured_bodies, screen.workbench_bar, screen.results_title,
+                      work.prompt_window, graph.frame)
+              : lab::run_experiment(*d.apparatus, setup, screen.workbench_bar, screen.results_title,
+                                    work.prompt_window, graph.frame, lab::POINT_CAPACITY);
     experiment = run.measured;
     ++work.experiments_run;
     if (work.exporter)
@@ -120,12 +123,17 @@ void workbench::run_one_experiment(bool first_run) {
 void workbench::run_processing_bar() {
     std::int16_t unused = 0;
     bar(main_labels, unused, kit::bar_phase::remove);
-    const auto& labels = description().processing_labels;
+    const auto& all_labels = description().processing_labels;
+    const std::span<const std::string_view> labels =
+        std::span(all_labels)
+            .first(std::clamp<std::size_t>(std::size_t(description().processing_items), 1,
+                                           all_labels.size()));
+    const auto exit_item = static_cast<std::int16_t>(labels.size() - 1);
     std::int16_t choice = 0;
     bar(labels, choice, kit::bar_phase::draw);
     while (true) {
         bar(labels, choice, kit::bar_phase::run);
-        if (choice == EXIT_ITEM) break;
+        if (choice == exit_item) break;
         if (choice == 0) {
             approximation_menu(*this);
         } else if (choice == 1) {
@@ -154,7 +162,7 @@ void workbench::make_cursor_image() {
 void workbench::report_pending_results() {
     if (!report_pending_ || results.result_rows == 0) return;
     report_pending_ = false;
-    write_report(work, results, description());
+    write_report(work, results, description(), &setup);
 }
 
 void workbench::run_workbench() {

@@ -21,8 +21,8 @@ const struct {
     const char* name;
     fs::path directory;
 } programs[] = {
-    {"ramp", lab_dir},  {"level", lab_dir},      {"swing", lab_dir},
-    {"fluid", lab_dir}, {"impact", pending_dir},
+    {"ramp", lab_dir},  {"level", lab_dir},  {"swing", lab_dir},
+    {"fluid", lab_dir}, {"impact", lab_dir},
 };
 
 // Runs the program in root, its C:\, and returns its exit status.

@@ -47,12 +47,12 @@ void write_keys(const fs::path& dir, std::string_view text) {
 // Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots, after the
 // prefix (a command that runs it). A run that outlives two minutes is ended (status 124), so
 // that a hung program cannot hold the test run.
-run_result run_launcher(const fs::path& dir, const std::string& prefix = "") {
+run_result run_launcher(const fs::path& dir, const std::string& prefix = "",
+                        const fs::path& launcher = fs::path(LAB_DIR) / "launcher") {
     fs::path shots = dir / "shots";
     fs::create_directories(shots);
     std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() +
-                          "' timeout -k 5 120 " + prefix + "'" +
-                          (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
+                          "' timeout -k 5 120 " + prefix + "'" + launcher.string() + "' > '" +
                           (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() +
                           "'; echo $? > '" + (dir / "status.txt").string() + "'";
     run_result r;
@@ -216,7 +216,32 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
     EXPECT_TRUE(screen_check::area_is(loading, 0, y2 + 1, 639, 349, 7));
 }
 
-// The collision of balls has no program here: a light red box with white text and border says so with
+// The fifth row, " СТОЛКНОВЕНИЕ ШАРОВ", starts impact from the lab directory with code 4: its
+// introduction under its title box (light red on white, framed light blue, its top on y 30), then
+// its material menu, which its own script leaves; the launcher's menu is back, on the fifth row.
+TEST_F(LauncherProgram, TheFifthRowStartsTheCollision) {
+    put_font(dir);
+    fs::create_symlink(fs::path(LAB_DIR) / "impact", dir / "impact");
+    write_keys(dir, "pause 0 Enter Enter Down Down Down Down Enter Esc");
+    std::string bytes, message;
+    ASSERT_TRUE(plat::compile_key_script("pause 0 Enter Esc", "keys5.dat", bytes, message));
+    std::ofstream(dir / "keys5.dat", std::ios::binary).write(bytes.data(), bytes.size());
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto programs = programs_of(r.screenshots);
+    ASSERT_EQ(programs.size(), 12u);
+    for (std::size_t shot : {7u, 8u, 9u})
+        EXPECT_EQ(programs[shot], "impact") << shot;
+    const auto introduction = screen_check::screenshot(r.screenshots[7].string());
+    EXPECT_TRUE(screen_check::area_is(introduction, 300, 30, 340, 30, 9));
+    EXPECT_TRUE(screen_check::area_is(introduction, 300, 32, 340, 33, 15));
+    const auto menu = screen_check::screenshot(r.screenshots[10].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 4 * row_pitch + 2), 11)
+        << "the menu again, on the collision";
+}
+
+// The law of Hooke has no program here: a light red box with white text and border says so with
 // the command line and waits for a key (the Enter after the choice), then the menu is back on its
 // row. "Программа работы не найдена" (27 characters, 216 pixels) with margins of 6 is 228 wide,
 // centred on 640; 4 rows of 14 with gaps of 4 above, 4 below and 2 between are 70 high, centred
@@ -224,15 +249,20 @@ TEST_F(LauncherProgram, TheLoadingBoxStandsBetweenTheTitleAndTheBottom) {
 TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTestDat) {
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
-    write_keys(dir, "pause 0 Enter Enter Down Down Down Down Enter Enter Esc");
-    auto r = run_launcher(dir);
+    write_keys(dir, "pause 0 Enter Enter Down Enter Enter Esc");
+    // A copy of the launcher with no programs beside it, where the lab directory has them all.
+    const fs::path alone = dir.parent_path() / (dir.filename().string() + ".alone");
+    fs::create_directories(alone);
+    fs::copy_file(fs::path(LAB_DIR) / "launcher", alone / "launcher",
+                  fs::copy_options::overwrite_existing);
+    auto r = run_launcher(dir, "", alone / "launcher");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "launcher: cannot run C:\\impact c:\\ C:\\\n");
+    EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
     EXPECT_EQ(file_text(dir / "ndir"), "x");
     EXPECT_FALSE(fs::exists(dir / "test.dat"));
 
-    ASSERT_EQ(r.screenshots.size(), 10u);
-    const auto box = screen_check::screenshot(r.screenshots[7].string());
+    ASSERT_EQ(r.screenshots.size(), 7u);
+    const auto box = screen_check::screenshot(r.screenshots[4].string());
     constexpr int x1 = 206, y1 = 188, x2 = 434, y2 = 258;
     for (auto side : {screen_check::area_is(box, x1, y1, x2, y1, 15),
                       screen_check::area_is(box, x1, y2, x2, y2, 15),
@@ -248,9 +278,9 @@ TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTes
     EXPECT_TRUE(screen_check::area_is(box, x1 + 1, y1 + 4 + 32, x2 - 1, y1 + 4 + 45, 12));
     EXPECT_TRUE(screen_check::area_is(box, 0, 0, 639, y1 - 1, 7)) << "no loading box";
     EXPECT_TRUE(screen_check::area_is(box, 0, y2 + 1, 639, 349, 7));
-    auto menu = screen_check::screenshot(r.screenshots[8].string());
-    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 4 * row_pitch + 2), 11)
-        << "the menu again, on the collision of balls";
+    auto menu = screen_check::screenshot(r.screenshots[5].string());
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + row_pitch + 2), 11)
+        << "the menu again, on the law of Hooke";
 }
 
 // Where the layout arithmetic puts the three-row error box: "Нет возможности записать файл" (29

@@ -107,6 +107,7 @@ const std::set<std::string> installed_files = {
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
     "libexec/mechlab/level",
+    "libexec/mechlab/impact",
     "libexec/mechlab/fluid",
     "libexec/mechlab/swing",
     "libexec/mechlab/lab_window.so",
@@ -117,6 +118,7 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys2.dat",
     "share/mechlab/keys3.dat",
     "share/mechlab/keys4.dat",
+    "share/mechlab/keys5.dat",
     "share/mechlab/keys6.dat",
     "share/mechlab/keys7.dat",
     "share/mechlab/lesson/keys.txt",
@@ -124,6 +126,7 @@ const std::set<std::string> installed_files = {
     "share/mechlab/lesson/keys2.txt",
     "share/mechlab/lesson/keys3.txt",
     "share/mechlab/lesson/keys4.txt",
+    "share/mechlab/lesson/keys5.txt",
     "share/mechlab/lesson/keys6.txt",
     "share/mechlab/lesson/keys7.txt",
     "share/applications/mechlab.desktop",
@@ -154,8 +157,8 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat",
-                                  "keys3.dat", "keys4.dat", "keys6.dat", "keys7.dat"};
+const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat", "keys3.dat",
+                                  "keys4.dat", "keys5.dat", "keys6.dat", "keys7.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -508,8 +511,8 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
-    for (const char* name :
-         {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat", "keys6.dat", "keys7.dat"})
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat",
+                             "keys5.dat", "keys6.dat", "keys7.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));

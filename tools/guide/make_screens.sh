@@ -57,6 +57,15 @@ pictures=(
   level_energy         horizontal_plane 00115-level
   level_table          horizontal_plane 00366-level
   level_plot           horizontal_plane 00369-level
+  impact_intro         impact     00008-impact
+  impact_material      impact     00009-impact
+  impact_mass          impact     00014-impact
+  impact_measured      impact     00018-impact
+  impact_phase_menu    impact     00022-impact
+  impact_fit_after     impact     00040-impact
+  impact_table         impact     00213-impact
+  impact_plot          impact     00216-impact
+  impact_plasticine_plot impact   00428-impact
   fluid_intro          fluid      00009-fluid
   fluid_liquid_menu    fluid      00010-fluid
   fluid_ball_menu      fluid      00011-fluid

@@ -19,8 +19,15 @@ enum class entry_kind : std::int16_t {
     stiffness = 11,                      // k of a spring, into the row
     period_and_g = 12,                   // T and g, into the row
     total_energy = 13,                   // W, into the row
-    start_speed_and_mu = 14,             // V0 and mu, into the row
-    start_speed = 15, // the block's initial speed before an experiment (series_value)
+    // The collision's: the velocities of ball 1 before and after the impact and of ball 2 after
+    // it, into the row of the entry's table; the mass of ball 2 before an experiment, kg
+    // (angle_entered).
+    ball1_before = 14,
+    ball1_after = 15,
+    ball2_after = 16,
+    ball2_mass = 17,
+    start_speed_and_mu = 18, // V0 and mu, into the row
+    start_speed = 19,        // the block's initial speed before an experiment (series_value)
 };
 
 } // namespace processing

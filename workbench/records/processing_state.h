@@ -8,11 +8,15 @@
 
 namespace processing {
 
+struct fit_choice;
+
 struct processing_state {
     fit_windows fit;
     law_legend legend;
     std::int16_t readout_top = 0;    // top of the interval and point readout boxes
     bool lower_graph_zoomed = false; // while the lower graph shows the zoomed range
+    // The body and phase the measured graph's fits take, in a work that offers the choice.
+    const fit_choice* chosen_fit = nullptr;
 };
 
 } // namespace processing

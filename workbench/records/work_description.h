@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "experiment/apparatus.h"
 #include "experiment/experiment.h"
+#include "experiment/experiment_run.h"
 #include "experiment/lab_setup.h"
+#include "experiment/measured_body.h"
 #include "kit/marked_text.h"
 #include "plotter/graph_captions.h"
 #include "workbench/records/entry_kind.h"
@@ -68,6 +71,43 @@ struct export_parameter {
 // How a work's results are processed: by the conservation of energy, or as the friction work,
 // which finds the friction from the energy lost over the path.
 enum class work_variant : std::int16_t { energy_conservation = 0, friction = 1 };
+
+// A body of a work that measures two (experiment/measured_body.h).
+using lab::measured_body;
+
+// A fit of one body over a run of its points (a phase of its motion): the rest of its points are
+// shown rejected, the other body's stay as they are. What it gives goes into the memory buffer
+// through its entry, or, with none, the student is told why nothing is entered.
+struct fit_choice {
+    std::string_view row; // code page 866, the row of the choice menu
+    std::int16_t body = 0;
+    std::int16_t first_point = 0;
+    std::int16_t point_count = 0;
+    const value_entry_item* entry = nullptr;
+    std::string_view no_entry; // code page 866, shown when entry is null
+};
+
+// The choice of body and phase the approximation asks for before the law.
+struct fit_choice_menu {
+    kit::marked_text title;
+    std::span<const fit_choice> choices;
+};
+
+// The experiment run of a work whose apparatus the body run cannot move (two bodies): the same
+// frame as lab::run_experiment's, the same result; it marks the points of the description's
+// bodies with their markers and names them in the measured graph's legend.
+using own_experiment_run = lab::run_result (*)(const lab::lab_setup& setup,
+                                               std::span<const lab::measured_body> bodies,
+                                               const kit::window_record& workbench_bar,
+                                               const kit::window_record& results_title,
+                                               kit::window_record& prompt_window,
+                                               plotter::graph_frame_state& frame);
+
+// A report block of the work's own, for results derived across the tables: the tables, their
+// rows, the object header's text and whether this is the run's first block of the work.
+using own_report_text = std::string (*)(const_results_view tables, std::int16_t result_rows,
+                                        std::string_view object_header, bool first_block,
+                                        const lab::lab_setup& setup);
 
 struct work_description {
     // The experiment: the model of the motion and the picture of the apparatus.
@@ -129,6 +169,19 @@ struct work_description {
     // name (work_kind_name) follows it when report_names_work is set.
     std::string_view report_title;
     bool report_names_work = false;
+
+    // How many items the processing bar shows from processing_labels: the last one shown leaves.
+    std::int16_t processing_items = 4;
+    // Null: the run of `apparatus` with its one body.
+    own_experiment_run run = nullptr;
+    // Empty: one body, marked in the run's colour, no legend.
+    std::span<const measured_body> measured_bodies{};
+    // Null: every measured point is fitted and fit_entry takes the result.
+    const fit_choice_menu* fit_choices = nullptr;
+    // Null: the block is written from result_columns.
+    own_report_text report = nullptr;
+    // The export's names of the three results tables, by results_table; empty: the workbench's.
+    std::span<const std::string_view> export_table_names{};
 };
 
 } // namespace processing

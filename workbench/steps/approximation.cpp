@@ -128,9 +128,15 @@ fit_points gather_points(const workbench& bench, fit_kind kind) {
     if (kind == fit_kind::displacement) {
         const lab::experiment& e = bench.experiment;
         const int count = std::clamp<int>(e.point_count, 0, lab::POINT_CAPACITY);
-        for (int i = 0; i < count; ++i)
-            p.add(e.measured_time[static_cast<std::size_t>(i)],
-                  e.measured_position[static_cast<std::size_t>(i)]);
+        int first = 0, last = count;
+        int body = 0;
+        if (const fit_choice* c = bench.processing.chosen_fit) {
+            first = std::clamp<int>(c->first_point, 0, count);
+            last = std::clamp<int>(c->first_point + c->point_count, first, count);
+            body = std::clamp<int>(c->body, 0, e.body_count - 1);
+        }
+        for (int i = first; i < last; ++i)
+            p.add(e.measured_time[static_cast<std::size_t>(i)], e.position(body, i));
         return p;
     }
     const interval_column_table& t = bench.columns;

@@ -85,19 +85,30 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
     if (!on()) return;
     std::string rows;
     const int count = std::clamp<int>(measured.point_count, 0, lab::POINT_CAPACITY);
-    for (int i = 0; i < count; ++i) {
-        csv_row row;
-        row.text(session_).number(std::int64_t{experiment}).text(work.export_name);
-        row.text(work.export_body(setup)).number(setup.body_mass);
-        if (work.coordinate_is_height)
-            row.empty();
-        else
-            row.number(setup.plane_angle_deg);
-        row.number(std::int64_t{i + 1})
-            .number(measured.measured_time[static_cast<std::size_t>(i)])
-            .number(measured.measured_position[static_cast<std::size_t>(i)]);
-        rows += row.line();
-    }
+    // One body, or each of the work's bodies in turn.
+    const int bodies = work.measured_bodies.empty()
+                           ? 1
+                           : std::clamp<int>(measured.body_count, 1,
+                                             static_cast<int>(work.measured_bodies.size()));
+    for (int b = 0; b < bodies; ++b)
+        for (int i = 0; i < count; ++i) {
+            csv_row row;
+            row.text(session_).number(std::int64_t{experiment}).text(work.export_name);
+            if (work.measured_bodies.empty()) {
+                row.text(work.export_body(setup)).number(setup.body_mass);
+            } else {
+                const measured_body& body = work.measured_bodies[static_cast<std::size_t>(b)];
+                row.text(body.export_name).number(body.mass(setup));
+            }
+            if (work.coordinate_is_height)
+                row.empty();
+            else
+                row.number(setup.plane_angle_deg);
+            row.number(std::int64_t{i + 1})
+                .number(measured.measured_time[static_cast<std::size_t>(i)])
+                .number(measured.position(b, i));
+            rows += row.line();
+        }
     append("points.csv", POINTS_HEADER, rows);
     if (const export_table* own = work.own_points) {
         std::string own_rows;
@@ -200,7 +211,10 @@ void data_export::report_written(std::string_view block, const_results_view tabl
             if (cell.used != 1) continue;
             csv_row row;
             row.text(session_).number(std::int64_t{cell.experiment}).number(std::int64_t{report});
-            row.text(table_name(table)).number(std::int64_t{r + 1});
+            const auto t = static_cast<std::size_t>(table);
+            row.text(t < work.export_table_names.size() ? work.export_table_names[t]
+                                                        : table_name(table))
+                .number(std::int64_t{r + 1});
             row.number(cell.first).number(cell.second);
             if (s)
                 row.number(s->mean).number(s->rms).number(std::int64_t{s->count});

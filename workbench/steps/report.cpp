@@ -34,10 +34,14 @@ void show_not_written(std::string_view path) {
 } // namespace
 
 void write_report(work_records& work, const results_tables& results,
-                  const work_description& description) {
-    const report_block block =
+                  const work_description& description, const lab::lab_setup* setup) {
+    report_block block =
         report_text(results.view(), results.result_rows, work.object_header.text_view(),
                     work.work_kind_name.text_view(), description, work.last_written);
+    if (description.report && setup)
+        block.text =
+            description.report(results.view(), results.result_rows, work.object_header.text_view(),
+                               work.last_written != &description, *setup);
     // The statistics are this experiment's whether or not the block reaches the file: the
     // inclined plane's series takes them next.
     const results_statistics& s = block.statistics;

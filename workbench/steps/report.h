@@ -11,7 +11,9 @@ namespace processing {
 // Of the work described; called on leaving the workbench when result_rows > 0. The statistics of
 // the tables go into the work's records. A block that cannot be appended is said on standard
 // error and in a box that waits for a key; the work goes on.
+// A work with a report of its own (description.report) needs the set-up its results were made
+// with.
 void write_report(work_records& work, const results_tables& results,
-                  const work_description& description);
+                  const work_description& description, const lab::lab_setup* setup = nullptr);
 
 } // namespace processing

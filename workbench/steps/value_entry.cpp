@@ -33,7 +33,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 16> prompts = {{
+constexpr std::array<value_prompt, 20> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
@@ -60,6 +60,14 @@ constexpr std::array<value_prompt, 16> prompts = {{
     {kit::make_row("Введите значение периода колебаний T(с):"_cp), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение полной энергии W(Дж):"_cp), destination::result_row, nullptr,
+     false},
+    {kit::make_row("Введите значение скорости шара 1 до удара v$(м/с):"_cp, "1"),
+     destination::result_row, nullptr, true},
+    {kit::make_row("Введите значение скорости шара 1 после удара u$(м/с):"_cp, "1"),
+     destination::result_row, nullptr, true},
+    {kit::make_row("Введите значение скорости шара 2 после удара u$(м/с):"_cp, "2"),
+     destination::result_row, nullptr, true},
+    {kit::make_row("Введите массу шара 2 m$ (0.02-0.5 кг):"_cp, "2"), destination::angle, nullptr,
      false},
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &mu_prompt, true},

@@ -19,7 +19,6 @@ constexpr int AREA_FILL = 15;
 constexpr int LAMP_ON = 14;
 constexpr int LAMP_OFF = 7;
 constexpr int FINAL_PAUSE = 300; // ms
-constexpr int LEGEND_INSET = 4;
 
 void draw_lamp(int cx, int cy, int colour) {
     plat::set_colour(colour);
@@ -40,47 +39,17 @@ plat::saved_image save_or_stop(const ball_box& r) {
     }
 }
 
-void draw_markers(const plotter::plot_variables& graph, const impact_point& p) {
-    const auto [x, y1] = graph_pixel(graph, p.t, p.x.x1);
-    const auto y2 = graph_pixel(graph, p.t, p.x.x2)[1];
-    kit::draw_marker(x, y1, IMPACT_MARKER_SIZE, BALL1_MARKER, BALL1_MARKER_COLOUR);
-    kit::draw_marker(x, y2, IMPACT_MARKER_SIZE, BALL2_MARKER, BALL2_MARKER_COLOUR);
+void draw_markers(const plotter::plot_variables& graph, std::span<const measured_body, 2> bodies,
+                  const impact_point& p) {
+    mark_body(graph, bodies[0], p.t, p.x.x1);
+    mark_body(graph, bodies[1], p.t, p.x.x2);
 }
 
 } // namespace
 
-std::array<std::int16_t, 2> graph_pixel(const plotter::plot_variables& g, float t, float x) {
-    std::int16_t px = 0, py = 0;
-    kit::world_to_screen(t, x, g.world_x_max, g.world_x_min, g.world_y_max, g.world_y_min,
-                         g.plot_x0, g.plot_x1, g.plot_y0, g.plot_y1, px, py);
-    return {px, py};
-}
-
-void draw_ball_legend(const plotter::plot_variables& graph) {
-    struct legend_row {
-        std::string_view name;
-        kit::marker_shape shape;
-        std::int16_t colour;
-    };
-    static constexpr std::array<legend_row, 2> rows = {{
-        {"шар 1"_cp, BALL1_MARKER, BALL1_MARKER_COLOUR},
-        {"шар 2"_cp, BALL2_MARKER, BALL2_MARKER_COLOUR},
-    }};
-    int top = graph.plot_y0 + LEGEND_INSET;
-    for (const legend_row& r : rows) {
-        const int x = graph.plot_x0 + LEGEND_INSET;
-        kit::draw_marker(static_cast<std::int16_t>(x + IMPACT_MARKER_SIZE),
-                         static_cast<std::int16_t>(top + kit::line_height / 2), IMPACT_MARKER_SIZE,
-                         r.shape, r.colour);
-        plat::set_colour(r.colour);
-        plat::move_to(x + 2 * IMPACT_MARKER_SIZE + LEGEND_INSET, top);
-        kit::draw_plain_text(r.name);
-        top += kit::line_height;
-    }
-}
-
 impact_points run_impact(const impact_model& m, const impact_area& area,
-                         const plotter::plot_variables& graph, kit::window_record& prompt) {
+                         const plotter::plot_variables& graph, kit::window_record& prompt,
+                         std::span<const measured_body, 2> bodies) {
     const groove_scene scene = make_groove_scene(area.left, area.top, area.right, area.bottom);
     ball_boxes balls = place_balls(scene, m, 0);
     std::array<plat::saved_image, 2> under;
@@ -90,7 +59,7 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
         plat::set_colour(AREA_FILL);
         plat::bar(area.left, area.top, area.right, area.bottom);
         draw_groove(scene);
-        draw_ball_legend(graph);
+        draw_body_legend(graph, bodies);
         under_box[page] = both(balls);
         under[page] = save_or_stop(under_box[page]);
         draw_balls(scene, m, 0);
@@ -130,11 +99,11 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
         const int r1 = plat::next_random();
         const int r2 = plat::next_random();
         points[std::size_t(point)] = measured_point(m, point, r1, r2);
-        draw_markers(graph, points[std::size_t(point)]);
+        draw_markers(graph, bodies, points[std::size_t(point)]);
         draw_lamp(lamp_x, lamp_y, LAMP_ON);
         lamp_age = 0;
         plat::set_drawing_page(1 - page);
-        draw_markers(graph, points[std::size_t(point)]);
+        draw_markers(graph, bodies, points[std::size_t(point)]);
         plat::set_drawing_page(page);
     }
 

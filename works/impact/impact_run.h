@@ -4,9 +4,12 @@
 // its own colour and shape as it is taken.
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "experiment/measured_body.h"
 #include "kit/point_marks.h"
 #include "kit/window_record.h"
+#include "platform/raster/cp866.h"
 #include "plotter/plot_variables.h"
 #include "works/impact/impact_model.h"
 
@@ -18,7 +21,20 @@ inline constexpr std::int16_t BALL1_MARKER_COLOUR = 4;
 inline constexpr std::int16_t BALL2_MARKER_COLOUR = 1;
 inline constexpr kit::marker_shape BALL1_MARKER = kit::marker_shape::filled_circle;
 inline constexpr kit::marker_shape BALL2_MARKER = kit::marker_shape::triangle;
-inline constexpr std::int16_t IMPACT_MARKER_SIZE = 2;
+inline constexpr std::int16_t IMPACT_MARKER_SIZE = BODY_MARKER_SIZE;
+
+inline float ball1_mass(const lab_setup& setup) {
+    return setup.body_mass;
+}
+inline float ball2_mass(const lab_setup& setup) {
+    return setup.second_mass;
+}
+
+// The two balls as the measured graph, its legend and the export know them.
+inline constexpr std::array<measured_body, 2> IMPACT_BODIES = {{
+    {"шар 1"_cp, BALL1_MARKER, BALL1_MARKER_COLOUR, "ball1", ball1_mass},
+    {"шар 2"_cp, BALL2_MARKER, BALL2_MARKER_COLOUR, "ball2", ball2_mass},
+}};
 
 struct impact_area {
     std::int16_t left = 0, top = 0, right = 0, bottom = 0;
@@ -26,19 +42,14 @@ struct impact_area {
 
 using impact_points = std::array<impact_point, IMPACT_POINTS>;
 
-// The pixel of a measured coordinate in the laid-out measured graph.
-std::array<std::int16_t, 2> graph_pixel(const plotter::plot_variables& graph, float t, float x);
-
-// Which marker is which ball: in the measured graph's upper left corner, inside its plot area, a
-// row per ball with its marker and its name in the marker's colour.
-void draw_ball_legend(const plotter::plot_variables& graph);
-
-// Draws the groove, the balls at rest and the legend of the measured graph on both pages, waits for
+// Draws the groove, the balls at rest and the legend of the bodies (ball 1, ball 2) in the measured
+// graph on both pages, waits for
 // a key under the area (the start prompt, in prompt), plays the run (200 ms a frame for every
 // second of it, 1.2 s: 8.6 s with the final pause) and ends with page 0 shown and drawn on, the
 // balls where the run left them. The noise takes two values of the random generator per instant,
 // ball 1's first.
 impact_points run_impact(const impact_model& m, const impact_area& area,
-                         const plotter::plot_variables& graph, kit::window_record& prompt);
+                         const plotter::plot_variables& graph, kit::window_record& prompt,
+                         std::span<const measured_body, 2> bodies);
 
 } // namespace lab

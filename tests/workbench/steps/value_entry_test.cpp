@@ -125,7 +125,7 @@ class ValueEntry : public lab_test::lab_screen {
     // Where its callers open the dialog: the entries before an experiment at (60, 30), those of the
     // processing under the coefficient window, right of x 230 (the free fall's approximation menu).
     void enter(results_table slot, std::int16_t code) {
-        const bool before_experiment = (code >= 3 && code <= 6) || code == 15;
+        const bool before_experiment = (code >= 3 && code <= 6) || code == 19;
         enter(slot, code, before_experiment ? 60 : 100, before_experiment ? 30 : 230);
     }
 
@@ -199,13 +199,13 @@ TEST_F(ValueEntry, StoresWhereTheCodeSaysAndPutsTheScreenBack) {
         {"plane length, kept nowhere", displacement, 3, R"("2" Enter Enter)", std::nullopt, {}},
         {"V0 and mu",
          displacement,
-         14,
+         18,
          R"("1.5" Enter "0.21" Enter Enter)",
          displacement,
          {1, 1.5f, 0.21f}},
         {"initial speed of a series",
          displacement,
-         15,
+         19,
          R"("2.5" Enter Enter)",
          std::nullopt,
          {},

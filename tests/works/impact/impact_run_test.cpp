@@ -36,7 +36,7 @@ TEST_F(ImpactRun, BothBallsMeasuredAndMarked) {
     script("pause 0 Enter");
     const lab::impact_model m = lab::make_impact_model(0.3f, 0.6f);
     kit::window_record prompt = {0, 0, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
-    const lab::impact_points points = lab::run_impact(m, AREA, graph(), prompt);
+    const lab::impact_points points = lab::run_impact(m, AREA, graph(), prompt, lab::IMPACT_BODIES);
     EXPECT_EQ(kit::script_keys_read(), 1);
     EXPECT_EQ(plat::displayed_page(), 0);
     EXPECT_EQ(plat::drawing_page(), 0);
