@@ -193,14 +193,15 @@ class hooke_work {
 
         bench.run_workbench();
         clear_screen();
-        if (bench.results.result_rows > 0) {
-            spring_entry e{chosen.spring,
-                           chosen.kind,
-                           chosen.k_eff,
-                           mass,
-                           result_of(bench.results, processing::results_table::displacement),
-                           result_of(bench.results, processing::results_table::velocity),
-                           result_of(bench.results, processing::results_table::friction)};
+        if (bench.result_tables().result_rows > 0) {
+            spring_entry e{
+                chosen.spring,
+                chosen.kind,
+                chosen.k_eff,
+                mass,
+                result_of(bench.result_tables(), processing::results_table::displacement),
+                result_of(bench.result_tables(), processing::results_table::velocity),
+                result_of(bench.result_tables(), processing::results_table::friction)};
             if (e.k_extension.typed || e.k_intervals.typed || e.k_energy.typed) series.add(e);
         }
         if (!series.empty()) show_table();
@@ -235,7 +236,7 @@ class hooke_work {
                 return bottom_choice;
             if (bottom_choice == DEPENDENCY) {
                 if (!series.empty())
-                    plot_stiffness(series, bottom_bar, work.prompt_window, bench.graph.frame);
+                    plot_stiffness(series, bottom_bar, work.prompt_window, bench.graph_frame());
                 else
                     show_no_plots();
             } else if (series.empty() || confirm_leaving()) {

@@ -121,7 +121,7 @@ void plane_work::enter_speed() {
     const float v0 = ask_series_value(
         entry_top_,
         [&] {
-            processing::enter_value(bench.results, work, top, ENTRY_LEFT,
+            processing::enter_value(bench.result_tables(), work, top, ENTRY_LEFT,
                                     processing::results_table::displacement,
                                     processing::entry_kind::start_speed);
             return work.series_value;
@@ -142,10 +142,10 @@ void plane_work::run_experiment() {
 
     bench.run_workbench();
     clear_screen();
-    if (bench.results.result_rows > 0) {
-        const series_entry typed = experiment_entry(bench.results, work, 0);
+    if (bench.result_tables().result_rows > 0) {
+        const series_entry typed = experiment_entry(bench.result_tables(), work, 0);
         series.add({.v0 = setup.start_speed,
-                    .stop_distance = bench.experiment.measured_position[POINT_COUNT - 1],
+                    .stop_distance = bench.measured().measured_position[POINT_COUNT - 1],
                     .surface_mu = setup.friction_mu,
                     .mu_displacement = result_of(typed.disp_mean, typed.disp_rms, typed.has_disp),
                     .mu_velocity = result_of(typed.vel_mean, typed.vel_rms, typed.has_vel),
@@ -176,7 +176,7 @@ plane_work::after_experiment plane_work::bottom_menu() {
         if (bottom_choice == DEPENDENCY) {
             if (!series.empty())
                 plot_dependencies(series, setup.friction_mu, bottom_bar, work.prompt_window,
-                                  bench.graph.frame);
+                                  bench.graph_frame());
             else
                 show_no_plots();
         } else if (series.empty() || confirm_leaving()) {

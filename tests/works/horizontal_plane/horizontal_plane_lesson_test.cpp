@@ -119,7 +119,7 @@ TEST_F(HorizontalPlaneLesson, PlaysThreeSpeedsTheirTableAndThePlots) {
 
     // The first run ends with the block at rest at 10/11 of the ruler, the spring relaxed behind
     // its start.
-    const lab::animation_area& a = plane.bench.screen.animation;
+    const lab::animation_area& a = plane.bench.animation();
     const hp::table_picture table =
         hp::lay_out_table(a.anim_left, a.anim_top, a.anim_right, a.anim_bottom,
                           hp::make_slide(1.0f, MU).stop_distance);
