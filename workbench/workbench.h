@@ -46,6 +46,10 @@ class workbench {
     const results_tables& result_tables() const { return results; }
     // The state of the graphs' frame, which a work's plots against the series parameter draw with.
     plotter::graph_frame_state& graph_frame() { return graph.frame; }
+    // The points of the last experiment run, which a work's series keeps (the horizontal plane's
+    // stop), and where its animation area stood.
+    const lab::experiment& measured() const { return experiment; }
+    const lab::animation_area& animation() const { return screen.animation; }
 
   private:
     // The processing bar's menus are the bench's own; the tests look inside through

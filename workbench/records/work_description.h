@@ -138,6 +138,9 @@ struct work_description {
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;
     const plotter::graph_caption_record* energy_captions = nullptr;
+    // What a quadratic law of the displacement with a negative h2 says of the motion, in place of
+    // the workbench's sentence for the degree; null keeps that sentence.
+    const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
     // The lower graph's interval value is the change of the abscissa over that of the coordinate

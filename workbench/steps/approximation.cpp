@@ -180,7 +180,13 @@ void approximate_graph(const approximation_records& records, std::int16_t points
             show_error(undetermined_law);
             continue;
         }
-        show_fit_windows(records.processing.fit, records.graph.experiment_panel, law, fit.c);
+        // The quadratic law of a displacement that slows down, where the work says so.
+        law_record shown = law;
+        const kit::marked_text* slowing = records.description.decelerated_sentence;
+        if (slowing && kind == fit_kind::displacement &&
+            records.description.displacement_laws.empty() && row == 2 && fit.c[2] < 0)
+            shown.sentence = *slowing;
+        show_fit_windows(records.processing.fit, records.graph.experiment_panel, shown, fit.c);
         enter_law_in_legend(legend, row, law, laws.count);
         const auto used = static_cast<std::size_t>(law.coefficient_count);
         draw_law_curve(law, std::span(fit.c).first(used), plot);

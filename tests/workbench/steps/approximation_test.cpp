@@ -298,6 +298,23 @@ TEST_F(Approximation, EveryLawOfTheDisplacement) {
     EXPECT_NEAR(quadratic.c[2], -4.9f, 0.5f);
 }
 
+// A work whose description has a sentence of its own for slowing down says it of a quadratic law
+// whose h2 is negative (the fall's is), in the window as wide as that sentence.
+TEST_F(Approximation, ADescribedSentenceForANegativeH2) {
+    static constexpr kit::marked_text slowing =
+        kit::make_row("соответствует равнозамедленному движению"_cp);
+    processing::work_description described = described_work(0);
+    described.decelerated_sentence = &slowing;
+    bench.describe(described);
+    ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
+    const processing::law_fit expected = measured_fit(2);
+    ASSERT_LT(expected.c[2], 0);
+    expect_windows({kit::make_row("Выбранная зависимость"_cp),
+                    kit::make_row("H = h$ + h$#t + h$#t%", "01*2*2", "H   h$   h$     h$   "),
+                    slowing},
+                   MARGIN_LEFT, 133, coefficient_rows("h", expected.c, 2), 229);
+}
+
 // A second fit puts the screen under the first one's windows back before it draws its own, and a
 // law fitted again is not entered in the legend again.
 TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
