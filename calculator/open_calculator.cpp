@@ -2,8 +2,10 @@
 #include <array>
 
 #include "calculator/calculator.h"
+#include "kit/keys.h"
 #include "kit/message_box.h"
 #include "kit/metrics.h"
+#include "kit/pointer_targets.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 
@@ -67,6 +69,17 @@ void open_calculator(calculator& c) {
                             .right = static_cast<std::int16_t>(right - 6),
                             .bottom = static_cast<std::int16_t>(bottom - 2)};
 
+    // As in an input field: a press on the window leaves the caret where the keys put it, a press
+    // off it is the calculator's way out, Esc.
+    const kit::pointer_area window{cx, cy, right, bottom};
+    const plat::pointer_scope pointer(
+        [&](const kit::pointer_action& action) {
+            if (action.kind != kit::pointer_kind::press) return kit::common_pointer_keys(action);
+            if (window.contains(action.x, action.y)) return std::vector<std::uint16_t>{};
+            return std::vector<std::uint16_t>{
+                kit::key_word(kit::keys::esc, kit::keys::esc_character)};
+        },
+        {});
     calc_line_editor(static_cast<std::int16_t>(label_window.x2 + 3), label_window.y1,
                      c.calc_message_area_);
 }

@@ -41,6 +41,10 @@ struct lab_setup {
     // The collision's: the mass of the ball at rest and the balls' coefficient of restitution.
     float second_mass = 0; // kg
     float restitution = 0;
+    // The horizontal plane's: the block's speed as it leaves the launcher, and the kinetic
+    // friction coefficient of the surfaces chosen.
+    float start_speed = 0; // m/s
+    float friction_mu = 0;
 };
 
 } // namespace lab

@@ -9,6 +9,7 @@
 // mark). Windows: kit::window_record::centred(...) and its siblings, or designated initialisers.
 // Key scripts: compile readable scripts with lab_key_script() (data/scripts.cmake); tests write
 // them inline with tests/support/key_script.h.
+#include "kit/any_key_press.h"
 #include "kit/ask_beside.h"
 #include "kit/calculator_hook.h"
 #include "kit/input_field.h"

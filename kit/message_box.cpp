@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/any_key_press.h"
 #include "kit/box_layout.h"
 #include "kit/input_script.h"
 #include "kit/metrics.h"
@@ -76,6 +77,7 @@ void message_box(std::span<const marked_text> rows, std::int16_t count, box_mode
     }
 
     if (mode == box_mode::wait) {
+        const any_key_press pointer({window.x1, window.y1, window.x2, window.y2});
         std::int16_t scan = 0, character = 0;
         read_script_key(scan, character);
         background.put_back(window);

@@ -13,7 +13,8 @@ namespace {
 
 // The installed lab's files that every lab directory holds a copy of.
 constexpr std::array copied_files = {"russ.fon",  "keys.dat",  "keys1.dat",
-                                     "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"};
+                                     "keys2.dat", "keys3.dat", "keys4.dat",
+                                     "keys5.dat", "keys6.dat", "keys7.dat"};
 
 std::string failure(const std::string& what, const fs::path& path, const std::error_code& error) {
     return "cannot " + what + " " + path.string() + ": " + error.message();

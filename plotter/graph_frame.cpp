@@ -147,6 +147,7 @@ struct frame_drawing {
 void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box box,
                 const graph_caption_record& captions, int int_digits, int axis_colour,
                 int caption_colour, int bg_colour) {
+    const int panel_left = box.left;
     box.left = st.caption_left;
     const frame_drawing d{st, p, box, int_digits, axis_colour, caption_colour, bg_colour};
     const bool background = d.with_background();
@@ -197,10 +198,20 @@ void draw_frame(const graph_frame_state& st, const plot_variables& p, graph_box 
     plat::move_to(x, x_row);
     kit::draw_marked_text(captions[1], caption_colour, caption_colour);
 
+    // A vertical axis kept in line with the graph above may leave less room on its left than this
+    // caption needs: the caption then stands right of the axis, inside the panel.
+    int y_width = st.y_symbol_width + 2 + st.y_unit_width;
+    if (st.y.scaled)
+        y_width += (st.y.exponent_digits + (st.y.scaled_down ? 1 : 0) + 2) * kit::digit_advance;
     int y_x = std::max(p.axis_x - st.left_of_axis, box.left);
+    int y_background_to = p.axis_x - 2;
+    if (y_x < panel_left) {
+        y_x = p.axis_x + 2;
+        y_background_to = y_x + y_width;
+    }
     if (background) {
         plat::set_colour(bg_colour);
-        plat::bar(y_x, caption_top, p.axis_x - 2, caption_top + y_height);
+        plat::bar(y_x, caption_top, y_background_to, caption_top + y_height);
     }
     const int y_row = caption_top + kit::line_height * st.y_superscript / 2;
     plat::set_colour(caption_colour);

@@ -41,8 +41,9 @@ run_session() {
   (cd "$out/lab" && LAB_VIDEO=headless LAB_CLOCK=virtual LAB_SEED=4711 \
     LAB_SCREENSHOTS="$out/screens" LAB_RECORD="$out/session.gif" ./launcher \
     >"$out/stdout.txt" 2>"$out/stderr.txt" || echo "exit status $?" >>"$out/stderr.txt")
-  rm -rf "$out/lab/launcher" "$out/lab/ramp" "$out/lab/impact" "$out/lab/fluid" "$out/lab/swing" \
-    "$out/lab/keyscript" "$out/lab/demo" "$out/lab/lab_window.so" "$out/lab/lab_pictures.so"
+  # The programs and modules are the builds themselves, not what a session leaves: every
+  # executable of the lab directory goes, the lab programs of the sibling works with the others.
+  find "$out/lab" -maxdepth 1 -type f \( -perm -u+x -o -name '*.so' \) -delete
 }
 
 sessions=(lesson)

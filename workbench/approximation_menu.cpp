@@ -9,6 +9,7 @@
 #include "workbench/menu_start.h"
 #include "workbench/processing_menus.h"
 #include "workbench/steps/approximation.h"
+#include "workbench/steps/law_legend.h"
 #include "workbench/steps/menu_messages.h"
 #include "workbench/steps/value_entry.h"
 #include "workbench/workbench.h"
@@ -30,12 +31,11 @@ constexpr auto back_hint = "Переход в верхнюю управляющ�
 
 // The body and phase to fit, from the work's menu in the margin right of the graphs; null when
 // the student leaves it.
-const fit_choice* choose_fit(const workbench& bench, const fit_choice_menu& menu) {
+const fit_choice* choose_fit(const plotter::graph_state& g, const fit_choice_menu& menu) {
     std::array<kit::marked_text, 8> rows{};
     const std::size_t n = std::min(menu.choices.size(), rows.size());
     for (std::size_t i = 0; i < n; ++i)
         rows[i] = kit::make_row(menu.choices[i].row);
-    const plotter::graph_state& g = bench.graph;
     kit::window_record w =
         kit::window_record::centred(g.experiment_panel.true_right(), kit::screen_max_x,
                                     g.experiment_panel.top, g.second_panel.bottom, 6, 4);
@@ -50,13 +50,12 @@ const fit_choice* choose_fit(const workbench& bench, const fit_choice_menu& menu
 constexpr int CROSS_OFFSET = 5;
 
 // The chosen body's points outside its phase carry the rejected points' cross.
-void mark_other_phase(const workbench& bench, const fit_choice& c) {
-    const lab::experiment& e = bench.experiment;
-    if (bench.screen.cursor_image.empty()) return;
+void mark_other_phase(const lab::experiment& e, const screen_layout& screen, const fit_choice& c) {
+    if (screen.cursor_image.empty()) return;
     for (int i = 0; i < e.point_count; ++i) {
         if (i >= c.first_point && i < c.first_point + c.point_count) continue;
         plat::put_image(e.point_screen_x[std::size_t(i)] - CROSS_OFFSET,
-                        e.screen_y(c.body, i) - CROSS_OFFSET, bench.screen.cursor_image,
+                        e.screen_y(c.body, i) - CROSS_OFFSET, screen.cursor_image,
                         plat::put_op::exclusive_or);
     }
 }
@@ -74,7 +73,7 @@ void approximation_menu(workbench& bench) {
     const value_entry_item& entry = bench.description().fit_entry;
     const std::array<std::string_view, 3> hints = {fit_hint, entry.hint, back_hint};
     const plotter::plot_variables& measured = bench.graph.measured_plot;
-    menu_start menu(bench, {labels, hints, EXIT_ITEM},
+    menu_start menu(bench.processing, bench.graph, bench.screen, {labels, hints, EXIT_ITEM},
                     {measured.plot_x0, measured.plot_y0, measured.plot_x1, measured.plot_y1});
     law_coefficients coefficients{};
     std::int16_t coefficient_count = 0;
@@ -84,21 +83,21 @@ void approximation_menu(workbench& bench) {
     bench.processing.chosen_fit = nullptr;
     for (std::int16_t choice = menu.choose(); choice != EXIT_ITEM; choice = menu.choose()) {
         if (choice == FIT_ITEM && choices) {
-            const fit_choice* c = choose_fit(bench, *choices);
+            const fit_choice* c = choose_fit(bench.graph, *choices);
             if (!c) continue;
             // A new phase: the curves, crosses and laws of the last one go.
             menu.restore_data_area();
-            if (fit_made) clear_law_legend(bench);
+            if (fit_made) erase_law_legend(bench.processing.legend);
             bench.processing.chosen_fit = c;
-            mark_other_phase(bench, *c);
+            mark_other_phase(bench.experiment, bench.screen, *c);
             coefficient_count = 0;
-            approximate_graph(bench, c->point_count, coefficients, coefficient_count,
-                              fit_kind::displacement);
+            approximate_graph(bench.approximation_step(), c->point_count, coefficients,
+                              coefficient_count, fit_kind::displacement);
             fit_made = fit_made || coefficient_count != 0;
             fitted = coefficient_count != 0 ? c : nullptr;
         } else if (choice == FIT_ITEM) {
-            approximate_graph(bench, bench.experiment.point_count, coefficients, coefficient_count,
-                              fit_kind::displacement);
+            approximate_graph(bench.approximation_step(), bench.experiment.point_count,
+                              coefficients, coefficient_count, fit_kind::displacement);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && fit_made && choices && fitted && !fitted->entry) {
             show_no_entry(fitted->no_entry);

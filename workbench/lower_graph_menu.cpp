@@ -17,6 +17,7 @@
 #include "workbench/steps/energy_legend.h"
 #include "workbench/steps/fit_windows.h"
 #include "workbench/steps/interval_selection.h"
+#include "workbench/steps/law_legend.h"
 #include "workbench/steps/lower_graph_zoom.h"
 #include "workbench/steps/menu_messages.h"
 #include "workbench/steps/point_rejection.h"
@@ -119,6 +120,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     if (const interval_wording* texts = bench.description().interval_texts; texts && velocity)
         own = {graph.fit,         texts->select_label, texts->select_hint, texts->fit_hint,
                graph.entry_label, graph.extra_right,   graph.entry_table};
+    else if (texts && !texts->energy_select_hint.empty())
+        own.select_hint = texts->energy_select_hint;
     std::array<std::string_view, 5> labels = {
         own.select_label, analyse_label, fit_label, exit_label, {}};
     std::array<std::string_view, 5> hints = {
@@ -130,7 +133,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         exit_item = ENTRY_ITEM + 1;
     }
     const std::size_t items = std::size_t(exit_item) + 1;
-    menu_start menu(bench,
+    menu_start menu(bench.processing, bench.graph, bench.screen,
                     {std::span(labels).first(items), std::span(hints).first(items), exit_item},
                     lower_data_area(bench.graph, graph.extra_right));
     start_new_lower_graph(bench.columns, bench.processing);
@@ -159,7 +162,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     const auto take_fit_away = [&] {
         if (!fit_made) return;
         remove_fit_windows(bench.processing.fit);
-        clear_law_legend(bench);
+        erase_law_legend(bench.processing.legend);
         menu.restore_data_area();
     };
 
@@ -167,8 +170,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         if (choice == SELECT_ITEM) {
             take_fit_away();
             if (average) average->show();
-            rescale_lower_graph(bench, kind, 1);
-            select_intervals(bench, cursor, kind);
+            rescale_lower_graph(bench.rejection_step(), kind, 1);
+            select_intervals(bench.interval_selection_step(), cursor, kind);
             bench.processing.lower_graph_zoomed = false;
             menu.save_data_area(lower_data_area(bench.graph, graph.extra_right));
             fit_made = false;
@@ -179,7 +182,7 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
             }
             remove_average();
             take_fit_away();
-            reject_points(bench, kind);
+            reject_points(bench.rejection_step(), kind);
             menu.save_data_area(lower_data_area(bench.graph, graph.extra_right));
             fit_made = false;
         } else if (choice == FIT_ITEM) {
@@ -192,11 +195,12 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
             if (!velocity) {
                 if (fit_made) remove_fit_windows(bench.processing.fit);
                 // The fit's windows stand where the legend does.
-                clear_energy_legend(bench);
+                clear_energy_legend(bench.energy_legend_step(), bench.columns.energy_legend_drawn);
             }
             // Counted afresh: leaving the law menu without a law must not pass for a fit.
             std::int16_t coefficient_count = 0;
-            approximate_graph(bench, active, coefficients, coefficient_count, graph.fit);
+            approximate_graph(bench.approximation_step(), active, coefficients, coefficient_count,
+                              graph.fit);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && entry) {
             if (!fit_made) {
@@ -217,21 +221,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         out->intervals_left(bench.work.experiments_run, graph.fit, bench.columns);
     menu.leave(fit_made);
     clear_second_panel(bench.graph.second_panel);
-    if (!velocity) clear_energy_legend(bench);
-}
-
-void draw_lower_graph(workbench& bench, graph_kind kind, std::int16_t keep_axis) {
-    const derived_ranges& r = bench.ranges;
-    if (kind == graph_kind::velocity)
-        plotter::draw_graph_panel(bench.graph, false, keep_axis, r.measured_plot_x0,
-                                  bench.description().interval_captions
-                                      ? *bench.description().interval_captions
-                                      : plotter::velocity_caption(),
-                                  r.velocity_max, r.velocity_min);
-    else
-        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, keep_axis,
-                                  r.measured_plot_x0, *bench.description().energy_captions,
-                                  r.energy_max, r.energy_min);
+    if (!velocity)
+        clear_energy_legend(bench.energy_legend_step(), bench.columns.energy_legend_drawn);
 }
 
 } // namespace processing

@@ -3,9 +3,8 @@
 #include <array>
 
 #include "kit/kit.h"
-#include "workbench/steps/approximation.h"
 #include "workbench/steps/fit_windows.h"
-#include "workbench/workbench.h"
+#include "workbench/steps/law_legend.h"
 
 namespace processing {
 
@@ -26,13 +25,14 @@ constexpr std::array<std::int16_t, 15> NO_KEY_LETTERS = {-1};
 
 } // namespace
 
-menu_start::menu_start(workbench& bench, menu_texts texts, screen_area data_area)
-    : bench_(bench), texts_(texts), area_(data_area), bar_window_(bench.screen.workbench_bar) {
-    law_legend& legend = bench.processing.legend;
+menu_start::menu_start(processing_state& processing, const plotter::graph_state& graph,
+                       const screen_layout& screen, menu_texts texts, screen_area data_area)
+    : processing_(processing), texts_(texts), area_(data_area), bar_window_(screen.workbench_bar) {
+    law_legend& legend = processing.legend;
     legend.law_legend_last = -1;
     legend.law_in_legend.fill(-1);
 
-    lay_out_fit_windows(bench.processing.fit, bench.graph.experiment_panel);
+    lay_out_fit_windows(processing.fit, graph.experiment_panel);
 
     save_data_area();
 
@@ -41,7 +41,7 @@ menu_start::menu_start(workbench& bench, menu_texts texts, screen_area data_area
                   selection_, kit::bar_phase::layout, BAR_COLOURS, bar_window_);
     under_bar_ = plat::save_image(0, bar_window_.y1, kit::screen_max_x, bar_window_.y2);
     // The workbench's bar under this one is wider: its ends would show beside this bar's labels.
-    kit::clear_window(bench.screen.workbench_bar, BAR_COLOURS.restore);
+    kit::clear_window(screen.workbench_bar, BAR_COLOURS.restore);
     // The bar's label line is one line and a gap high; its hint line runs from there to the bottom.
     hint_top_ = static_cast<std::int16_t>(bar_window_.y1 + bar_window_.gap + kit::line_height + 1);
     under_hint_ = plat::save_image(0, hint_top_, kit::screen_max_x, bar_window_.y2);
@@ -77,10 +77,10 @@ void menu_start::leave(bool fit_made) {
                   kit::bar_phase::remove, BAR_COLOURS, bar_window_);
     plat::put_image(0, bar_window_.y1, under_bar_);
     under_bar_ = {};
-    remove_fit_windows(bench_.processing.fit);
+    remove_fit_windows(processing_.fit);
     restore_data_area();
     data_image_ = {};
-    if (fit_made) clear_law_legend(bench_);
+    if (fit_made) erase_law_legend(processing_.legend);
 }
 
 } // namespace processing

@@ -10,10 +10,11 @@
 #include "kit/menu_bar.h"
 #include "kit/window_record.h"
 #include "platform/raster/screen.h"
+#include "plotter/graph_state.h"
+#include "workbench/records/processing_state.h"
+#include "workbench/records/screen_layout.h"
 
 namespace processing {
-
-class workbench;
 
 // A rectangle of the screen, its edges included.
 struct screen_area {
@@ -34,8 +35,10 @@ struct menu_texts {
 class menu_start {
   public:
     // The common start: the legend's state emptied (what it shows stays), the fit windows laid out
-    // in bench.processing.fit for the widest law, the data area saved and the bar drawn.
-    menu_start(workbench& bench, menu_texts texts, screen_area data_area);
+    // in processing.fit for the widest law beside the graph's experiment panel, the data area
+    // saved and the bar drawn where the screen's workbench bar stands.
+    menu_start(processing_state& processing, const plotter::graph_state& graph,
+               const screen_layout& screen, menu_texts texts, screen_area data_area);
     menu_start(const menu_start&) = delete;
     menu_start& operator=(const menu_start&) = delete;
 
@@ -56,7 +59,7 @@ class menu_start {
     void leave(bool fit_made);
 
   private:
-    workbench& bench_;
+    processing_state& processing_;
     menu_texts texts_;
     screen_area area_;
     kit::window_record bar_window_;

@@ -15,6 +15,7 @@
 #include "plotter/graph_panel.h"
 #include "workbench/processing_menus.h"
 #include "workbench/steps/data_export.h"
+#include "workbench/steps/lower_graph_panel.h"
 #include "workbench/steps/report.h"
 
 namespace processing {
@@ -138,10 +139,12 @@ void workbench::run_processing_bar() {
             approximation_menu(*this);
         } else if (choice == 1) {
             restore_velocity_range(ranges);
-            draw_lower_graph(*this, graph_kind::velocity, ranges.velocity_graph_ready);
+            draw_lower_graph(graph, ranges, description(), graph_kind::velocity,
+                             ranges.velocity_graph_ready);
             lower_graph_menu(*this, graph_kind::velocity);
         } else {
-            draw_lower_graph(*this, graph_kind::energy, ranges.energy_graph_ready);
+            draw_lower_graph(graph, ranges, description(), graph_kind::energy,
+                             ranges.energy_graph_ready);
             lower_graph_menu(*this, graph_kind::energy);
         }
         bar(labels, choice, kit::bar_phase::layout);
@@ -221,6 +224,23 @@ void workbench::run_workbench() {
             }
         }
     }
+}
+
+approximation_records workbench::approximation_step() {
+    return {description(), experiment, columns, ranges, graph, work, processing};
+}
+
+interval_selection_records workbench::interval_selection_step() {
+    return {description(),          setup,   experiment, ranges, graph,
+            processing.readout_top, columns, screen};
+}
+
+rejection_records workbench::rejection_step() {
+    return {description(), setup, graph, ranges, columns, screen, processing};
+}
+
+energy_legend_place workbench::energy_legend_step() const {
+    return {description(), setup, graph.experiment_panel, processing.readout_top};
 }
 
 } // namespace processing

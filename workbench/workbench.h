@@ -16,6 +16,10 @@
 #include "workbench/records/screen_layout.h"
 #include "workbench/records/work_description.h"
 #include "workbench/records/work_records.h"
+#include "workbench/steps/approximation.h"
+#include "workbench/steps/energy_legend.h"
+#include "workbench/steps/interval_selection.h"
+#include "workbench/steps/point_rejection.h"
 #include "workbench/steps/results_tables.h"
 
 namespace processing {
@@ -36,10 +40,31 @@ class workbench {
     // workbench (the input script ends) calls it through the work's stop action.
     void report_pending_results();
 
-  private:
-    const work_description* description_;
+    // The results tables: what a work reads after a run, and where a work's own entries before a
+    // run (the inclined plane's angle and theory) go.
+    results_tables& result_tables() { return results; }
+    const results_tables& result_tables() const { return results; }
+    // The state of the graphs' frame, which a work's plots against the series parameter draw with.
+    plotter::graph_frame_state& graph_frame() { return graph.frame; }
+    // The points of the last experiment run, which a work's series keeps (the horizontal plane's
+    // stop), and where its animation area stood.
+    const lab::experiment& measured() const { return experiment; }
+    const lab::animation_area& animation() const { return screen.animation; }
 
-  public:
+  private:
+    // The processing bar's menus are the bench's own; the tests look inside through
+    // workbench_peer (tests/support/workbench_peer.h).
+    friend void approximation_menu(workbench& bench);
+    friend void lower_graph_menu(workbench& bench, graph_kind kind);
+    friend struct workbench_peer;
+
+    // The records each processing step is given, and nothing more.
+    approximation_records approximation_step();
+    interval_selection_records interval_selection_step();
+    rejection_records rejection_step();
+    energy_legend_place energy_legend_step() const;
+
+    const work_description* description_;
     const lab::lab_setup& setup;
     work_records& work;
     // What the workbench owns; the records live from one run of it to the next.
@@ -50,8 +75,6 @@ class workbench {
     results_tables results;
     screen_layout screen;
     processing_state processing;
-
-  private:
     bool report_pending_ = false;
 
     std::int16_t bar(std::span<const std::string_view> labels, std::int16_t& selection,

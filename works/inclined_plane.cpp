@@ -205,7 +205,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
                                  .gap = 7};
     kit::message_box({&error, 1}, 1, kit::box_mode::layout, ANGLE_ERROR_COLOURS, error_box);
     auto enter = [&] {
-        processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
+        processing::enter_value(bench.result_tables(), work, chosen.entry_top, ENTRY_LEFT,
                                 processing::results_table::displacement,
                                 processing::entry_kind::plane_angle);
     };
@@ -226,7 +226,7 @@ void inclined_plane_work::enter_angle(const chosen_work& chosen) {
 
 void inclined_plane_work::run_experiment(const chosen_work& chosen) {
     enter_angle(chosen);
-    processing::enter_value(bench.results, work, chosen.entry_top, ENTRY_LEFT,
+    processing::enter_value(bench.result_tables(), work, chosen.entry_top, ENTRY_LEFT,
                             processing::results_table::displacement, chosen.theory_entry);
 
     clear_screen();
@@ -240,8 +240,8 @@ void inclined_plane_work::run_experiment(const chosen_work& chosen) {
 
     bench.run_workbench();
     clear_screen();
-    if (bench.results.result_rows > 0)
-        add_to_series(series, experiment_entry(bench.results, work, setup.plane_angle_deg));
+    if (bench.result_tables().result_rows > 0)
+        add_to_series(series, experiment_entry(bench.result_tables(), work, setup.plane_angle_deg));
     if (series.series_count > 0)
         show_experiment_table(series,
                               static_cast<std::int16_t>(bench.description().processing_variant),
@@ -280,7 +280,8 @@ inclined_plane_work::after_experiment inclined_plane_work::bottom_menu() {
         if (bottom_choice == NEW_EXPERIMENT) return after_experiment::new_experiment;
         if (bottom_choice == DEPENDENCY) {
             if (series.series_count > 0)
-                plot_dependencies(series, setup, bottom_bar, work.prompt_window, bench.graph.frame);
+                plot_dependencies(series, setup, bottom_bar, work.prompt_window,
+                                  bench.graph_frame());
             else
                 show_no_plots();
         } else if (series.series_count == 0 || confirm_leaving()) {

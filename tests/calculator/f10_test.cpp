@@ -6,6 +6,8 @@
 #include "kit/input_script.h"
 #include "launcher/directory_dialog.h"
 #include "platform/raster/cp866.h"
+#include "platform/session/detail/display_backend.h"
+#include "platform/session/detail/screen_memory.h"
 #include "platform/session/keyboard.h"
 #include "support/key_script.h"
 
@@ -115,6 +117,44 @@ TEST_F(F10, EscWithoutTheCalculatorReadsNoKeyboard) {
         feed({"7"});
         EXPECT_EQ(f.run(kit::field_mode::draw), 1);
         EXPECT_EQ(plat::poll_key(), 0x0037);
+    }
+}
+
+// A press of the mouse at page pixel (x, y), queued with the window's keys.
+void press_at(int x, int y) {
+    std::vector<std::uint16_t> words;
+    plat::detail::append_pointer(words, {plat::pointer_kind::press, x, y});
+    plat::detail::screen_memory& block = plat::detail::screen_block();
+    for (std::uint16_t word : words)
+        block.keys[block.keys_written++ % plat::detail::key_queue_size] = word;
+}
+
+// A press on the calculator's window leaves it typing; a press off it is its Esc; the box asking
+// for F10 takes a press anywhere as F10.
+TEST_F(F10, PressesOnAndOffTheWindowAreWhatTheKeysThere) {
+    const std::string shots = "F10.presses.shots";
+    for (const field_under_test& f : fields()) {
+        SCOPED_TRACE(f.name);
+        draw_background();
+        calc::calculator on({cx, cy});
+        calculator_hook_scope hook(on);
+        script("pause 0 F10 \"5\" Enter");
+        feed({"2*3", enter, esc}, shots);
+        press_at(cx + 300, cy + 10);
+        EXPECT_EQ(f.run(kit::field_mode::draw), 0);
+        const picture typing = before_key(shots, 2);
+        EXPECT_TRUE(line_shows("2*3", "=    6.0000", &typing)) << "a press on the window";
+
+        draw_background();
+        calc::calculator off({cx, cy});
+        calculator_hook_scope off_hook(off);
+        script("pause 0 F10 Esc");
+        feed({"7"});
+        press_at(600, 330);
+        press_at(5, 5);
+        EXPECT_EQ(f.run(kit::field_mode::draw), 1);
+        EXPECT_FALSE(off.calculator_shown()) << "a press off the window, then on the F10 box";
+        EXPECT_EQ(plat::poll_key(), 0x0037) << "no key of the keyboard taken";
     }
 }
 

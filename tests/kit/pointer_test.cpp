@@ -317,6 +317,14 @@ TEST_F(pointer_screens, PressesAreTheKeysTheyStandFor) {
             if (character == kit::keys::enter_character) return cursor;
         }
     };
+    // A box that waits for any key: a press anywhere is Enter.
+    auto any_key = [&] {
+        const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
+        kit::window_record w = kit::window_record::centred(0, 640, 0, 200, 10, 4);
+        kit::message_box({&press, 1}, 1, kit::box_mode::wait,
+                         {.fill = 1, .text = 15, .mark = 14, .border = 15, .restore = 7}, w);
+        return 0;
+    };
     struct target_case {
         const char* name;
         std::function<int()> screen;
@@ -352,6 +360,11 @@ TEST_F(pointer_screens, PressesAreTheKeysTheyStandFor) {
         {"field_outside", field, {{.x = 600, .y = 300}}, {esc}, 1},
         {"points", points, {{.area = 2}}, {right, right, enter}, 2},
         {"points_beside", points, {{.x = 303, .y = 147}}, {right, enter}, 1},
+        {"any_key_off_the_box",
+         any_key,
+         {{.area = 0, .button = 0}, {.x = 5, .y = 340}},
+         {enter},
+         0},
     };
     (void)left;
     (void)page_down;
@@ -370,8 +383,8 @@ TEST_F(pointer_screens, PressesAreTheKeysTheyStandFor) {
                 expected.push_back({std::uint16_t(k >> 8), std::uint16_t(k & 0xFF)});
     }
     EXPECT_EQ(saved_keys(), expected) << "the saved session holds the keys the presses became";
-    EXPECT_EQ(hands_, (std::vector<bool>{true, false}))
-        << "the pointer is a hand over a row and an arrow off the menu";
+    EXPECT_EQ(hands_, (std::vector<bool>{true, false, true}))
+        << "the pointer is a hand over a row, an arrow off the menu, a hand over a box that waits";
 }
 
 } // namespace

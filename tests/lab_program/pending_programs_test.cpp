@@ -21,7 +21,7 @@ const struct {
     const char* name;
     fs::path directory;
 } programs[] = {
-    {"ramp", lab_dir},  {"level", pending_dir}, {"swing", lab_dir},
+    {"ramp", lab_dir},  {"level", lab_dir},  {"swing", lab_dir},
     {"fluid", lab_dir}, {"impact", lab_dir},
 };
 

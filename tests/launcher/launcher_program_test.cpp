@@ -48,12 +48,12 @@ void write_keys(const fs::path& dir, std::string_view text) {
 // Runs the launcher headless in dir (its drive C:), with screenshots into dir/shots, after the
 // prefix (a command that runs it). A run that outlives two minutes is ended (status 124), so
 // that a hung program cannot hold the test run.
-run_result run_launcher(const fs::path& dir, const std::string& prefix = "") {
+run_result run_launcher(const fs::path& dir, const std::string& prefix = "",
+                        const fs::path& launcher = fs::path(LAB_DIR) / "launcher") {
     fs::path shots = dir / "shots";
     fs::create_directories(shots);
     std::string command = "cd '" + dir.string() + "' && LAB_SCREENSHOTS='" + shots.string() +
-                          "' timeout -k 5 120 " + prefix + "'" +
-                          (fs::path(LAB_DIR) / "launcher").string() + "' > '" +
+                          "' timeout -k 5 120 " + prefix + "'" + launcher.string() + "' > '" +
                           (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() +
                           "'; echo $? > '" + (dir / "status.txt").string() + "'";
     run_result r;
@@ -251,7 +251,12 @@ TEST_F(LauncherProgram, NdirIsKeptAndAProgramThatCannotStartIsSaidAndLeavesNoTes
     put_font(dir);
     std::ofstream(dir / "ndir") << "x";
     write_keys(dir, "pause 0 Enter Enter Down Enter Enter Esc");
-    auto r = run_launcher(dir);
+    // A copy of the launcher with no programs beside it, where the lab directory has them all.
+    const fs::path alone = dir.parent_path() / (dir.filename().string() + ".alone");
+    fs::create_directories(alone);
+    fs::copy_file(fs::path(LAB_DIR) / "launcher", alone / "launcher",
+                  fs::copy_options::overwrite_existing);
+    auto r = run_launcher(dir, "", alone / "launcher");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "launcher: cannot run C:\\level c:\\ C:\\\n");
     EXPECT_EQ(file_text(dir / "ndir"), "x");
@@ -785,6 +790,30 @@ TEST_F(LauncherProgram, TheLauncherKilledInItsHandOffLosesAndDoublesNoReport) {
             if (killed.status == 0 || ::testing::Test::HasFailure()) break;
         }
     }
+}
+
+// From the menu's first row, three Down and Enter start the horizontal plane: level plays its
+// lesson keys3.dat on the hand-off code 2, its report stays in test.dat (the values typed, the
+// same whatever the noise), and the menu comes back on row 4.
+TEST_F(LauncherProgram, RowFourStartsTheHorizontalPlaneInLevel) {
+    put_font(dir);
+    fs::create_symlink(fs::path(LAB_DIR) / "level", dir / "level");
+    fs::copy_file(fs::path(LAB_DIR) / "keys3.dat", dir / "keys3.dat");
+    write_keys(dir, "pause 0 Enter Enter Down Down Down Enter Esc");
+    auto r = run_launcher(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto programs = programs_of(r.screenshots);
+    ASSERT_GE(programs.size(), 2u);
+    // One before each of the lesson's 367 keys and one as level ends.
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), "level"), 368);
+    EXPECT_EQ(file_text(dir / "test.dat"),
+              file_text(fs::path(TEST_DATA_DIR) / ".." / "works" / "horizontal_plane" /
+                        "report_horizontal_plane_lesson.dat"));
+    auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
+    ASSERT_GT(menu.width, 0);
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 3 * row_pitch + 2), 11)
+        << "the menu again, on the horizontal plane";
 }
 
 } // namespace

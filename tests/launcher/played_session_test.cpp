@@ -283,4 +283,41 @@ TEST_F(PlayedSession, ASessionCutOffBySigtermReplaysUpToItsLastKey) {
     expect_same_screens(played / "screens", replayed / "screens");
 }
 
+// The horizontal plane played by hand: the launcher's keys, then the whole lesson keys3.txt and
+// the launcher's Esc, all typed on the (fed) keyboard. level takes every key from the keyboard,
+// its report is the lesson's (the values typed, whatever the seed), and the saved session replays
+// with the same screens and the same report.
+TEST_F(PlayedSession, TheHorizontalPlaneByHandInKeyboardMode) {
+    const fs::path played = lab_directory(root / "played");
+    const fs::path replayed = lab_directory(root / "replayed");
+    for (const fs::path& dir : {played, replayed})
+        fs::create_symlink(fs::path(LAB_DIR) / "level", dir / "level");
+    std::string lesson = file_text(fs::path(TEST_DATA_DIR) / ".." / ".." / "data" / "keys3.txt");
+    const std::size_t pause = lesson.find("\npause 300\n");
+    ASSERT_NE(pause, std::string::npos);
+    lesson.erase(pause, 10);
+    write_feed(root / "feed.keys", "Enter Enter Down Down Down Enter\n" + lesson + "\nEsc");
+    const fs::path saved = root / "played.txt";
+    auto r =
+        run_launcher(played, "LAB_INPUT=keyboard LAB_KEYBOARD='" + (root / "feed.keys").string() +
+                                 "' LAB_SAVE_KEYS='" + saved.string() + "' LAB_SCREENSHOTS='" +
+                                 (played / "screens").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string report = file_text(fs::path(TEST_DATA_DIR) / ".." / "works" /
+                                         "horizontal_plane" / "report_horizontal_plane_lesson.dat");
+    EXPECT_EQ(file_text(played / "test.dat"), report);
+    const std::string text = file_text(saved);
+    // Saved under the name of the script whose place the keyboard took: there is no keys3.dat.
+    EXPECT_NE(text.find("# level, keys3.dat\nEnter\nDown Enter\nDown Enter\n"), std::string::npos)
+        << text;
+    EXPECT_FALSE(fs::exists(played / "keys3.dat"));
+
+    r = run_launcher(replayed, "LAB_REPLAY='" + saved.string() + "' LAB_SCREENSHOTS='" +
+                                   (replayed / "screens").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    expect_same_screens(played / "screens", replayed / "screens");
+    EXPECT_EQ(file_text(replayed / "test.dat"), report);
+}
+
 } // namespace

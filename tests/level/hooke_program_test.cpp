@@ -1,8 +1,10 @@
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +97,30 @@ int marks_across(const screen_check::picture& p, int x1, int y1, int x2, int y2,
         in_mark = found;
     }
     return marks;
+}
+
+// The screens a recording leaves, frame after frame, as palette indices.
+std::vector<screen_check::picture> recorded_screens(const fs::path& path) {
+    std::vector<screen_check::picture> screens;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return screens;
+    if (DGifSlurp(gif) == GIF_OK) {
+        screen_check::picture screen;
+        screen.width = gif->SWidth;
+        screen.height = gif->SHeight;
+        screen.pixels.assign(std::size_t(gif->SWidth) * gif->SHeight, 0);
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const GifImageDesc& d = gif->SavedImages[i].ImageDesc;
+            for (int y = 0; y < d.Height; ++y)
+                std::memcpy(&screen.pixels[std::size_t(d.Top + y) * gif->SWidth + d.Left],
+                            gif->SavedImages[i].RasterBits + std::size_t(y) * d.Width,
+                            std::size_t(d.Width));
+            screens.push_back(screen);
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return screens;
 }
 
 // The stiffness of each result row of the report, in order.
@@ -192,6 +218,41 @@ TEST_F(HookeProgram, TheLessonStretchesSpringTwoThreeWaysAndPlotsTheTheory) {
     }
     EXPECT_GT(count_of(shot(18), 71, 74, 272, 173, 9), 150) << "the straight line of x(F)";
 
+    // The stiffness graph's caption "k·10⁻¹,Н/м" is wider than the room left of the axis it keeps
+    // from the graph above: it stands whole right of the axis (x = 70), and the panel's left
+    // border (x = 3..4) stays whole under it.
+    EXPECT_TRUE(area_is(shot(61), 3, 196, 4, 295, 1)) << "the lower panel's left border";
+    EXPECT_EQ(count_of(shot(61), 5, 196, 69, 212, 9), 0) << "nothing of the caption left of it";
+    EXPECT_TRUE(screen_check::pattern_is(shot(61), 73, 198,
+                                         {"#.....", "#.....", "#.....", "#...#.", "#..#..",
+                                          "#.#...", "###...", "#..#..", "#...#.", "#....#"},
+                                         9, 15))
+        << "the k";
+
+    // The energy menu's first hint speaks of loads, as the stiffness menu's does: both read
+    // "Определить границы интервала нагрузки для определения " for their first 400 pixels, from
+    // the left edge of their green hint band.
+    const auto band_left = [](const screen_check::picture& p, int y) {
+        for (int x = 0; x < 320; ++x)
+            if (p.at(x, y) == 2) return x;
+        return -1;
+    };
+    const auto& stiffness_hint = shot(61);
+    const auto& energy_hint = shot(90);
+    int band_rows = 0;
+    std::string first_difference;
+    for (int y = 30; y < 80; ++y) {
+        const int from = band_left(stiffness_hint, y);
+        const int to = band_left(energy_hint, y);
+        if (from < 0 || to < 0) continue;
+        ++band_rows;
+        for (int x = 0; x < 400 && first_difference.empty(); ++x)
+            if (energy_hint.at(to + x, y) != stiffness_hint.at(from + x, y))
+                first_difference = screen_check::pixel_name(to + x, y);
+    }
+    EXPECT_GE(band_rows, 8);
+    EXPECT_EQ(first_difference, "") << "the energy hint differs from the stiffness hint";
+
     // The table before "Зависимость": three rows framed white under the title.
     const auto& table = shot(353);
     for (int top : {52, 85, 118}) {
@@ -226,7 +287,8 @@ TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
         << message;
     std::ofstream(root / "feed.dat", std::ios::binary)
         .write(keys.data() + 2, std::streamsize(keys.size() - 2));
-    ASSERT_EQ(run("LAB_INPUT=keyboard LAB_KEYBOARD=feed.dat"), 0) << error_text();
+    ASSERT_EQ(run("LAB_INPUT=keyboard LAB_KEYBOARD=feed.dat LAB_RECORD=run.gif"), 0)
+        << error_text();
     EXPECT_EQ(error_text(), "");
     EXPECT_FALSE(fs::exists(root / "WORK" / "test.dat")) << "no results, no report";
     const auto shots = screenshots();
@@ -244,6 +306,16 @@ TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
     }
     // Eight points, the last at 8 · 0.019 · 9.8 / 5 = 0.298 m.
     EXPECT_EQ(marks_across(shot(22), 71, 48, 272, 185, 6), 8);
+
+    // The weight accepted: the recording holds the set-up screen with the weight's box
+    // "Масса одного груза m = 0.019 кг" 30 rows above the entry row (174), under the stiffness
+    // box, before the experiment's screen takes its place.
+    const auto screens = recorded_screens(root / "run.gif");
+    ASSERT_FALSE(screens.empty());
+    const auto weight_shown = std::find_if(screens.begin(), screens.end(), [&](const auto& s) {
+        return box_at(s, 190, 144, 450, 166, 1, 15) && count_of(s, 191, 145, 449, 165, 1) > 100;
+    });
+    EXPECT_TRUE(weight_shown != screens.end()) << "no recorded screen shows the weight's box";
 }
 
 // Esc in the arrangement menu goes back to the spring menu, as it was; Esc there ends the work at

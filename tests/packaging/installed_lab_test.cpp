@@ -106,6 +106,7 @@ const std::set<std::string> installed_files = {
     "bin/mechlab-keyscript",
     "libexec/mechlab/launcher",
     "libexec/mechlab/ramp",
+    "libexec/mechlab/level",
     "libexec/mechlab/impact",
     "libexec/mechlab/fluid",
     "libexec/mechlab/swing",
@@ -115,12 +116,16 @@ const std::set<std::string> installed_files = {
     "share/mechlab/keys.dat",
     "share/mechlab/keys1.dat",
     "share/mechlab/keys2.dat",
+    "share/mechlab/keys3.dat",
+    "share/mechlab/keys4.dat",
     "share/mechlab/keys5.dat",
     "share/mechlab/keys6.dat",
     "share/mechlab/keys7.dat",
     "share/mechlab/lesson/keys.txt",
     "share/mechlab/lesson/keys1.txt",
     "share/mechlab/lesson/keys2.txt",
+    "share/mechlab/lesson/keys3.txt",
+    "share/mechlab/lesson/keys4.txt",
     "share/mechlab/lesson/keys5.txt",
     "share/mechlab/lesson/keys6.txt",
     "share/mechlab/lesson/keys7.txt",
@@ -152,8 +157,8 @@ std::set<std::string> everything_installed() {
 }
 
 // The files copied into every new lab directory.
-const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat",
-                                  "keys5.dat", "keys6.dat", "keys7.dat"};
+const char* const lab_copies[] = {"russ.fon",  "keys.dat",  "keys1.dat", "keys2.dat", "keys3.dat",
+                                  "keys4.dat", "keys5.dat", "keys6.dat", "keys7.dat"};
 
 class InstalledLab : public ::testing::Test {
   protected:
@@ -438,6 +443,57 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
               read_bytes(fs::path(TEST_DATA_DIR) / "../works/swing/report_swing_lesson.dat"));
 }
 
+// The installed launcher starts the horizontal plane from row 4 of its menu (a keys.dat of the
+// user's own in the lab directory) in the installed level, which plays the shipped keys3.dat:
+// its report is the lesson's, and every value it types is the one its coefficient windows show,
+// as the data export has both (V0 = h1, mu = -2 h2 / g; V0 = v0, mu = -v1 / g; F = |e1|).
+TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
+    const fs::path lab = root / "data" / "mechlab";
+    fs::create_directories(lab);
+    write_bytes(root / "row4.txt", "pause 0 Enter Enter Down Down Down Enter Esc\n");
+    const outcome compiled = run(root, {(prefix / "bin" / "mechlab-keyscript").string(), "compile",
+                                        (root / "row4.txt").string(), (lab / "keys.dat").string()});
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    const fs::path exported = root / "export";
+    const outcome o = user_runs({"--lesson"}, {{"LAB_EXPORT", exported.string()}});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_bytes(lab / "test.dat"),
+              read_bytes(fs::path(TEST_DATA_DIR) /
+                         "../works/horizontal_plane/report_horizontal_plane_lesson.dat"));
+
+    using test_support::read_csv;
+    const auto points = read_csv(read_bytes(exported / "points_horizontal_plane.csv"));
+    EXPECT_EQ(points.size(), 1u + 3 * 8);
+    const auto fits = read_csv(read_bytes(exported / "fits.csv"));
+    const auto results = read_csv(read_bytes(exported / "results.csv"));
+    ASSERT_EQ(results.size(), 1u + 3 * 3) << "three rows of three tables typed";
+    const std::map<std::string, std::string> graph_of = {
+        {"displacement", "displacement"}, {"velocity", "velocity"}, {"friction", "energy"}};
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        const auto& row = results[i];
+        SCOPED_TRACE("experiment " + row[1] + " " + row[3]);
+        std::vector<double> c;
+        for (std::size_t f = 1; f < fits.size(); ++f)
+            if (fits[f][1] == row[1] && fits[f][3] == graph_of.at(row[3])) {
+                c.clear();
+                for (int k = 5; k <= 8; ++k)
+                    c.push_back(
+                        fits[f][std::size_t(k)].empty() ? 0.0 : std::stod(fits[f][std::size_t(k)]));
+            }
+        ASSERT_EQ(c.size(), 4u) << "no fit of the graph in this experiment";
+        if (row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " V0 = h1 = " << c[1];
+            EXPECT_TRUE(typed_as_shown(row[6], -2 * c[2] / 9.8)) << row[6] << " h2 = " << c[2];
+        } else if (row[3] == "velocity") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " V0 = v0 = " << c[0];
+            EXPECT_TRUE(typed_as_shown(row[6], -c[1] / 9.8)) << row[6] << " v1 = " << c[1];
+        } else {
+            EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
+                << row[5] << " F = |e1| = " << c[1];
+        }
+    }
+}
+
 // The launcher of the installation starts a sibling work's program from beside itself on its row
 // of the menu: the work's lesson, copied into the lab directory, plays it to its end and leaves
 // the report the work's own tests know.
@@ -448,6 +504,9 @@ TEST_F(InstalledLab, TheSiblingWorksRowsPlayTheirLessonsFromTheInstallation) {
         const char* lesson;
         const char* report;
     } works[] = {
+        {"Hooke's law", 1, "keys4.dat", "../level/report_hooke_lesson.dat"},
+        {"the horizontal plane", 3, "keys3.dat",
+         "../works/horizontal_plane/report_horizontal_plane_lesson.dat"},
         {"the viscous liquid", 5, "keys6.dat", "../works/fluid/report_fluid_lesson.dat"},
         {"the pendulum", 6, "keys7.dat", "../works/swing/report_swing_lesson.dat"},
     };
@@ -507,8 +566,8 @@ TEST_F(InstalledLab, SessionsByHandAreSavedInTheNamedLabDirectory) {
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(lab / "ramp")));
     EXPECT_EQ(read_bytes(lab / "keys.dat"), users_keys);
-    for (const char* name :
-         {"russ.fon", "keys1.dat", "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"})
+    for (const char* name : {"russ.fon", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat",
+                             "keys5.dat", "keys6.dat", "keys7.dat"})
         EXPECT_EQ(read_bytes(lab / name), read_bytes(prefix / "share/mechlab" / name)) << name;
     EXPECT_FALSE(fs::exists(root / "pwned"));
     EXPECT_FALSE(fs::exists(root / "pwned2"));

@@ -11,6 +11,7 @@
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/workbench_peer.h"
 #include "workbench/processing_menus.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
@@ -72,6 +73,7 @@ class ApproximationMenu : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
     fs::path shots_dir;
 };
 
@@ -149,7 +151,7 @@ TEST_F(ApproximationMenu, ValueEntryBeforeAnyFitIsRefused) {
     for (int y = 136; y <= 213; ++y)
         for (int x = 206; x <= 434; ++x)
             ASSERT_EQ(shots[3].at(x, y), shots[1].at(x, y)) << screen_check::pixel_name(x, y);
-    EXPECT_EQ(bench.results.result_rows, 0);
+    EXPECT_EQ(inside.results.result_rows, 0);
 }
 
 // Leaving without a fit leaves the screen as it was, also when the widest hint, wider than the
@@ -162,14 +164,14 @@ TEST_F(ApproximationMenu, LeavingWithoutAFitPutsTheScreenBack) {
     };
     for (const char* keys : ways_out) {
         SCOPED_TRACE(keys);
-        bench.processing.legend.law_legend_last = 1;
-        bench.processing.legend.law_in_legend = {0, -1, 0, -1};
+        inside.processing.legend.law_legend_last = 1;
+        inside.processing.legend.law_in_legend = {0, -1, 0, -1};
         const picture before = live_page(0);
         script(keys);
         processing::approximation_menu(bench);
         EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
-        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
-        for (std::int16_t entry : bench.processing.legend.law_in_legend)
+        EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
+        for (std::int16_t entry : inside.processing.legend.law_in_legend)
             EXPECT_EQ(entry, -1);
     }
 }
@@ -190,8 +192,8 @@ TEST_F(ApproximationMenu, LeavingAfterFitsPutsTheScreenBack) {
         script(keys);
         processing::approximation_menu(bench);
         EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
-        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
-        EXPECT_EQ(bench.results.result_rows, 0);
+        EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
+        EXPECT_EQ(inside.results.result_rows, 0);
     }
 }
 
@@ -207,8 +209,8 @@ TEST_F(ApproximationMenu, ValueEntryUnderTheCoefficientWindow) {
         Right Enter             # "ВыХод<Esc>"
     )");
     processing::approximation_menu(bench);
-    const processing::result_row& row = bench.results.displacement_results[0];
-    EXPECT_EQ(bench.results.result_rows, 1);
+    const processing::result_row& row = inside.results.displacement_results[0];
+    EXPECT_EQ(inside.results.result_rows, 1);
     EXPECT_EQ(row.used, 1);
     EXPECT_FLOAT_EQ(row.first, 1.5f);
     EXPECT_FLOAT_EQ(row.second, 9.7f);

@@ -14,6 +14,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
+#include "support/workbench_peer.h"
 #include "workbench/processing_menus.h"
 #include "workbench/records/graph_kind.h"
 #include "workbench/records/work_records.h"
@@ -92,23 +93,24 @@ class LowerMenus : public lab_test::lab_screen {
         work.workbench_top = 21;
         script("pause 0 Enter Enter Esc"); // an experiment, its start prompt, and leaving
         bench.run_workbench();
-        ASSERT_EQ(bench.graph.experiment_panel.true_right(), EDGE);
-        ASSERT_EQ(bench.graph.experiment_panel.top, PANEL_TOP);
+        ASSERT_EQ(inside.graph.experiment_panel.true_right(), EDGE);
+        ASSERT_EQ(inside.graph.experiment_panel.top, PANEL_TOP);
     }
 
     // The menu of the graph over its freshly drawn panel, on the keys; the screens just before
     // the menu and just after it are kept.
     void run_menu(graph_kind kind, std::string_view keys) {
         if (kind == graph_kind::velocity) {
-            processing::restore_velocity_range(bench.ranges);
-            plotter::draw_graph_panel(bench.graph, false, bench.ranges.velocity_graph_ready,
-                                      bench.ranges.measured_plot_x0, plotter::velocity_caption(),
-                                      bench.ranges.velocity_max, bench.ranges.velocity_min);
+            processing::restore_velocity_range(inside.ranges);
+            plotter::draw_graph_panel(inside.graph, false, inside.ranges.velocity_graph_ready,
+                                      inside.ranges.measured_plot_x0, plotter::velocity_caption(),
+                                      inside.ranges.velocity_max, inside.ranges.velocity_min);
         } else {
-            plotter::draw_graph_panel(
-                bench.graph, bench.description().energy_over_path, bench.ranges.energy_graph_ready,
-                bench.ranges.measured_plot_x0, *bench.description().energy_captions,
-                bench.ranges.energy_max, bench.ranges.energy_min);
+            plotter::draw_graph_panel(inside.graph, bench.description().energy_over_path,
+                                      inside.ranges.energy_graph_ready,
+                                      inside.ranges.measured_plot_x0,
+                                      *bench.description().energy_captions,
+                                      inside.ranges.energy_max, inside.ranges.energy_min);
         }
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
@@ -119,7 +121,7 @@ class LowerMenus : public lab_test::lab_screen {
     // After leaving: the second panel with its frame (2 px around the box, 9 px on the right) is
     // grey, and everything else is as it was before the menu.
     ::testing::AssertionResult left_as_it_was() const {
-        const plotter::panel_frame& p = bench.graph.second_panel;
+        const plotter::panel_frame& p = inside.graph.second_panel;
         const int x1 = p.left - 2, y1 = p.top - 2, x2 = p.right + 9, y2 = p.bottom + 2;
         if (auto grey = area_is(after, x1, y1, x2, y2, 7); !grey)
             return grey << " (the second panel)";
@@ -135,6 +137,7 @@ class LowerMenus : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
     picture before;
     picture after;
 };
@@ -181,7 +184,7 @@ TEST_F(LowerMenus, StepsWithNothingToWorkOnAreRefused) {
         run_menu(c.kind, c.keys);
         EXPECT_TRUE(message_shown(shots.before_key(c.message_key), c.shown));
         EXPECT_EQ(shots.keys_read(), c.message_key + 1);
-        EXPECT_EQ(bench.results.result_rows, 0);
+        EXPECT_EQ(inside.results.result_rows, 0);
         EXPECT_TRUE(left_as_it_was());
     }
 }
@@ -203,11 +206,11 @@ TEST_F(LowerMenus, ExitItemByMenu) {
         SCOPED_TRACE(std::string(c.kind == graph_kind::velocity ? "velocity, " : "energy, ") +
                      "variant " + std::to_string(c.variant) + ": " + std::string(c.keys));
         bench.describe(described_work(c.variant == 1 ? 2 : 0));
-        bench.processing.legend.law_legend_last = 1;
-        bench.processing.legend.law_in_legend = {0, -1, 0, -1};
+        inside.processing.legend.law_legend_last = 1;
+        inside.processing.legend.law_in_legend = {0, -1, 0, -1};
         run_menu(c.kind, c.keys);
         EXPECT_TRUE(left_as_it_was());
-        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
+        EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
     }
 }
 
@@ -311,7 +314,7 @@ TEST_F(LowerMenus, AverageVelocityWindow) {
     EXPECT_EQ(count_colour(entered, EDGE + 6, middle, x2 - 6, y2 - 1, 7), 0);
     EXPECT_GT(count_colour(entered, EDGE + 6, middle, x2 - 6, y2 - 1, 15), 30)
         << "the formula in white";
-    EXPECT_EQ(bench.processing.readout_top, y2 + 10);
+    EXPECT_EQ(inside.processing.readout_top, y2 + 10);
     // The point-1 readouts of the selection under it: their white box starts on that row.
     const picture selecting = shots.before_key(2);
     EXPECT_TRUE(area_is(selecting, EDGE + 1, y2 + 1, 639, y2 + 9, 7));
@@ -346,8 +349,8 @@ TEST_F(LowerMenus, NewSelectionErasesTheFitButKeepsThePoints) {
             Left Left Enter Esc                  # "Определение ..." again, at once left
             Left Enter                           # "ВыХод<Esc>"
         )");
-        EXPECT_EQ(bench.columns.interval_column_count, 3);
-        const plotter::graph_state& g = bench.graph;
+        EXPECT_EQ(inside.columns.interval_column_count, 3);
+        const plotter::graph_state& g = inside.graph;
         const int x0 = g.lower_plot_x0, x1 = g.lower_plot_x1 + 3;
         const int y0 = g.lower_plot_y0, y1 = g.lower_plot_y1;
         const picture chosen = shots.before_key(9);
@@ -361,7 +364,7 @@ TEST_F(LowerMenus, NewSelectionErasesTheFitButKeepsThePoints) {
         EXPECT_GT(curve, 100) << "the curve";
         EXPECT_TRUE(same_area(chosen_again, chosen, x0, y0, x1, y1));
         EXPECT_TRUE(left_as_it_was());
-        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
+        EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
     }
 }
 
@@ -377,14 +380,14 @@ TEST_F(LowerMenus, VelocityValueEntryStoresTheVelocityRow) {
         Enter                                          # "Нет": the values stay
         Right Enter                                    # "ВыХод<Esc>"
     )");
-    EXPECT_EQ(bench.results.result_rows, 1);
-    const processing::result_row& row = bench.results.velocity_results[0];
+    EXPECT_EQ(inside.results.result_rows, 1);
+    const processing::result_row& row = inside.results.velocity_results[0];
     EXPECT_EQ(row.used, 1);
     EXPECT_FLOAT_EQ(row.first, 1.4f);
     EXPECT_FLOAT_EQ(row.second, 9.9f);
-    EXPECT_EQ(bench.results.displacement_results[0].used, 0);
+    EXPECT_EQ(inside.results.displacement_results[0].used, 0);
 
-    const kit::window_record& c = bench.processing.fit.coefficients;
+    const kit::window_record& c = inside.processing.fit.coefficients;
     const picture entry = shots.before_key(16);
     EXPECT_TRUE(area_is(entry, c.x1, c.y2, c.x2, c.y2, 15)) << "the coefficient window's bottom";
     // Right of the lower graph's white paper and blue frame, which reach past the panel's edge.
@@ -407,12 +410,12 @@ TEST_F(LowerMenus, FrictionForceEntryStoresTheFrictionRow) {
         Enter                                          # "Нет"
         Right Enter                                    # "ВыХод<Esc>"
     )");
-    EXPECT_EQ(bench.results.result_rows, 1);
-    const processing::result_row& row = bench.results.friction_results[0];
+    EXPECT_EQ(inside.results.result_rows, 1);
+    const processing::result_row& row = inside.results.friction_results[0];
     EXPECT_EQ(row.used, 1);
     EXPECT_FLOAT_EQ(row.first, 0.02f);
     EXPECT_FLOAT_EQ(row.second, 0.0f);
-    const kit::window_record& c = bench.processing.fit.coefficients;
+    const kit::window_record& c = inside.processing.fit.coefficients;
     const picture entry = shots.before_key(15);
     EXPECT_TRUE(area_is(entry, c.x1 + 3, c.y2 + 1, c.x2, c.y2 + 4, 7));
     EXPECT_TRUE(screen_check::pattern_is(entry, 450, c.y2 + 4, {"77777", "99999", "FFFFF"}, 0, 0));

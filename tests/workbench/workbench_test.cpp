@@ -5,6 +5,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
+#include "support/workbench_peer.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
@@ -26,6 +27,7 @@ class Workbench : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
 };
 
 // The records the workbench keeps of its run are those its screen shows: the points marked in the
@@ -37,7 +39,7 @@ TEST_F(Workbench, KeepsTheRunItShows) {
         Esc     # leaving without results asks nothing
     )");
     bench.run_workbench();
-    const lab::experiment& e = bench.experiment;
+    const lab::experiment& e = inside.experiment;
     EXPECT_EQ(e.point_count, 8);
     EXPECT_FLOAT_EQ(e.path_length, 0.8f);
     EXPECT_EQ(e.measured_time[0], 0.0f);
@@ -47,37 +49,37 @@ TEST_F(Workbench, KeepsTheRunItShows) {
         EXPECT_TRUE(area_is(screen, e.point_screen_x[i] - 1, e.point_screen_y[i] - 1,
                             e.point_screen_x[i] + 1, e.point_screen_y[i] + 1, 6));
     }
-    const plotter::graph_state& g = bench.graph;
+    const plotter::graph_state& g = inside.graph;
     EXPECT_EQ(g.measured_plot.plot_x0, 70);
     EXPECT_EQ(g.measured_plot.plot_y1, 169);
-    EXPECT_EQ(bench.ranges.measured_plot_x0, 70);
-    EXPECT_EQ(bench.ranges.measured_plot_y1, 169);
-    EXPECT_EQ(bench.ranges.velocity_graph_ready, 1);
-    EXPECT_EQ(bench.ranges.energy_graph_ready, 1);
+    EXPECT_EQ(inside.ranges.measured_plot_x0, 70);
+    EXPECT_EQ(inside.ranges.measured_plot_y1, 169);
+    EXPECT_EQ(inside.ranges.velocity_graph_ready, 1);
+    EXPECT_EQ(inside.ranges.energy_graph_ready, 1);
     EXPECT_EQ(g.experiment_panel.top, 65);
     EXPECT_EQ(g.second_panel.top, 191);
     // The panels' true right edge, from which the windows right of them are placed.
     EXPECT_EQ(g.experiment_panel.true_right(), 280);
-    const lab::animation_area& a = bench.screen.animation;
+    const lab::animation_area& a = inside.screen.animation;
     EXPECT_EQ(a.anim_top, 67);
     EXPECT_EQ(a.anim_bottom, 262);
     EXPECT_TRUE(area_is(screen, a.anim_left, a.anim_top, a.anim_right, a.anim_bottom, 7));
-    EXPECT_EQ(bench.results.result_rows, 0);
+    EXPECT_EQ(inside.results.result_rows, 0);
 }
 
 // Every entry starts with empty results tables, so the tables belong to one value of the lab
 // parameter: with rows left from an earlier entry, leaving would ask first.
 TEST_F(Workbench, EveryEntryEmptiesTheResultsTables) {
-    bench.results.result_rows = 3;
-    for (auto* table : {&bench.results.displacement_results, &bench.results.velocity_results,
-                        &bench.results.friction_results})
+    inside.results.result_rows = 3;
+    for (auto* table : {&inside.results.displacement_results, &inside.results.velocity_results,
+                        &inside.results.friction_results})
         for (int i = 0; i < 3; ++i)
             (*table)[i] = {1, 1.5f, 9.7f};
     script("pause 0 Esc");
     bench.run_workbench();
-    EXPECT_EQ(bench.results.result_rows, 0);
-    for (const auto* table : {&bench.results.displacement_results, &bench.results.velocity_results,
-                              &bench.results.friction_results})
+    EXPECT_EQ(inside.results.result_rows, 0);
+    for (const auto* table : {&inside.results.displacement_results,
+                              &inside.results.velocity_results, &inside.results.friction_results})
         for (const processing::result_row& row : *table)
             EXPECT_EQ(row.used, 0);
 }
@@ -94,10 +96,10 @@ TEST_F(Workbench, VelocityPanelUnderTheMeasuredGraph) {
     )");
     const test_support::screenshot_dir shots;
     bench.run_workbench();
-    const processing::derived_ranges& r = bench.ranges;
+    const processing::derived_ranges& r = inside.ranges;
     ASSERT_LT(r.velocity_min, 0);
     ASSERT_GT(r.velocity_max, 0);
-    const plotter::graph_state& g = bench.graph;
+    const plotter::graph_state& g = inside.graph;
     const plotter::plot_variables& p = g.plot;
     // As the velocity menu opens over it.
     const auto screen = shots.before_key(7);

@@ -10,6 +10,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
+#include "support/workbench_peer.h"
 #include "workbench/records/work_description.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
@@ -139,6 +140,7 @@ class ToyWork : public lab_test::lab_screen {
     lab::lab_setup setup;
     processing::work_records work;
     processing::workbench bench{hanging_weight(), setup, work};
+    processing::workbench_peer inside{bench};
 };
 
 // The weight is measured where its model holds it, drawn by its picture, fitted by the constant
@@ -156,13 +158,13 @@ TEST_F(ToyWork, RunsThroughTheWorkbenchFromItsDescription) {
     )");
     bench.run_workbench();
 
-    const lab::experiment& e = bench.experiment;
+    const lab::experiment& e = inside.experiment;
     ASSERT_EQ(e.point_count, 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(e.measured_position[std::size_t(i)], HANGING_AT, HANGING_AT * 0.02f) << i;
 
     // The weight's disc in the middle of the animation area's drawing rectangle, half-way down.
-    const lab::animation_area& a = bench.screen.animation;
+    const lab::animation_area& a = inside.screen.animation;
     const auto after_run = shots.before_key(3);
     const int x0 = a.anim_left + 20, x1 = a.anim_right - 20;
     const int y0 = a.anim_top + 14, y1 = a.anim_bottom - 14;
@@ -177,8 +179,8 @@ TEST_F(ToyWork, RunsThroughTheWorkbenchFromItsDescription) {
     EXPECT_NE(report.find(" 1     h= 5.00e-01 m"), std::string::npos) << report;
     EXPECT_NE(report.find("    hm= 5.00e-01 m"), std::string::npos) << report;
     EXPECT_NE(report.find("    dh= 0.00e+00 m"), std::string::npos) << report;
-    EXPECT_EQ(bench.results.result_rows, 1);
-    EXPECT_EQ(bench.results.displacement_results[0].first, 0.5f);
+    EXPECT_EQ(bench.result_tables().result_rows, 1);
+    EXPECT_EQ(bench.result_tables().displacement_results[0].first, 0.5f);
 }
 
 } // namespace

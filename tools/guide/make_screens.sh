@@ -48,6 +48,15 @@ pictures=(
   friction_work        lesson     00463-ramp
   sliding_table        lesson     00479-ramp
   sliding_plot         lesson     00482-ramp
+  level_intro          horizontal_plane 00007-level
+  level_surfaces       horizontal_plane 00008-level
+  level_speed          horizontal_plane 00015-level
+  level_experiment     horizontal_plane 00019-level
+  level_fit            horizontal_plane 00026-level
+  level_velocity_fit   horizontal_plane 00070-level
+  level_energy         horizontal_plane 00115-level
+  level_table          horizontal_plane 00366-level
+  level_plot           horizontal_plane 00369-level
   impact_intro         lesson     00491-impact
   impact_material      lesson     00492-impact
   impact_mass          lesson     00497-impact

@@ -26,6 +26,8 @@ enum class entry_kind : std::int16_t {
     ball1_after = 15,
     ball2_after = 16,
     ball2_mass = 17,
+    start_speed_and_mu = 18, // V0 and mu, into the row
+    start_speed = 19,        // the block's initial speed before an experiment (series_value)
 };
 
 } // namespace processing

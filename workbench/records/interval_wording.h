@@ -27,6 +27,9 @@ struct interval_wording {
     kit::marked_text analysis_value;
     kit::marked_text analysis_value_unit;
     kit::marked_text energy_abscissa;
+    // The energy menu's first hint, where its intervals are not of a path; empty: the
+    // workbench's own.
+    std::string_view energy_select_hint = {};
 };
 
 } // namespace processing

@@ -62,10 +62,11 @@ struct energy_formulas {
 };
 
 // A parameter of the work's set-up as the export writes it: its column, named with its unit
-// ("length_m"), and its value.
+// ("length_m"), and its value, or for a parameter chosen by name (the liquid) its text.
 struct export_parameter {
     std::string_view column;
-    float (*value)(const lab::lab_setup& setup);
+    float (*value)(const lab::lab_setup& setup) = nullptr;
+    std::string_view (*text)(const lab::lab_setup& setup) = nullptr;
 };
 
 // How a work's results are processed: by the conservation of energy, or as the friction work,
@@ -137,6 +138,9 @@ struct work_description {
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;
     const plotter::graph_caption_record* energy_captions = nullptr;
+    // What a quadratic law of the displacement with a negative h2 says of the motion, in place of
+    // the workbench's sentence for the degree; null keeps that sentence.
+    const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
     // The lower graph's interval value is the change of the abscissa over that of the coordinate

@@ -21,6 +21,8 @@ struct work_records {
     kit::marked_text work_kind_name;
     float angle_entered = 0; // degree; a work of another series parameter keeps it here
     float accel_theory = 0;  // m/s^2
+    // A work's series parameter typed before an experiment, in its own unit.
+    float series_value = 0;
     float disp_mean = 0;
     float disp_rms = 0;
     float vel_mean = 0;

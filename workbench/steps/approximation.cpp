@@ -14,7 +14,6 @@
 #include "workbench/steps/law_curve.h"
 #include "workbench/steps/law_legend.h"
 #include "workbench/steps/law_texts.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -42,8 +41,8 @@ void show_error(std::span<const kit::marked_text> rows) {
 
 // Where the curve of the kind is drawn. The measured graph keeps its own time range: after the
 // energy-over-path graph the last layout's horizontal range is a path, not a time.
-plotter::plot_variables plotting_context(const workbench& bench, fit_kind kind) {
-    const plotter::graph_state& g = bench.graph;
+plotter::plot_variables plotting_context(const approximation_records& r, fit_kind kind) {
+    const plotter::graph_state& g = r.graph;
     if (kind == fit_kind::displacement) return g.measured_plot;
     plotter::plot_variables p = g.plot;
     p.plot_x0 = g.lower_plot_x0;
@@ -51,8 +50,8 @@ plotter::plot_variables plotting_context(const workbench& bench, fit_kind kind) 
     p.plot_y0 = g.lower_plot_y0;
     p.plot_y1 = g.lower_plot_y1;
     const bool velocity = kind == fit_kind::velocity;
-    p.world_y_min = velocity ? bench.ranges.velocity_min : bench.ranges.energy_min;
-    p.world_y_max = velocity ? bench.ranges.velocity_max : bench.ranges.energy_max;
+    p.world_y_min = velocity ? r.ranges.velocity_min : r.ranges.energy_min;
+    p.world_y_max = velocity ? r.ranges.velocity_max : r.ranges.energy_max;
     return p;
 }
 
@@ -63,17 +62,17 @@ struct law_table {
     int count = 0;
 };
 
-law_table laws_of(const workbench& bench, fit_kind kind) {
+law_table laws_of(const work_description& description, fit_kind kind) {
     law_table table;
-    const std::span<const law_record> own = bench.description().displacement_laws;
+    const std::span<const law_record> own = description.displacement_laws;
     if (kind == fit_kind::displacement && !own.empty()) {
         table.count = static_cast<int>(std::min<std::size_t>(own.size(), MAX_LAWS));
         std::copy_n(own.begin(), table.count, table.laws.begin());
         return table;
     }
-    const law_family family = family_of(kind, bench.description().energy_over_path);
-    const auto own_sentence = bench.description().law_sentence;
-    const law_wording* wording = bench.description().law_wordings[static_cast<std::size_t>(kind)];
+    const law_family family = family_of(kind, description.energy_over_path);
+    const auto own_sentence = description.law_sentence;
+    const law_wording* wording = description.law_wordings[static_cast<std::size_t>(kind)];
     table.count = law_count(kind);
     for (int d = 0; d < table.count; ++d) {
         law_record& law = table.laws[static_cast<std::size_t>(d)];
@@ -91,12 +90,11 @@ law_table laws_of(const workbench& bench, fit_kind kind) {
 }
 
 // The row chosen in the law menu, or -1 when the student leaves it.
-int choose_law(const workbench& bench, fit_kind kind, const law_table& laws) {
+int choose_law(const plotter::graph_state& g, fit_kind kind, const law_table& laws) {
     const auto n = static_cast<std::int16_t>(laws.count);
     std::array<kit::marked_text, MAX_LAWS> items{};
     for (int d = 0; d < n; ++d)
         items[static_cast<std::size_t>(d)] = laws.laws[static_cast<std::size_t>(d)].formula;
-    const plotter::graph_state& g = bench.graph;
     // In the margin right of the graphs, centred over the height of the two panels.
     kit::window_record w =
         kit::window_record::centred(g.experiment_panel.true_right(), kit::screen_max_x,
@@ -123,14 +121,14 @@ struct fit_points {
 };
 
 // The measured points, or the values of the interval columns that were not rejected.
-fit_points gather_points(const workbench& bench, fit_kind kind) {
+fit_points gather_points(const approximation_records& r, fit_kind kind) {
     fit_points p;
     if (kind == fit_kind::displacement) {
-        const lab::experiment& e = bench.experiment;
+        const lab::experiment& e = r.experiment;
         const int count = std::clamp<int>(e.point_count, 0, lab::POINT_CAPACITY);
         int first = 0, last = count;
         int body = 0;
-        if (const fit_choice* c = bench.processing.chosen_fit) {
+        if (const fit_choice* c = r.processing.chosen_fit) {
             first = std::clamp<int>(c->first_point, 0, count);
             last = std::clamp<int>(c->first_point + c->point_count, first, count);
             body = std::clamp<int>(c->body, 0, e.body_count - 1);
@@ -139,7 +137,7 @@ fit_points gather_points(const workbench& bench, fit_kind kind) {
             p.add(e.measured_time[static_cast<std::size_t>(i)], e.position(body, i));
         return p;
     }
-    const interval_column_table& t = bench.columns;
+    const interval_column_table& t = r.columns;
     const int columns = std::clamp<int>(t.interval_column_count, 0, INTERVAL_CAPACITY);
     for (int c = 0; c < columns; ++c) {
         const interval_column& column = t.interval_columns[static_cast<std::size_t>(c)];
@@ -160,44 +158,46 @@ void draw_law_curve(const law_record& law, std::span<const float> c,
 
 } // namespace
 
-void approximate_graph(workbench& bench, std::int16_t points_available,
+void approximate_graph(const approximation_records& records, std::int16_t points_available,
                        law_coefficients& coefficients, std::int16_t& coefficient_count,
                        fit_kind kind) {
-    const plotter::plot_variables plot = plotting_context(bench, kind);
-    law_legend& legend = bench.processing.legend;
-    if (legend.law_legend_last == -1) lay_out_law_legend(legend, bench.graph.experiment_panel);
-    const law_table laws = laws_of(bench, kind);
+    const plotter::plot_variables plot = plotting_context(records, kind);
+    law_legend& legend = records.processing.legend;
+    if (legend.law_legend_last == -1) lay_out_law_legend(legend, records.graph.experiment_panel);
+    const law_table laws = laws_of(records.description, kind);
     while (true) {
-        const int row = choose_law(bench, kind, laws);
+        const int row = choose_law(records.graph, kind, laws);
         if (row < 0) return;
         const law_record& law = laws.laws[static_cast<std::size_t>(row)];
         if (law.min_points > points_available) {
             show_error(too_few_points);
             continue;
         }
-        const fit_points points = gather_points(bench, kind);
+        const fit_points points = gather_points(records, kind);
         const law_fit fit =
             law.fit(std::span(points.y).first(points.n), std::span(points.x).first(points.n));
         if (fit.outcome != fit_outcome::fitted) {
             show_error(undetermined_law);
             continue;
         }
-        show_fit_windows(bench.processing.fit, bench.graph.experiment_panel, law, fit.c);
+        // The quadratic law of a displacement that slows down, where the work says so.
+        law_record shown = law;
+        const kit::marked_text* slowing = records.description.decelerated_sentence;
+        if (slowing && kind == fit_kind::displacement &&
+            records.description.displacement_laws.empty() && row == 2 && fit.c[2] < 0)
+            shown.sentence = *slowing;
+        show_fit_windows(records.processing.fit, records.graph.experiment_panel, shown, fit.c);
         enter_law_in_legend(legend, row, law, laws.count);
         const auto used = static_cast<std::size_t>(law.coefficient_count);
         draw_law_curve(law, std::span(fit.c).first(used), plot);
         coefficients = fit.c;
         coefficient_count = law.coefficient_count;
         // The export's degree column names the law by its row in the menu.
-        if (data_export* out = bench.work.exporter)
-            out->fit_shown(bench.work.experiments_run, kind, row, fit.c, static_cast<int>(points.n),
-                           bench.columns);
+        if (data_export* out = records.work.exporter)
+            out->fit_shown(records.work.experiments_run, kind, row, fit.c,
+                           static_cast<int>(points.n), records.columns);
         return;
     }
-}
-
-void clear_law_legend(workbench& bench) {
-    erase_law_legend(bench.processing.legend);
 }
 
 } // namespace processing

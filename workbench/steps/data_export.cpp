@@ -127,7 +127,10 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
     for (const export_parameter& p : work.export_parameters) {
         header += ',';
         header += p.column;
-        row.number(p.value(setup));
+        if (p.text)
+            row.text(p.text(setup));
+        else
+            row.number(p.value(setup));
     }
     append(std::string(work.export_name) + ".csv", header + '\n', row.line());
 }

@@ -8,7 +8,6 @@
 #include "platform/raster/cp866.h"
 #include "workbench/steps/interval_marks.h"
 #include "workbench/steps/interval_readouts.h"
-#include "workbench/workbench.h"
 
 namespace processing {
 
@@ -27,9 +26,9 @@ constexpr kit::marked_text TOTAL_ROW = kit::make_row("    полная энер�
 
 // The kinetic energy by the work's formula, then the potential and the total energy, the
 // mechanical energy's rows where the work names them not.
-std::array<kit::marked_text, 3> legend_rows(const workbench& bench) {
-    const energy_formulas& energy = bench.description().energy;
-    return {energy.kinetic_legend(bench.setup),
+std::array<kit::marked_text, 3> legend_rows(const energy_legend_place& place) {
+    const energy_formulas& energy = place.description.energy;
+    return {energy.kinetic_legend(place.setup),
             energy.potential_legend ? *energy.potential_legend : POTENTIAL_ROW,
             energy.total_legend ? *energy.total_legend : TOTAL_ROW};
 }
@@ -38,8 +37,8 @@ constexpr std::array<std::int16_t, 3> mark_colours = {KINETIC_MARK_COLOUR, POTEN
                                                       VALUE_MARK_COLOUR};
 
 // An energy of one quantity has the one row of its formula, marked as the values are.
-std::int16_t row_count(const workbench& bench) {
-    return bench.description().interval_energy ? 1 : 3;
+std::int16_t row_count(const energy_legend_place& place) {
+    return place.description.interval_energy ? 1 : 3;
 }
 
 bool lowered(const kit::marked_text& row) {
@@ -52,41 +51,42 @@ bool raised(const kit::marked_text& row) {
 
 } // namespace
 
-kit::window_record energy_legend_box(const workbench& bench) {
-    const std::int16_t top = bench.processing.readout_top;
+kit::window_record energy_legend_box(const energy_legend_place& place) {
+    const std::int16_t top = place.readout_top;
     const std::int16_t bottom = interval_readout_bottom(top);
     kit::window_record box = kit::window_record::centred_across(
-        bench.graph.experiment_panel.true_right(), 640,
-        static_cast<std::int16_t>(2 * bottom - top + 11), LEGEND_MARGIN, LEGEND_GAP);
-    const auto rows = legend_rows(bench);
-    kit::message_box(rows, row_count(bench), kit::box_mode::layout, LEGEND_COLOURS, box);
+        place.experiment_panel.true_right(), 640, static_cast<std::int16_t>(2 * bottom - top + 11),
+        LEGEND_MARGIN, LEGEND_GAP);
+    const auto rows = legend_rows(place);
+    kit::message_box(rows, row_count(place), kit::box_mode::layout, LEGEND_COLOURS, box);
     return box;
 }
 
-void draw_energy_legend(workbench& bench) {
-    if (bench.columns.energy_legend_drawn) return;
-    kit::window_record box = energy_legend_box(bench);
-    const auto rows = legend_rows(bench);
-    const std::int16_t n = row_count(bench);
+void draw_energy_legend(const energy_legend_place& place, const screen_layout& screen,
+                        bool& drawn) {
+    if (drawn) return;
+    kit::window_record box = energy_legend_box(place);
+    const auto rows = legend_rows(place);
+    const std::int16_t n = row_count(place);
     kit::message_box(rows, n, kit::box_mode::draw, LEGEND_COLOURS, box);
     // Each mark sits on the middle of its row's line, which the box lays out as message_box does:
     // a superscript raises a row by half a line, a subscript lowers what follows.
     constexpr int half = kit::line_height / 2;
     int y = box.y1 + LEGEND_GAP + (raised(rows[0]) ? half : 0);
     for (int i = 0; i < n; ++i) {
-        draw_interval_mark(bench.screen, static_cast<std::int16_t>(box.x1 + MARK_INSET),
+        draw_interval_mark(screen, static_cast<std::int16_t>(box.x1 + MARK_INSET),
                            static_cast<std::int16_t>(y + half),
                            n == 1 ? VALUE_MARK_COLOUR : mark_colours[i]);
         y += LEGEND_GAP / 2 + (lowered(rows[i]) ? half : 0) + kit::line_height;
         if (i + 1 < n && raised(rows[i + 1])) y += half;
     }
-    bench.columns.energy_legend_drawn = true;
+    drawn = true;
 }
 
-void clear_energy_legend(workbench& bench) {
-    if (!bench.columns.energy_legend_drawn) return;
-    kit::clear_window(energy_legend_box(bench), LEGEND_COLOURS.restore);
-    bench.columns.energy_legend_drawn = false;
+void clear_energy_legend(const energy_legend_place& place, bool& drawn) {
+    if (!drawn) return;
+    kit::clear_window(energy_legend_box(place), LEGEND_COLOURS.restore);
+    drawn = false;
 }
 
 } // namespace processing

@@ -1,22 +1,22 @@
 #pragma once
-// The readout boxes of the interval selection: the time and the coordinate of the point being
-// chosen, in two columns right of the experiment panel, those of the first point on top and those
-// of the second below them.
+// The readouts of the interval selection: the time and the coordinate of the point being chosen,
+// those of the first point on top and those of the second below them.
 #include <array>
 #include <cstdint>
 
 #include "experiment/experiment.h"
-#include "kit/value_readout.h"
-#include "kit/window_record.h"
 #include "workbench/records/graph_kind.h"
 #include "workbench/records/interval_wording.h"
+#include "workbench/steps/readout_pair.h"
 
 namespace processing {
 
 enum class interval_point : std::int16_t { first = 0, second = 1 };
 
 // The bottom edge of a readout box whose top edge is at `top` (they are all as high).
-std::int16_t interval_readout_bottom(std::int16_t top);
+inline std::int16_t interval_readout_bottom(std::int16_t top) {
+    return subscripted_readout_bottom(top);
+}
 
 class interval_readouts {
   public:
@@ -34,24 +34,8 @@ class interval_readouts {
     void clear(interval_point which);
 
   private:
-    const interval_wording* wording_;
-    struct box {
-        kit::window_record window;
-        std::int16_t number_x = 0;
-    };
-    struct pair {
-        box time;
-        box coordinate;
-        bool drawn = false;
-    };
-
     const lab::experiment& experiment_;
-    bool height_;            // the coordinate is a height, else a distance along the path
-    std::int16_t edge_;      // the experiment panel's right edge
-    std::int16_t middle_;    // between the two columns
-    std::int16_t below_gap_; // between the boxes of the first and the second point
-    std::int16_t top_;       // of the first point's boxes
-    std::array<pair, 2> pairs_;
+    std::array<readout_pair, 2> pairs_;
 };
 
 } // namespace processing

@@ -1,10 +1,9 @@
 #include "workbench/steps/interval_selection.h"
 
-#include "workbench/steps/walk_keys.h"
 #include <array>
 #include <optional>
+#include <vector>
 
-#include "kit/input_script.h"
 #include "kit/keys.h"
 #include "kit/lab_palette.h"
 #include "kit/marked_text.h"
@@ -13,20 +12,18 @@
 #include "kit/point_targets.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
-#include "platform/session/bell.h"
 #include "workbench/records/interval_recording.h"
 #include "workbench/records/interval_values.h"
 #include "workbench/steps/energy_legend.h"
 #include "workbench/steps/interval_marks.h"
 #include "workbench/steps/interval_prompt.h"
 #include "workbench/steps/interval_readouts.h"
-#include "workbench/workbench.h"
+#include "workbench/steps/point_walk.h"
 
 namespace processing {
 
 namespace {
 
-constexpr std::int16_t CURSOR_LINE_COLOUR = 9;
 constexpr std::int16_t CURSOR_MARK_COLOUR = 10;
 constexpr std::int16_t FIRST_POINT_COLOUR = 11;
 constexpr std::int16_t MEASURED_POINT_COLOUR = 6;
@@ -39,80 +36,61 @@ void show_out_of_range() {
     kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, w);
 }
 
-kit::cursor_mode cursor_mode_of(cursor_phase phase) {
-    switch (phase) {
-    case cursor_phase::first_draw:
-        return kit::cursor_mode::save_and_draw;
-    case cursor_phase::remove:
-        return kit::cursor_mode::put_back;
-    case cursor_phase::move:
-        break;
-    }
-    return kit::cursor_mode::move;
-}
-
 // The dialogue of one call: the cursor over the measured points and the interval being chosen.
-class interval_dialogue {
+class interval_dialogue final : public point_walk {
   public:
-    interval_dialogue(workbench& bench, std::int16_t& cursor, graph_kind kind)
-        : bench_(bench), e_(bench.experiment), cursor_(cursor), kind_(kind),
-          readouts_(bench.experiment, bench.description().coordinate_is_height,
-                    bench.graph.experiment_panel.true_right(), bench.processing.readout_top, kind,
-                    bench.description().interval_texts),
-          prompt_(kind, bench.graph.experiment_panel.true_right(),
-                  bench.description().interval_texts
-                      ? &bench.description().interval_texts->prompt_purpose
-                      : nullptr) {}
+    interval_dialogue(const interval_selection_records& records, std::int16_t& cursor,
+                      graph_kind kind)
+        : r_(records), e_(records.experiment), cursor_(cursor), kind_(kind),
+          readouts_(e_, r_.description.coordinate_is_height, r_.graph.experiment_panel.true_right(),
+                    r_.readout_top, kind, r_.description.interval_texts),
+          prompt_(kind, r_.graph.experiment_panel.true_right(),
+                  r_.description.interval_texts ? &r_.description.interval_texts->prompt_purpose
+                                                : nullptr),
+          point_cursor_(r_.screen, r_.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
 
-    void run() {
-        screen_layout& screen = bench_.screen;
+  private:
+    void begin() override {
         readouts_.show(interval_point::first, cursor_, kit::readout_mode::create);
-        if (kind_ == graph_kind::energy) draw_energy_legend(bench_);
+        if (kind_ == graph_kind::energy)
+            draw_energy_legend(
+                {r_.description, r_.setup, r_.graph.experiment_panel, r_.readout_top}, r_.screen,
+                r_.columns.energy_legend_drawn);
         prompt_.draw();
-        screen.cursor_state = cursor_phase::first_draw;
-        draw_cursor();
-        screen.cursor_state = cursor_phase::move;
-        screen.interval_marker_size = 1;
-        screen.marker_size = 2;
+        point_cursor_.show(e_.point_screen_x[cursor_], e_.point_screen_y[cursor_]);
+        r_.screen.interval_marker_size = 1;
+        r_.screen.marker_size = 2;
         // A press on a measured point is the arrows to it and Enter.
         std::vector<kit::screen_point> points;
         for (int i = 0; i < e_.point_count; ++i)
             points.push_back({e_.point_screen_x[i], e_.point_screen_y[i]});
-        const kit::point_targets pointer(std::move(points), [this](int i) {
+        pointer_.emplace(std::move(points), [this](int i) {
             return kit::moves_to(cursor_, i, kit::keys::left, kit::keys::right, true);
         });
-        while (true) {
-            const walk_key key = read_walk_key();
-            if (key == walk_key::left || key == walk_key::right) {
-                const int n = e_.point_count;
-                cursor_ =
-                    static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
-                draw_cursor();
-                readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
-                               kit::readout_mode::update);
-            } else if (key == walk_key::choose) {
-                choose();
-            } else if (key == walk_key::leave) {
-                leave();
-                return;
-            } else {
-                plat::beep();
-            }
-        }
     }
 
-  private:
-    void draw_cursor() {
-        const screen_layout& screen = bench_.screen;
-        kit::draw_point_cursor(
-            point_cursor_, e_.point_screen_x[cursor_], e_.point_screen_y[cursor_],
-            bench_.ranges.measured_plot_y1, CURSOR_LINE_COLOUR, CURSOR_MARK_COLOUR,
-            cursor_mode_of(screen.cursor_state), screen.marker_size, screen.marker_shape);
+    bool take(walk_key key) override {
+        if (key == walk_key::left || key == walk_key::right) {
+            const int n = e_.point_count;
+            cursor_ =
+                static_cast<std::int16_t>((cursor_ + (key == walk_key::right ? 1 : n - 1)) % n);
+            move_cursor();
+            readouts_.show(first_ ? interval_point::second : interval_point::first, cursor_,
+                           kit::readout_mode::update);
+            return true;
+        }
+        if (key != walk_key::choose) return false;
+        choose();
+        return true;
+    }
+
+    void move_cursor() {
+        point_cursor_.move(e_.point_screen_x[cursor_], e_.point_screen_y[cursor_]);
     }
 
     void mark_point(int i, std::int16_t colour) {
-        kit::draw_marker(e_.point_screen_x[i], e_.point_screen_y[i], bench_.screen.marker_size,
-                         bench_.screen.marker_shape, colour);
+        kit::draw_marker(e_.point_screen_x[i], e_.point_screen_y[i], r_.screen.marker_size,
+                         r_.screen.marker_shape, colour);
     }
 
     void choose() {
@@ -120,7 +98,7 @@ class interval_dialogue {
             first_ = cursor_;
             cursor_ = static_cast<std::int16_t>((cursor_ + 1) % e_.point_count);
             readouts_.show(interval_point::second, cursor_, kit::readout_mode::create);
-            draw_cursor();
+            move_cursor();
             mark_point(*first_, FIRST_POINT_COLOUR);
             prompt_.ask_for(interval_point::second);
             return;
@@ -136,10 +114,9 @@ class interval_dialogue {
 
     // Puts the interval from point f to point s into its column and marks it on the lower graph.
     void record(int f, int s) {
-        const plotter::graph_state& g = bench_.graph;
-        const derived_ranges& r = bench_.ranges;
-        const interval_values v =
-            compute_interval(bench_.description(), bench_.setup, e_, f, s, kind_);
+        const plotter::graph_state& g = r_.graph;
+        const derived_ranges& r = r_.ranges;
+        const interval_values v = compute_interval(r_.description, r_.setup, e_, f, s, kind_);
         const bool velocity = kind_ == graph_kind::velocity;
         const float y_max = velocity ? r.velocity_max : r.energy_max;
         const float y_min = velocity ? r.velocity_min : r.energy_min;
@@ -147,13 +124,13 @@ class interval_dialogue {
         kit::world_to_screen(v.abscissa, v.plotted(kind_), g.plot.world_x_max, g.plot.world_x_min,
                              y_max, y_min, g.lower_plot_x0, g.lower_plot_x1, g.lower_plot_y0,
                              g.lower_plot_y1, px, py);
-        interval_column_table& columns = bench_.columns;
+        interval_column_table& columns = r_.columns;
         const record_result result = record_interval_point(
             columns, px, py, v.plotted(kind_), v.abscissa, g.lower_plot_y0, g.lower_plot_y1);
         if (result.outcome == record_outcome::out_of_range) show_out_of_range();
         if (result.outcome != record_outcome::recorded) return;
-        const screen_layout& screen = bench_.screen;
-        if (!velocity && !bench_.description().interval_energy) {
+        const screen_layout& screen = r_.screen;
+        if (!velocity && !r_.description.interval_energy) {
             const int c = result.column;
             columns.column_kinetic[c] = v.kinetic;
             columns.column_potential[c] = v.potential;
@@ -167,37 +144,37 @@ class interval_dialogue {
         draw_interval_mark(screen, px, py, VALUE_MARK_COLOUR);
     }
 
-    void leave() {
-        screen_layout& screen = bench_.screen;
-        screen.cursor_state = cursor_phase::remove;
-        draw_cursor();
-        screen.cursor_state = cursor_phase::first_draw;
+    void end() override {
+        pointer_.reset();
+        point_cursor_.remove();
         if (first_) mark_point(*first_, MEASURED_POINT_COLOUR);
         prompt_.remove();
         readouts_.clear(interval_point::first);
         readouts_.clear(interval_point::second);
     }
 
-    workbench& bench_;
+    const interval_selection_records& r_;
+    std::optional<kit::point_targets> pointer_;
     const lab::experiment& e_;
     std::int16_t& cursor_;
     graph_kind kind_;
     interval_readouts readouts_;
     interval_prompt prompt_;
-    kit::point_cursor point_cursor_;
+    walk_cursor point_cursor_;
     std::optional<int> first_;
 };
 
 } // namespace
 
-std::int16_t select_intervals(workbench& bench, std::int16_t& cursor, graph_kind kind) {
-    const int n = bench.experiment.point_count;
+std::int16_t select_intervals(const interval_selection_records& records, std::int16_t& cursor,
+                              graph_kind kind) {
+    const int n = records.experiment.point_count;
     if (n > 0) {
         // A cursor kept from a run with more points starts again on the first one.
         if (cursor < 0 || cursor >= n) cursor = 0;
-        interval_dialogue(bench, cursor, kind).run();
+        interval_dialogue(records, cursor, kind).run();
     }
-    sort_interval_columns(bench.columns, kind);
+    sort_interval_columns(records.columns, kind);
     return 0;
 }
 

@@ -15,11 +15,13 @@ namespace processing {
 namespace {
 
 // Where the number typed for an entry goes.
-enum class destination { result_row, angle, theory_accel, nowhere };
+enum class destination { result_row, angle, theory_accel, series_value, nowhere };
 
 constexpr kit::marked_text g_prompt = kit::make_row("Введите значение ускорения g(м/с%%):"_cp, "2");
 constexpr kit::marked_text viscosity_prompt =
     kit::make_row("Введите значение вязкости #(Па·с):"_cp, "n");
+constexpr kit::marked_text mu_prompt =
+    kit::make_row("Введите значение коэффициента трения ##:"_cp, "mu");
 
 struct value_prompt {
     kit::marked_text prompt;
@@ -31,7 +33,7 @@ struct value_prompt {
 };
 
 // By entry_kind. The texts are shown as written, their misspellings included.
-constexpr std::array<value_prompt, 18> prompts = {{
+constexpr std::array<value_prompt, 20> prompts = {{
     {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
      &g_prompt, true},
     {kit::make_row("Введите значение ускорения a(м/с%%):"_cp, "2"), destination::result_row,
@@ -67,6 +69,10 @@ constexpr std::array<value_prompt, 18> prompts = {{
      destination::result_row, nullptr, true},
     {kit::make_row("Введите массу шара 2 m$ (0.02-0.5 кг):"_cp, "2"), destination::angle, nullptr,
      false},
+    {kit::make_row("Введите значение начальной скорости V$(м/с):"_cp, "0"), destination::result_row,
+     &mu_prompt, true},
+    {kit::make_row("Введите начальную скорость V$ (0.5-3.0 м/с):"_cp, "0"),
+     destination::series_value, nullptr, false},
 }};
 constexpr kit::marked_text hint_row =
     kit::make_row("F10 - калькулятор"_cp, "", "F10              ");
@@ -205,6 +211,9 @@ void store(const value_prompt& p, results_tables& results, work_records& work, r
         return;
     case destination::theory_accel:
         work.accel_theory = value;
+        return;
+    case destination::series_value:
+        work.series_value = value;
         return;
     case destination::nowhere:
         return;

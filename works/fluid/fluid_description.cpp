@@ -96,6 +96,27 @@ std::string_view export_body(const lab_setup& setup) {
     return names[std::size_t(setup.ball_index) % names.size()];
 }
 
+std::string_view export_liquid(const lab_setup& setup) {
+    static constexpr std::array<std::string_view, 3> names = {"glycerine", "castor_oil",
+                                                              "motor_oil"};
+    return names[std::size_t(setup.liquid_index) % names.size()];
+}
+
+// The Reynolds number of the terminal velocity, as the header and the table show it.
+float export_reynolds(const lab_setup& setup) {
+    const fluid_motion motion = make_fluid_motion(
+        FLUID_LIQUIDS[std::size_t(setup.liquid_index) % FLUID_LIQUIDS.size()],
+        FLUID_BALLS[std::size_t(setup.ball_index) % FLUID_BALLS.size()], setup.ball_radius);
+    return static_cast<float>(motion.reynolds);
+}
+
+constexpr std::array<processing::export_parameter, 4> EXPORT_PARAMETERS = {{
+    {.column = "liquid", .text = export_liquid},
+    {.column = "ball", .text = export_body},
+    {.column = "radius_m", .value = [](const lab_setup& s) { return s.ball_radius; }},
+    {.column = "reynolds", .value = export_reynolds},
+}};
+
 } // namespace
 
 const processing::work_description& fluid_description() {
@@ -103,6 +124,7 @@ const processing::work_description& fluid_description() {
         .apparatus = &fluid_apparatus(),
         .export_name = "fluid",
         .export_body = export_body,
+        .export_parameters = EXPORT_PARAMETERS,
         .coordinate_is_height = false,
         .processing_variant = processing::work_variant::friction,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,

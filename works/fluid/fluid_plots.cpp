@@ -6,6 +6,7 @@
 #include <span>
 
 #include "experiment/prompt_colours.h"
+#include "kit/any_key_press.h"
 #include "kit/input_script.h"
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
@@ -208,6 +209,9 @@ void plot_fluid_series(const fluid_series& series, const lab_setup& setup,
             const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
             kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
         }
+        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
+        const kit::any_key_press pointer(
+            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
         std::int16_t scan = 0, character = 0;
         kit::read_script_key(scan, character);
         if (scan != THEORY_KEY) break;

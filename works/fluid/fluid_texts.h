@@ -20,7 +20,6 @@ inline constexpr std::string_view FLUID_BALL_HEADER = "Выберите мате
 inline constexpr std::array<std::string_view, 3> FLUID_BALL_NAMES = {"стальной"_cp, "свинцовый"_cp,
                                                                      "стеклянный"_cp};
 
-inline constexpr std::string_view FLUID_RADIUS_PROMPT = "Введите радиус шарика r (0.5-3.0 мм):"_cp;
 inline constexpr std::string_view FLUID_RADIUS_ERROR = "Радиус введен неверно"_cp;
 inline constexpr std::string_view FLUID_RADIUS_BOX = "Радиус шарика r = %4.2f мм"_cp;
 
@@ -30,14 +29,6 @@ inline constexpr std::string_view FLUID_LIQUID_BOX =
 inline constexpr std::string_view FLUID_LIQUID_BOX_SPECIALS = "nrж3"_cp;
 inline constexpr std::string_view FLUID_BALL_BOX = "Шарик %s:  #$=%5.0f кг/м%%"_cp;
 inline constexpr std::string_view FLUID_BALL_BOX_SPECIALS = "rш3"_cp;
-
-inline constexpr std::string_view FLUID_VELOCITY_PROMPT =
-    "Введите значение установившейся скорости v$$$(м/с):"_cp;
-inline constexpr std::string_view FLUID_VELOCITY_SPECIALS = "уст"_cp;
-inline constexpr std::string_view FLUID_VISCOSITY_PROMPT = "Введите значение вязкости #(Па·с):"_cp;
-inline constexpr std::string_view FLUID_VISCOSITY_SPECIALS = "n"_cp;
-inline constexpr std::string_view FLUID_DRAG_PROMPT =
-    "Введите значение силы сопротивления F(Н):"_cp;
 
 inline constexpr std::string_view FLUID_OUTSIDE_STOKES =
     "* - вне области применимости закона Стокса (Re > 1)"_cp;

@@ -177,9 +177,9 @@ void fluid_work::enter_radius(int entry_top) {
     radius_mm = ask_series_value(
         entry_top,
         [&] {
-            processing::enter_value(bench.results, work, static_cast<std::int16_t>(entry_top),
-                                    ENTRY_LEFT, processing::results_table::displacement,
-                                    processing::entry_kind::ball_radius);
+            processing::enter_value(
+                bench.result_tables(), work, static_cast<std::int16_t>(entry_top), ENTRY_LEFT,
+                processing::results_table::displacement, processing::entry_kind::ball_radius);
             return work.angle_entered;
         },
         [](float r) {
@@ -205,8 +205,9 @@ void fluid_work::run_experiment() {
 
     bench.run_workbench();
     clear_screen();
-    if (bench.results.result_rows > 0)
-        series.add(fluid_entry_of(bench.results, radius_mm, static_cast<float>(motion.reynolds)));
+    if (bench.result_tables().result_rows > 0)
+        series.add(
+            fluid_entry_of(bench.result_tables(), radius_mm, static_cast<float>(motion.reynolds)));
     if (!series.empty()) show_fluid_table(series, work.workbench_top);
 }
 
@@ -230,7 +231,8 @@ fluid_work::after_experiment fluid_work::bottom_menu() {
         if (bottom_choice == NEW_EXPERIMENT) return after_experiment::new_experiment;
         if (bottom_choice == DEPENDENCY) {
             if (!series.empty())
-                plot_fluid_series(series, setup, bottom_bar, work.prompt_window, bench.graph.frame);
+                plot_fluid_series(series, setup, bottom_bar, work.prompt_window,
+                                  bench.graph_frame());
             else
                 show_no_plots();
         } else if (series.empty() || confirm_leaving()) {

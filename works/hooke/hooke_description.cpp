@@ -86,7 +86,8 @@ constexpr processing::interval_wording INTERVAL_TEXTS = {
     make_row("F="),
     make_row("k="),
     make_row("Н/м"_cp),
-    make_row("x=")};
+    make_row("x="),
+    "Определить границы интервала нагрузки для определения энергии"_cp};
 
 // The spring's energy is one quantity, F x / 2: the kinetic and potential slots stay empty.
 float no_kinetic(const lab_setup&, float, float) {

@@ -59,6 +59,9 @@ constexpr kit::window_record BOTTOM_BAR_WINDOW{
 // Twelve characters of edit room, as the workbench's entries.
 constexpr const char* ENTRY_FORMAT = "%12.2e";
 
+// The weight accepted stays in sight a moment before the experiment's screen takes its place.
+constexpr std::int32_t WEIGHT_SHOWN_MS = 1000;
+
 void clear_screen() {
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, 640, 350);
@@ -181,6 +184,7 @@ class hooke_work {
         std::snprintf(text.data(), text.size(), "Масса одного груза m = %5.3f кг"_cp.c_str(),
                       static_cast<double>(mass));
         draw_info_box(kit::make_row(text.data()), chosen.entry_top - 30);
+        kit::wait_ms(WEIGHT_SHOWN_MS);
 
         clear_screen();
         std::snprintf(text.data(), text.size(),
@@ -193,14 +197,15 @@ class hooke_work {
 
         bench.run_workbench();
         clear_screen();
-        if (bench.results.result_rows > 0) {
-            spring_entry e{chosen.spring,
-                           chosen.kind,
-                           chosen.k_eff,
-                           mass,
-                           result_of(bench.results, processing::results_table::displacement),
-                           result_of(bench.results, processing::results_table::velocity),
-                           result_of(bench.results, processing::results_table::friction)};
+        if (bench.result_tables().result_rows > 0) {
+            spring_entry e{
+                chosen.spring,
+                chosen.kind,
+                chosen.k_eff,
+                mass,
+                result_of(bench.result_tables(), processing::results_table::displacement),
+                result_of(bench.result_tables(), processing::results_table::velocity),
+                result_of(bench.result_tables(), processing::results_table::friction)};
             if (e.k_extension.typed || e.k_intervals.typed || e.k_energy.typed) series.add(e);
         }
         if (!series.empty()) show_table();
@@ -235,7 +240,7 @@ class hooke_work {
                 return bottom_choice;
             if (bottom_choice == DEPENDENCY) {
                 if (!series.empty())
-                    plot_stiffness(series, bottom_bar, work.prompt_window, bench.graph.frame);
+                    plot_stiffness(series, bottom_bar, work.prompt_window, bench.graph_frame());
                 else
                     show_no_plots();
             } else if (series.empty() || confirm_leaving()) {

@@ -18,12 +18,12 @@ table_cell result_cell(const char* format, const series_result& r, std::string_v
 
 std::array<table_cell, 5> table_row(const plane_entry& e) {
     std::array<char, 100> text{};
-    std::snprintf(text.data(), text.size(), " V$=%4.2f м/с, s=%6.3f м,"_cp.c_str(),
+    std::snprintf(text.data(), text.size(), " V$=%4.2f м/с, s=%5.3f м"_cp.c_str(),
                   static_cast<double>(e.v0), static_cast<double>(e.stop_distance));
     return {table_cell{text.data(), "0", true},
-            result_cell("##$=%9.2e%%", e.mu_displacement, "mu1"),
-            result_cell("##$=%9.2e%%", e.mu_velocity, "mu2"),
-            result_cell("F$$=%9.2e Н%%"_cp.c_str(), e.force, "тр "_cp),
+            result_cell("##$=%8.2e%%", e.mu_displacement, "mu1"),
+            result_cell("##$=%8.2e%%", e.mu_velocity, "mu2"),
+            result_cell("F$$=%8.2e Н%%"_cp.c_str(), e.force, "тр "_cp),
             formatted_cell(" ##=%4.2f", e.surface_mu, "mu")};
 }
 

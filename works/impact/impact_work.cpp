@@ -122,7 +122,7 @@ class impact_work {
                                      .gap = 7};
         kit::message_box({&error, 1}, 1, kit::box_mode::layout, ERROR_COLOURS, error_box);
         auto enter = [&] {
-            processing::enter_value(bench.results, work, entry_top, ENTRY_LEFT,
+            processing::enter_value(bench.result_tables(), work, entry_top, ENTRY_LEFT,
                                     processing::results_table::displacement,
                                     processing::entry_kind::ball2_mass);
         };
@@ -144,9 +144,9 @@ class impact_work {
         work.workbench_top = static_cast<std::int16_t>(header.y2 + 1);
         bench.run_workbench();
         clear_screen();
-        if (bench.results.result_rows > 0)
+        if (bench.result_tables().result_rows > 0)
             add_impact_entry(
-                series, impact_entry(impact_rows(bench.results.view(), bench.results.result_rows),
+                series, impact_entry(impact_rows(bench.result_tables().view(), bench.result_tables().result_rows),
                                      {setup.body_mass, setup.second_mass}));
         if (series.count > 0) show_impact_table(series, work.workbench_top);
     }
@@ -172,7 +172,7 @@ class impact_work {
             if (bottom_choice == DEPENDENCY) {
                 if (series.count > 0)
                     plot_impact_dependencies(series, setup.restitution, bottom_bar,
-                                             work.prompt_window, bench.graph.frame);
+                                             work.prompt_window, bench.graph_frame());
                 else
                     show_no_plots();
             } else if (series.count == 0 || confirm_leaving()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "experiment/prompt_colours.h"
+#include "kit/any_key_press.h"
 #include "kit/input_script.h"
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
@@ -256,6 +257,9 @@ void plot_swing_dependencies(const swing_series& series, const kit::window_recor
             kit::message_box({&press, 1}, 1, kit::box_mode::draw, lab::PROMPT_COLOURS,
                              prompt_window);
         }
+        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
+        const kit::any_key_press pointer(
+            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
         std::int16_t scan = 0, character = 0;
         kit::read_script_key(scan, character);
         if (scan != THEORY_KEY) break;

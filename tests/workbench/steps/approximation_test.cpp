@@ -14,12 +14,14 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/workbench_peer.h"
 #include "workbench/described_works.h"
 #include "workbench/records/mms.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/approximation.h"
 #include "workbench/steps/fit_windows.h"
 #include "workbench/steps/law_curve.h"
+#include "workbench/steps/law_legend.h"
 #include "workbench/workbench.h"
 
 namespace {
@@ -85,7 +87,7 @@ class Approximation : public lab_test::lab_screen {
         work.workbench_top = 21;
         script("pause 0 Enter Enter Esc"); // an experiment, its start prompt, leaving
         bench.run_workbench();
-        ASSERT_EQ(bench.experiment.point_count, 8);
+        ASSERT_EQ(inside.experiment.point_count, 8);
         plat::settings s = plat::current_settings();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         shots_ = std::string("shots.approximation.") + info->name();
@@ -111,25 +113,26 @@ class Approximation : public lab_test::lab_screen {
     std::int16_t fit(fit_kind kind, const std::string& keys, std::int16_t points_available = 8) {
         script("pause 0 " + keys);
         count = 7;
-        processing::approximate_graph(bench, points_available, coefficients, count, kind);
+        processing::approximate_graph(inside.approximation_step(), points_available, coefficients,
+                                      count, kind);
         return count;
     }
 
     processing::law_fit measured_fit(int degree) const {
-        const lab::experiment& e = bench.experiment;
+        const lab::experiment& e = inside.experiment;
         return processing::mms(e.measured_position, e.measured_time, degree);
     }
 
     void draw_velocity_panel() {
-        plotter::draw_graph_panel(bench.graph, false, bench.ranges.velocity_graph_ready,
-                                  bench.ranges.measured_plot_x0, plotter::velocity_caption(),
-                                  bench.ranges.velocity_max, bench.ranges.velocity_min);
+        plotter::draw_graph_panel(inside.graph, false, inside.ranges.velocity_graph_ready,
+                                  inside.ranges.measured_plot_x0, plotter::velocity_caption(),
+                                  inside.ranges.velocity_max, inside.ranges.velocity_min);
     }
     void draw_energy_panel() {
-        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path,
-                                  bench.ranges.energy_graph_ready, bench.ranges.measured_plot_x0,
-                                  *bench.description().energy_captions, bench.ranges.energy_max,
-                                  bench.ranges.energy_min);
+        plotter::draw_graph_panel(inside.graph, bench.description().energy_over_path,
+                                  inside.ranges.energy_graph_ready, inside.ranges.measured_plot_x0,
+                                  *bench.description().energy_captions, inside.ranges.energy_max,
+                                  inside.ranges.energy_min);
     }
 
     struct column {
@@ -138,7 +141,7 @@ class Approximation : public lab_test::lab_screen {
         std::vector<bool> rejected = {};
     };
     void set_columns(const std::vector<column>& columns) {
-        processing::interval_column_table& t = bench.columns;
+        processing::interval_column_table& t = inside.columns;
         t.interval_column_count = static_cast<std::int16_t>(columns.size());
         for (std::size_t c = 0; c < columns.size(); ++c) {
             t.interval_column_x[c] = columns[c].x;
@@ -175,7 +178,7 @@ class Approximation : public lab_test::lab_screen {
 
     // Slot i holds the law's name, with a 20 px line in its colour from its right edge.
     void expect_slot(int i, std::string_view name, int colour) const {
-        const kit::window_record& slot = bench.processing.legend.slots[std::size_t(i)];
+        const kit::window_record& slot = inside.processing.legend.slots[std::size_t(i)];
         const int top = SLOT_TOP + i * SLOT_HEIGHT;
         EXPECT_EQ(slot.x1, SLOT_X1);
         EXPECT_EQ(slot.x2, SLOT_X2);
@@ -200,7 +203,7 @@ class Approximation : public lab_test::lab_screen {
     void expect_windows(const std::vector<kit::marked_text>& formula, int formula_x1,
                         int formula_bottom, const std::vector<kit::marked_text>& values,
                         int values_bottom) const {
-        const processing::fit_windows& w = bench.processing.fit;
+        const processing::fit_windows& w = inside.processing.fit;
         EXPECT_EQ(w.formula.x1, formula_x1);
         EXPECT_EQ(w.formula.y1, PANEL_TOP);
         EXPECT_EQ(w.formula.y2, formula_bottom);
@@ -220,6 +223,7 @@ class Approximation : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
     processing::law_coefficients coefficients{-1, -1, -1, -1};
     std::int16_t count = 7;
     std::string shots_;
@@ -282,16 +286,33 @@ TEST_F(Approximation, EveryLawOfTheDisplacement) {
             {kit::make_row("Выбранная зависимость"_cp), law.formula, kit::make_row(law.sentence)},
             law.formula_x1, law.formula_bottom, coefficient_rows("h", expected.c, degree),
             law.values_bottom);
-        EXPECT_EQ(bench.processing.legend.law_legend_last, degree);
-        EXPECT_EQ(bench.processing.legend.law_in_legend[std::size_t(degree)], 0);
+        EXPECT_EQ(inside.processing.legend.law_legend_last, degree);
+        EXPECT_EQ(inside.processing.legend.law_in_legend[std::size_t(degree)], 0);
         expect_slot(degree, law.name, law.colour);
-        expect_curve(expected, degree, bench.graph.measured_plot, law.colour);
+        expect_curve(expected, degree, inside.graph.measured_plot, law.colour);
     }
     // The fall: h0 the height of 0.8 m, h1 near 0, h2 near -g/2.
     const processing::law_fit quadratic = measured_fit(2);
     EXPECT_NEAR(quadratic.c[0], 0.8f, 0.03f);
     EXPECT_NEAR(quadratic.c[1], 0.0f, 0.3f);
     EXPECT_NEAR(quadratic.c[2], -4.9f, 0.5f);
+}
+
+// A work whose description has a sentence of its own for slowing down says it of a quadratic law
+// whose h2 is negative (the fall's is), in the window as wide as that sentence.
+TEST_F(Approximation, ADescribedSentenceForANegativeH2) {
+    static constexpr kit::marked_text slowing =
+        kit::make_row("соответствует равнозамедленному движению"_cp);
+    processing::work_description described = described_work(0);
+    described.decelerated_sentence = &slowing;
+    bench.describe(described);
+    ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
+    const processing::law_fit expected = measured_fit(2);
+    ASSERT_LT(expected.c[2], 0);
+    expect_windows({kit::make_row("Выбранная зависимость"_cp),
+                    kit::make_row("H = h$ + h$#t + h$#t%", "01*2*2", "H   h$   h$     h$   "),
+                    slowing},
+                   MARGIN_LEFT, 133, coefficient_rows("h", expected.c, 2), 229);
 }
 
 // A second fit puts the screen under the first one's windows back before it draws its own, and a
@@ -306,7 +327,7 @@ TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
     expect_slot(1, "      линейная"_cp, 9);
 
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
-    const processing::law_legend& legend = bench.processing.legend;
+    const processing::law_legend& legend = inside.processing.legend;
     EXPECT_EQ(legend.law_legend_last, 1);
     EXPECT_EQ(legend.law_in_legend,
               (std::array<std::int16_t, processing::MAX_LAWS>{-1, 0, 0, -1, -1}));
@@ -320,8 +341,8 @@ TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {
 TEST_F(Approximation, ClearingTheLegend) {
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
     ASSERT_EQ(fit(fit_kind::displacement, "Enter"), 1);
-    processing::clear_law_legend(bench);
-    const processing::law_legend& legend = bench.processing.legend;
+    processing::erase_law_legend(inside.processing.legend);
+    const processing::law_legend& legend = inside.processing.legend;
     EXPECT_EQ(legend.law_legend_last, -1);
     EXPECT_EQ(legend.law_in_legend,
               (std::array<std::int16_t, processing::MAX_LAWS>{-1, -1, -1, -1, -1}));
@@ -411,11 +432,11 @@ TEST_F(Approximation, RefusedLaws) {
         const picture before = live_page(0);
         script(std::string("pause 0 ") + r.keys + " Enter Esc"); // the message's key, leaving
         count = 7;
-        processing::approximate_graph(bench, r.points_available, coefficients, count,
-                                      fit_kind::velocity);
+        processing::approximate_graph(inside.approximation_step(), r.points_available, coefficients,
+                                      count, fit_kind::velocity);
         EXPECT_EQ(count, 7);
         EXPECT_EQ(coefficients, (processing::law_coefficients{-1, -1, -1, -1}));
-        EXPECT_EQ(bench.processing.legend.law_legend_last, -1);
+        EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
         EXPECT_TRUE(screen_check::same_picture(live_page(0), before)) << "nothing drawn";
 
         // The message in the middle of the screen, waiting for its key.
@@ -446,14 +467,14 @@ TEST_F(Approximation, VelocityLawOverTheActivePoints) {
                     kit::make_row("соответствует равноускоренному движению"_cp)},
                    MARGIN_LEFT, 126, coefficient_rows("v", expected.c, 1), 199);
     expect_slot(0, "      линейная"_cp, 9);
-    const plotter::graph_state& g = bench.graph;
+    const plotter::graph_state& g = inside.graph;
     plotter::plot_variables lower = g.plot;
     lower.plot_x0 = g.lower_plot_x0;
     lower.plot_x1 = g.lower_plot_x1;
     lower.plot_y0 = g.lower_plot_y0;
     lower.plot_y1 = g.lower_plot_y1;
-    lower.world_y_min = bench.ranges.velocity_min;
-    lower.world_y_max = bench.ranges.velocity_max;
+    lower.world_y_min = inside.ranges.velocity_min;
+    lower.world_y_max = inside.ranges.velocity_max;
     expect_curve(expected, 1, lower, 9);
 }
 
@@ -472,8 +493,8 @@ TEST_F(Approximation, EnergyLawOverTimeOrPath) {
         SCOPED_TRACE(e.variant);
         bench.describe(described_work(e.variant == 1 ? 2 : 0));
         draw_energy_panel();
-        const float x0 = bench.graph.plot.world_x_max * 0.2f;
-        const float e0 = bench.ranges.energy_max * 0.6f;
+        const float x0 = inside.graph.plot.world_x_max * 0.2f;
+        const float e0 = inside.ranges.energy_max * 0.6f;
         set_columns({{x0, {e0}}, {2 * x0, {e0 * 0.9f}}, {3 * x0, {e0 * 0.85f}}, {4 * x0, {e0}}});
         ASSERT_EQ(fit(fit_kind::energy, "Down Down Enter", 4), 3);
         const std::array<float, 4> values = {e0, e0 * 0.9f, e0 * 0.85f, e0};
@@ -483,24 +504,24 @@ TEST_F(Approximation, EnergyLawOverTimeOrPath) {
         expect_windows({kit::make_row("Выбранная зависимость"_cp), e.formula,
                         kit::make_row("соответствует переменной энергии"_cp)},
                        MARGIN_LEFT, 133, coefficient_rows("e", expected.c, 2), 229);
-        const plotter::graph_state& g = bench.graph;
+        const plotter::graph_state& g = inside.graph;
         plotter::plot_variables lower = g.plot;
         lower.plot_x0 = g.lower_plot_x0;
         lower.plot_x1 = g.lower_plot_x1;
         lower.plot_y0 = g.lower_plot_y0;
         lower.plot_y1 = g.lower_plot_y1;
-        lower.world_y_min = bench.ranges.energy_min;
-        lower.world_y_max = bench.ranges.energy_max;
+        lower.world_y_min = inside.ranges.energy_min;
+        lower.world_y_max = inside.ranges.energy_max;
         expect_curve(expected, 2, lower, 12);
-        processing::clear_law_legend(bench);
+        processing::erase_law_legend(inside.processing.legend);
     }
 }
 
 // Laid out before any fit, the windows take the place of the widest law's, and nothing is drawn.
 TEST_F(Approximation, WindowsLaidOutBeforeAnyFit) {
     const picture before = live_page(0);
-    processing::fit_windows& w = bench.processing.fit;
-    processing::lay_out_fit_windows(w, bench.graph.experiment_panel);
+    processing::fit_windows& w = inside.processing.fit;
+    processing::lay_out_fit_windows(w, inside.graph.experiment_panel);
     EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
     EXPECT_TRUE(w.formula_background.empty());
     EXPECT_TRUE(w.coefficients_background.empty());
@@ -525,9 +546,9 @@ TEST_F(Approximation, WindowsLaidOutBeforeAnyFit) {
 TEST_F(Approximation, DisplacementCurveKeepsTheTimeRange) {
     bench.describe(described_work(2));
     draw_energy_panel();
-    ASSERT_NE(bench.graph.plot.world_x_max, bench.graph.measured_plot.world_x_max);
+    ASSERT_NE(inside.graph.plot.world_x_max, inside.graph.measured_plot.world_x_max);
     ASSERT_EQ(fit(fit_kind::displacement, "Down Down Enter"), 3);
-    expect_curve(measured_fit(2), 2, bench.graph.measured_plot, 12);
+    expect_curve(measured_fit(2), 2, inside.graph.measured_plot, 12);
 }
 
 } // namespace
@@ -567,7 +588,8 @@ TEST_F(Approximation, ADescriptionsOwnLaws) {
 
     EXPECT_EQ(fit(fit_kind::displacement, "Down Enter Enter Esc", 2), 7) << "too few points";
     ASSERT_EQ(fit(fit_kind::displacement, "Down Enter"), 2);
-    const lab::experiment& e = bench.experiment;
+    processing::workbench_peer inside{bench};
+    const lab::experiment& e = inside.experiment;
     const processing::law_fit expected = own_fit(e.measured_position, e.measured_time);
     EXPECT_EQ(coefficients, expected.c);
     const auto row = [&](const char* format, float value, const char* mark) {
@@ -581,10 +603,10 @@ TEST_F(Approximation, ADescriptionsOwnLaws) {
                     row("B=%10.2e", expected.c[1], "B")},
                    178);
     expect_slot(0, laws[1].name, 11);
-    EXPECT_EQ(bench.processing.legend.law_in_legend[1], 0);
+    EXPECT_EQ(inside.processing.legend.law_in_legend[1], 0);
     const picture screen = live_page(0);
-    const auto segments =
-        processing::law_curve(own_value, std::span(expected.c).first(2), bench.graph.measured_plot);
+    const auto segments = processing::law_curve(own_value, std::span(expected.c).first(2),
+                                                inside.graph.measured_plot);
     ASSERT_GT(segments.size(), 20u);
     for (const auto& s : segments)
         EXPECT_EQ(screen.at(s.from.x, s.from.y), 11) << "at " << s.from.x << ", " << s.from.y;

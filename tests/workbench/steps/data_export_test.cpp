@@ -16,6 +16,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/without_room.h"
+#include "support/workbench_peer.h"
 #include "workbench/described_works.h"
 #include "workbench/records/mms.h"
 #include "workbench/records/result_statistics.h"
@@ -59,6 +60,7 @@ class DataExport : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
 };
 
 // One experiment, its quadratic fit, V0 and g stored, and leaving with "Да": every file read back
@@ -75,7 +77,7 @@ TEST_F(DataExport, FilesHoldWhatTheSessionMeasuredFittedStoredAndReported) {
         Right Right Enter Left Enter  # leaving with "Да" writes the report
     )");
     bench.run_workbench();
-    const lab::experiment& e = bench.experiment;
+    const lab::experiment& e = inside.experiment;
     ASSERT_EQ(e.point_count, 8);
 
     const auto points = read_csv(read_text(root / "export" / "points.csv"));
@@ -112,8 +114,8 @@ TEST_F(DataExport, FilesHoldWhatTheSessionMeasuredFittedStoredAndReported) {
     EXPECT_EQ(fits[1][8], "");
     EXPECT_EQ(fits[1][9], "8");
 
-    const processing::result_row& stored = bench.results.displacement_results[0];
-    const auto statistics = processing::results_statistics_of(bench.results.view(), 1,
+    const processing::result_row& stored = inside.results.displacement_results[0];
+    const auto statistics = processing::results_statistics_of(inside.results.view(), 1,
                                                               described_work(0).result_columns);
     const auto results = read_csv(read_text(root / "export" / "results.csv"));
     ASSERT_EQ(results.size(), 2u);
@@ -184,7 +186,7 @@ TEST_F(DataExport, IntervalPointsGoOutWithTheirFitAndWhenLeftChanged) {
 
     const auto rows = read_csv(read_text(root / "export" / "intervals.csv"));
     ASSERT_EQ(rows.size(), 15u);
-    const processing::interval_column_table& t = bench.columns;
+    const processing::interval_column_table& t = inside.columns;
     ASSERT_EQ(t.interval_column_count, 7);
     for (int k = 0; k < 14; ++k) {
         SCOPED_TRACE(k);
@@ -279,7 +281,7 @@ TEST_F(DataExport, AnUnwritableDirectoryIsSaidOnceAndTheLabGoesOn) {
               std::string::npos)
         << errors;
     EXPECT_FALSE(read_text(root / "test.dat").empty());
-    EXPECT_EQ(bench.results.result_rows, 1);
+    EXPECT_EQ(inside.results.result_rows, 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/workbench_peer.h"
 #include "workbench/described_works.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/interval_selection.h"
@@ -63,8 +64,8 @@ class IntervalSelection : public lab_test::lab_screen {
         work.workbench_top = 21;
         script("pause 0 Enter Enter Esc"); // an experiment, its start prompt, leaving
         bench.run_workbench();
-        ASSERT_EQ(bench.experiment.point_count, 8);
-        ASSERT_EQ(bench.graph.experiment_panel.true_right(), EDGE);
+        ASSERT_EQ(inside.experiment.point_count, 8);
+        ASSERT_EQ(inside.graph.experiment_panel.true_right(), EDGE);
     }
 
     void TearDown() override {
@@ -75,21 +76,21 @@ class IntervalSelection : public lab_test::lab_screen {
     // The velocity graph as "Построение скорости" draws it, the readouts under the average-velocity
     // window.
     void draw_velocity_graph() {
-        processing::restore_velocity_range(bench.ranges);
-        plotter::draw_graph_panel(bench.graph, false, 1, bench.ranges.measured_plot_x0,
-                                  plotter::velocity_caption(), bench.ranges.velocity_max,
-                                  bench.ranges.velocity_min);
-        bench.processing.readout_top = 120;
+        processing::restore_velocity_range(inside.ranges);
+        plotter::draw_graph_panel(inside.graph, false, 1, inside.ranges.measured_plot_x0,
+                                  plotter::velocity_caption(), inside.ranges.velocity_max,
+                                  inside.ranges.velocity_min);
+        inside.processing.readout_top = 120;
     }
 
     // The energy graph as "Закон сохранения" draws it, the readouts 5 below the panel's top.
     void draw_energy_graph() {
-        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, 1,
-                                  bench.ranges.measured_plot_x0, plotter::energy_captions()[0],
-                                  bench.ranges.energy_max, bench.ranges.energy_min);
-        bench.processing.readout_top =
-            static_cast<std::int16_t>(bench.graph.experiment_panel.top + 5);
-        bench.columns.energy_legend_drawn = 0;
+        plotter::draw_graph_panel(inside.graph, bench.description().energy_over_path, 1,
+                                  inside.ranges.measured_plot_x0, plotter::energy_captions()[0],
+                                  inside.ranges.energy_max, inside.ranges.energy_min);
+        inside.processing.readout_top =
+            static_cast<std::int16_t>(inside.graph.experiment_panel.top + 5);
+        inside.columns.energy_legend_drawn = 0;
     }
 
     // Runs the dialogue on the keys, with a screenshot before each key; the screen before it
@@ -105,7 +106,7 @@ class IntervalSelection : public lab_test::lab_screen {
         plat::detail::fresh_machine(s);
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        processing::select_intervals(bench, cursor, kind);
+        processing::select_intervals(inside.interval_selection_step(), cursor, kind);
         after = live_page(0);
     }
 
@@ -120,19 +121,19 @@ class IntervalSelection : public lab_test::lab_screen {
     // lower plot area.
     void interval_pixel(int f, int s, float value, graph_kind kind, std::int16_t& px,
                         std::int16_t& py) const {
-        const auto& e = bench.experiment;
-        const auto& g = bench.graph;
+        const auto& e = inside.experiment;
+        const auto& g = inside.graph;
         const float mid = e.measured_time[f] + 0.5f * (e.measured_time[s] - e.measured_time[f]);
         const bool velocity = kind == graph_kind::velocity;
         kit::world_to_screen(mid, value, g.plot.world_x_max, g.plot.world_x_min,
-                             velocity ? bench.ranges.velocity_max : bench.ranges.energy_max,
-                             velocity ? bench.ranges.velocity_min : bench.ranges.energy_min,
+                             velocity ? inside.ranges.velocity_max : inside.ranges.energy_max,
+                             velocity ? inside.ranges.velocity_min : inside.ranges.energy_min,
                              g.lower_plot_x0, g.lower_plot_x1, g.lower_plot_y0, g.lower_plot_y1, px,
                              py);
     }
 
     float velocity(int f, int s) const {
-        const auto& e = bench.experiment;
+        const auto& e = inside.experiment;
         return (e.measured_position[s] - e.measured_position[f]) /
                (e.measured_time[s] - e.measured_time[f]);
     }
@@ -164,7 +165,7 @@ class IntervalSelection : public lab_test::lab_screen {
         const int top = point == 1 ? top1 : top1 + 29 + below;
         for (bool time_column : {true, false}) {
             kit::window_record box;
-            const auto& e = bench.experiment;
+            const auto& e = inside.experiment;
             const picture expected =
                 readout(point, time_column, top,
                         time_column ? e.measured_time[i] : e.measured_position[i], box);
@@ -214,17 +215,17 @@ class IntervalSelection : public lab_test::lab_screen {
     // The point cursor on measured point i: its marker in 10 over the point, its line in 9
     // below it down to the bottom of the measured graph's data area.
     ::testing::AssertionResult cursor_on(const picture& shown, int i) const {
-        const auto& e = bench.experiment;
+        const auto& e = inside.experiment;
         const int x = e.point_screen_x[i], y = e.point_screen_y[i];
         if (auto r = area_is(shown, x, y - 1, x, y + 1, 10); !r) return r << " (cursor marker)";
-        if (auto r = area_is(shown, x - 1, y + 3, x + 1, bench.ranges.measured_plot_y1, 9); !r)
+        if (auto r = area_is(shown, x - 1, y + 3, x + 1, inside.ranges.measured_plot_y1, 9); !r)
             return r << " (cursor line)";
         return ::testing::AssertionSuccess();
     }
 
     // The mark of a measured point in `colour`, and the measured points' brown.
     ::testing::AssertionResult point_marked(const picture& shown, int i, int colour) const {
-        const auto& e = bench.experiment;
+        const auto& e = inside.experiment;
         return area_is(shown, e.point_screen_x[i] - 1, e.point_screen_y[i] - 1,
                        e.point_screen_x[i] + 1, e.point_screen_y[i] + 1, colour);
     }
@@ -233,6 +234,7 @@ class IntervalSelection : public lab_test::lab_screen {
     lab::lab_setup setup; // the free fall
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
     std::int16_t cursor = 0;
     std::filesystem::path shots;
     picture before;
@@ -287,7 +289,7 @@ TEST_F(IntervalSelection, ChoosingTheLastPointMovesTheCursorToTheFirst) {
     EXPECT_EQ(cursor, 0);
     EXPECT_TRUE(point_marked(after, 7, 6));
     EXPECT_TRUE(screen_check::same_picture(after, before));
-    EXPECT_EQ(bench.columns.interval_column_count, 0);
+    EXPECT_EQ(inside.columns.interval_column_count, 0);
 }
 
 // The interval from point 0 to point 3 goes into a column at the pixel of its mid-time, with the
@@ -300,10 +302,10 @@ TEST_F(IntervalSelection, RecordsAnIntervalAtItsPixel) {
     ASSERT_LT(v, 0.0f);
     std::int16_t px = 0, py = 0;
     interval_pixel(0, 3, v, graph_kind::velocity, px, py);
-    const processing::interval_column_table& c = bench.columns;
+    const processing::interval_column_table& c = inside.columns;
     ASSERT_EQ(c.interval_column_count, 1);
     EXPECT_EQ(c.interval_column_px[0], px);
-    EXPECT_FLOAT_EQ(c.interval_column_x[0], 1.5f * bench.experiment.measured_time[1]);
+    EXPECT_FLOAT_EQ(c.interval_column_x[0], 1.5f * inside.experiment.measured_time[1]);
     ASSERT_EQ(c.interval_columns[0].count, 1);
     EXPECT_EQ(c.interval_columns[0].value[0], v);
     EXPECT_EQ(c.interval_columns[0].point_py[0], py);
@@ -329,7 +331,7 @@ TEST_F(IntervalSelection, TheReversedIntervalIsADuplicate) {
     select("Enter Enter Enter Left Enter Left Enter Esc", graph_kind::velocity);
     EXPECT_TRUE(screen_check::same_picture(before_key(6), before_key(5)))
         << "Enter on the first point changed the screen";
-    const processing::interval_column_table& c = bench.columns;
+    const processing::interval_column_table& c = inside.columns;
     ASSERT_EQ(c.interval_column_count, 1);
     EXPECT_EQ(c.interval_columns[0].count, 1);
     EXPECT_EQ(c.interval_columns[0].value[0], velocity(1, 0));
@@ -350,7 +352,7 @@ TEST_F(IntervalSelection, FullTablesRecordNothing) {
     const full cases[] = {{"20 other columns", 20, 0}, {"6 points in its column", 3, 6}};
     for (const full& f : cases) {
         SCOPED_TRACE(f.what);
-        processing::interval_column_table& c = bench.columns;
+        processing::interval_column_table& c = inside.columns;
         c = {};
         c.interval_column_count = static_cast<std::int16_t>(f.columns);
         for (int i = 0; i < f.columns; ++i)
@@ -360,7 +362,7 @@ TEST_F(IntervalSelection, FullTablesRecordNothing) {
             target.count = static_cast<std::int16_t>(f.target_count);
             for (int j = 0; j < f.target_count; ++j)
                 target.point_py[j] = target.point_py_active[j] = static_cast<std::int16_t>(
-                    bench.graph.lower_plot_y0 + 2 * j + (j >= 3 ? 60 : 0));
+                    inside.graph.lower_plot_y0 + 2 * j + (j >= 3 ? 60 : 0));
             ASSERT_EQ(c.interval_column_px[2], px);
             for (int j = 0; j < f.target_count; ++j)
                 ASSERT_NE(target.point_py[j], py);
@@ -377,13 +379,13 @@ TEST_F(IntervalSelection, FullTablesRecordNothing) {
 // A velocity outside the graph's range brings the message until a key, records nothing and the
 // dialogue goes on; the key that closes the message does not ring the bell.
 TEST_F(IntervalSelection, AVelocityOutOfRangeIsRefusedWithAMessage) {
-    bench.ranges.velocity_min = 5;
-    bench.ranges.velocity_max = 10;
-    bench.ranges.saved_velocity_min = 5;
-    bench.ranges.saved_velocity_max = 10;
+    inside.ranges.velocity_min = 5;
+    inside.ranges.velocity_max = 10;
+    inside.ranges.saved_velocity_min = 5;
+    inside.ranges.saved_velocity_max = 10;
     draw_velocity_graph();
     select(R"(Enter Enter "x" Esc)", graph_kind::velocity);
-    EXPECT_EQ(bench.columns.interval_column_count, 0);
+    EXPECT_EQ(inside.columns.interval_column_count, 0);
     EXPECT_EQ(plat::bells_rung(), 0);
     const picture message = before_key(3);
     // Centred on the screen in light red with a white border.
@@ -401,25 +403,25 @@ TEST_F(IntervalSelection, AVelocityOutOfRangeIsRefusedWithAMessage) {
 TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
     draw_energy_graph();
     select("Enter Right Right Enter Esc", graph_kind::energy);
-    const auto& e = bench.experiment;
+    const auto& e = inside.experiment;
     const float v = velocity(0, 3);
     const float kinetic = 0.5f * 1.0f * setup.body_mass * v * v;
     const float potential =
         std::fabs(e.measured_position[3] + e.measured_position[0]) * setup.body_mass * 4.9f;
     std::int16_t px = 0, py = 0;
     interval_pixel(0, 3, potential + kinetic, graph_kind::energy, px, py);
-    const processing::interval_column_table& c = bench.columns;
+    const processing::interval_column_table& c = inside.columns;
     ASSERT_EQ(c.interval_column_count, 1);
     EXPECT_EQ(c.interval_column_px[0], px);
     EXPECT_FLOAT_EQ(c.interval_columns[0].value[0], potential + kinetic);
     EXPECT_EQ(c.interval_columns[0].point_py[0], py);
     EXPECT_FLOAT_EQ(c.column_kinetic[0], kinetic);
     EXPECT_FLOAT_EQ(c.column_potential[0], potential);
-    const auto& g = bench.graph;
+    const auto& g = inside.graph;
     std::int16_t kinetic_py = 0, potential_py = 0;
-    kit::world_to_screen_y(kinetic, bench.ranges.energy_max, bench.ranges.energy_min,
+    kit::world_to_screen_y(kinetic, inside.ranges.energy_max, inside.ranges.energy_min,
                            g.lower_plot_y0, g.lower_plot_y1, kinetic_py);
-    kit::world_to_screen_y(potential, bench.ranges.energy_max, bench.ranges.energy_min,
+    kit::world_to_screen_y(potential, inside.ranges.energy_max, inside.ranges.energy_min,
                            g.lower_plot_y0, g.lower_plot_y1, potential_py);
     EXPECT_EQ(c.column_kinetic_py[0], kinetic_py);
     EXPECT_EQ(c.column_potential_py[0], potential_py);
@@ -434,7 +436,7 @@ TEST_F(IntervalSelection, EnergyGraphMarksTheThreeEnergiesAndItsLegend) {
     // widest row; a mark 10 inside it on the middle of each row's line (the first row is raised
     // half a line by its superscript, the first two lowered by their subscripts).
     ASSERT_EQ(top, 70);
-    EXPECT_EQ(bench.columns.energy_legend_drawn, 1);
+    EXPECT_EQ(inside.columns.energy_legend_drawn, 1);
     const int width = kit::text_width("    потенциальная энергия P=mg(H$+H$)/2"_cp);
     ASSERT_GE(width, kit::text_width("    кинетическая энергия K=mV$$%/2"_cp));
     const int x1 = (640 - 12 - EDGE - width) / 2 + EDGE;
@@ -478,7 +480,7 @@ TEST_F(IntervalSelection, TheLegendOfASlippingBodyCountsItsRotationApart) {
 // A second selection on the same energy graph leaves the legend alone once it is drawn.
 TEST_F(IntervalSelection, TheEnergyLegendIsDrawnOnce) {
     draw_energy_graph();
-    bench.columns.energy_legend_drawn = 1;
+    inside.columns.energy_legend_drawn = 1;
     select("Esc", graph_kind::energy);
     EXPECT_TRUE(area_is(before_key(1), EDGE + 3, 135, 639, 250, 7)) << "no legend drawn";
 }
@@ -495,7 +497,7 @@ TEST_F(IntervalSelection, OtherKeysRingTheBell) {
 // Esc right away changes no column but sorts them, and leaves the screen as it found it.
 TEST_F(IntervalSelection, EscAtOnceStillSorts) {
     draw_velocity_graph();
-    processing::interval_column_table& c = bench.columns;
+    processing::interval_column_table& c = inside.columns;
     c.interval_column_count = 3;
     c.interval_column_px = {120, 90, 120};
     c.interval_column_x = {0.2f, 0.1f, 0.3f};

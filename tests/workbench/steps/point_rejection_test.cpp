@@ -19,6 +19,7 @@
 #include "plotter/graph_panel.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "support/workbench_peer.h"
 #include "workbench/described_works.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/interval_selection.h"
@@ -67,8 +68,8 @@ class PointRejection : public lab_test::lab_screen {
         work.workbench_top = 21;
         script("pause 0 Enter Enter Esc");
         bench.run_workbench();
-        ASSERT_EQ(bench.experiment.point_count, 8);
-        ASSERT_EQ(bench.graph.experiment_panel.true_right(), EDGE);
+        ASSERT_EQ(inside.experiment.point_count, 8);
+        ASSERT_EQ(inside.graph.experiment_panel.true_right(), EDGE);
     }
 
     void TearDown() override {
@@ -79,32 +80,32 @@ class PointRejection : public lab_test::lab_screen {
     // The velocity graph with the intervals (0, 1), (3, 4) and (6, 7): three columns of one point,
     // slow, middling and fast.
     void velocity_graph() {
-        processing::restore_velocity_range(bench.ranges);
-        plotter::draw_graph_panel(bench.graph, false, 1, bench.ranges.measured_plot_x0,
-                                  plotter::velocity_caption(), bench.ranges.velocity_max,
-                                  bench.ranges.velocity_min);
-        bench.processing.readout_top = READOUT_TOP;
+        processing::restore_velocity_range(inside.ranges);
+        plotter::draw_graph_panel(inside.graph, false, 1, inside.ranges.measured_plot_x0,
+                                  plotter::velocity_caption(), inside.ranges.velocity_max,
+                                  inside.ranges.velocity_min);
+        inside.processing.readout_top = READOUT_TOP;
         choose("Enter Enter Right Right Enter Enter Right Right Enter Enter Esc",
                graph_kind::velocity);
-        ASSERT_EQ(bench.columns.interval_column_count, 3);
+        ASSERT_EQ(inside.columns.interval_column_count, 3);
     }
 
     // The energy graph with the intervals (2, 4) and (5, 7).
     void energy_graph() {
-        plotter::draw_graph_panel(bench.graph, bench.description().energy_over_path, 1,
-                                  bench.ranges.measured_plot_x0, plotter::energy_captions()[0],
-                                  bench.ranges.energy_max, bench.ranges.energy_min);
-        bench.processing.readout_top =
-            static_cast<std::int16_t>(bench.graph.experiment_panel.top + 5);
-        bench.columns.energy_legend_drawn = 0;
+        plotter::draw_graph_panel(inside.graph, bench.description().energy_over_path, 1,
+                                  inside.ranges.measured_plot_x0, plotter::energy_captions()[0],
+                                  inside.ranges.energy_max, inside.ranges.energy_min);
+        inside.processing.readout_top =
+            static_cast<std::int16_t>(inside.graph.experiment_panel.top + 5);
+        inside.columns.energy_legend_drawn = 0;
         choose("Right Right Enter Right Enter Right Enter Right Enter Esc", graph_kind::energy);
-        ASSERT_EQ(bench.columns.interval_column_count, 2);
+        ASSERT_EQ(inside.columns.interval_column_count, 2);
     }
 
     void choose(std::string_view keys, graph_kind kind) {
         script(std::string("pause 0 ") + std::string(keys));
         std::int16_t cursor = 0;
-        processing::select_intervals(bench, cursor, kind);
+        processing::select_intervals(inside.interval_selection_step(), cursor, kind);
     }
 
     // Runs the rejection on the keys with a screenshot before each key.
@@ -119,7 +120,7 @@ class PointRejection : public lab_test::lab_screen {
         plat::detail::fresh_machine(s);
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        processing::reject_points(bench, kind);
+        processing::reject_points(inside.rejection_step(), kind);
         after = live_page(0);
     }
 
@@ -130,15 +131,15 @@ class PointRejection : public lab_test::lab_screen {
     }
 
     const processing::interval_column& column(int c) const {
-        return bench.columns.interval_columns[c];
+        return inside.columns.interval_columns[c];
     }
-    int px(int c) const { return bench.columns.interval_column_px[c]; }
+    int px(int c) const { return inside.columns.interval_column_px[c]; }
     int py(int c, int j = 0) const { return column(c).point_py[j]; }
 
     // The cursor on point j of column c: its marker in 13 over the point, its line in 9 from
     // the marker to the lower graph's axis (above the points when the range straddles zero).
     ::testing::AssertionResult cursor_on(const picture& shown, int c, int j = 0) const {
-        const int x = px(c), y = py(c, j), axis = bench.graph.lower_axis_y;
+        const int x = px(c), y = py(c, j), axis = inside.graph.lower_axis_y;
         if (auto r = area_is(shown, x, y - 1, x, y + 1, 13); !r) return r << " (cursor marker)";
         if (axis > y + 3 || axis < y - 3)
             if (auto r =
@@ -173,7 +174,7 @@ class PointRejection : public lab_test::lab_screen {
         plat::set_colour(7);
         plat::bar(EDGE, 0, 639, 349);
         kit::value_readout(kit::make_row("t="), kit::make_row("c"), left, "%10.2e",
-                           bench.columns.interval_column_x[c], colours, kit::readout_mode::create,
+                           inside.columns.interval_column_x[c], colours, kit::readout_mode::create,
                            number_x);
         kit::value_readout(kit::make_row("V="), kit::make_row("м/c"_cp), right, "%10.2e",
                            column(c).value[j], colours, kit::readout_mode::create, number_x);
@@ -188,6 +189,7 @@ class PointRejection : public lab_test::lab_screen {
     lab::lab_setup setup;
     processing::work_records work;
     processing::workbench bench{described_work(0), setup, work};
+    processing::workbench_peer inside{bench};
     std::filesystem::path shots;
     picture before;
     picture after;
@@ -259,16 +261,16 @@ TEST_F(PointRejection, ARejectionStaysAfterEsc) {
 // With every point rejected F2 changes nothing; F3 without a zoom only draws the cursor anew.
 TEST_F(PointRejection, F2WithNothingActiveAndF3WithoutZoomChangeNothing) {
     velocity_graph();
-    const float max = bench.ranges.velocity_max, min = bench.ranges.velocity_min;
+    const float max = inside.ranges.velocity_max, min = inside.ranges.velocity_min;
     reject("F3 Enter Enter Enter F2 F3 Esc", graph_kind::velocity);
     EXPECT_TRUE(screen_check::same_picture(before_key(2), before_key(1))) << "F3 without a zoom";
     EXPECT_TRUE(screen_check::same_picture(before_key(6), before_key(5))) << "F2, none active";
     EXPECT_TRUE(screen_check::same_picture(before_key(7), before_key(5))) << "F3 after that F2";
     for (int c = 0; c < 3; ++c)
         EXPECT_TRUE(crossed(after, c));
-    EXPECT_EQ(bench.processing.lower_graph_zoomed, 0);
-    EXPECT_EQ(bench.ranges.velocity_max, max);
-    EXPECT_EQ(bench.ranges.velocity_min, min);
+    EXPECT_EQ(inside.processing.lower_graph_zoomed, 0);
+    EXPECT_EQ(inside.ranges.velocity_max, max);
+    EXPECT_EQ(inside.ranges.velocity_min, min);
 }
 
 // The slow interval rejected, F2 zooms to the other two: the velocity range is theirs with room
@@ -282,11 +284,11 @@ TEST_F(PointRejection, ZoomLeavesOutPointsOutOfRangeUntilF3) {
     ASSERT_LT(middle, slow);
     // Keys: 1 Enter (rejects column 0), 2 F2, 3 Right (to 2), 4 Right (past 0 to 1), 5 Esc.
     reject("Enter F2 Right Right Esc", graph_kind::velocity);
-    const auto& g = bench.graph;
+    const auto& g = inside.graph;
     const float span = middle - fast;
-    EXPECT_EQ(bench.processing.lower_graph_zoomed, 1);
-    EXPECT_NEAR(bench.ranges.velocity_max, middle + 0.2f * span, 1e-5f);
-    EXPECT_NEAR(bench.ranges.velocity_min, fast - 0.24f * span, 1e-5f);
+    EXPECT_EQ(inside.processing.lower_graph_zoomed, 1);
+    EXPECT_NEAR(inside.ranges.velocity_max, middle + 0.2f * span, 1e-5f);
+    EXPECT_NEAR(inside.ranges.velocity_min, fast - 0.24f * span, 1e-5f);
     EXPECT_LT(py(0), g.lower_plot_y0) << "the slow point lies above the zoomed area";
     const picture zoomed = before_key(3);
     for (int c : {1, 2})
@@ -307,9 +309,9 @@ TEST_F(PointRejection, ZoomLeavesOutPointsOutOfRangeUntilF3) {
     EXPECT_TRUE(area_is(before_key(1), px(1), zoomed_row - 1, px(1), zoomed_row + 1, 13))
         << "the cursor starts on column 1";
     const picture restored = before_key(2);
-    EXPECT_EQ(bench.processing.lower_graph_zoomed, 0);
-    EXPECT_EQ(bench.ranges.velocity_max, bench.ranges.saved_velocity_max);
-    EXPECT_EQ(bench.ranges.velocity_min, bench.ranges.saved_velocity_min);
+    EXPECT_EQ(inside.processing.lower_graph_zoomed, 0);
+    EXPECT_EQ(inside.ranges.velocity_max, inside.ranges.saved_velocity_max);
+    EXPECT_EQ(inside.ranges.velocity_min, inside.ranges.saved_velocity_min);
     EXPECT_EQ(py(0), full_row);
     EXPECT_TRUE(crossed(restored, 0));
     EXPECT_TRUE(cursor_on(restored, 1));
@@ -343,7 +345,7 @@ TEST_F(PointRejection, OtherKeysRingTheBell) {
     reject(R"("a" F4 PgUp Esc)", graph_kind::velocity);
     EXPECT_EQ(plat::bells_rung(), 3);
     EXPECT_TRUE(screen_check::same_picture(before_key(4), before_key(1)));
-    EXPECT_EQ(bench.processing.lower_graph_zoomed, 0);
+    EXPECT_EQ(inside.processing.lower_graph_zoomed, 0);
 }
 
 // The energy graph zoomed from 0 to 1.2 times its largest total: each column shows its total in
@@ -351,16 +353,16 @@ TEST_F(PointRejection, OtherKeysRingTheBell) {
 TEST_F(PointRejection, TheEnergyGraphZoomsWithItsThreeMarks) {
     energy_graph();
     reject("F2 Esc", graph_kind::energy);
-    const auto& t = bench.columns;
+    const auto& t = inside.columns;
     const float largest = std::max(column(0).value[0], column(1).value[0]);
-    EXPECT_EQ(bench.ranges.energy_min, 0);
-    EXPECT_FLOAT_EQ(bench.ranges.energy_max, 1.2f * largest);
-    EXPECT_EQ(bench.processing.lower_graph_zoomed, 1);
-    const auto& g = bench.graph;
+    EXPECT_EQ(inside.ranges.energy_min, 0);
+    EXPECT_FLOAT_EQ(inside.ranges.energy_max, 1.2f * largest);
+    EXPECT_EQ(inside.processing.lower_graph_zoomed, 1);
+    const auto& g = inside.graph;
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE("column " + std::to_string(c));
         std::int16_t total = 0, kinetic = 0, potential = 0;
-        const float max = bench.ranges.energy_max;
+        const float max = inside.ranges.energy_max;
         kit::world_to_screen_y(column(c).value[0], max, 0, g.lower_plot_y0, g.lower_plot_y1, total);
         kit::world_to_screen_y(t.column_kinetic[c], max, 0, g.lower_plot_y0, g.lower_plot_y1,
                                kinetic);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/session/detail/display_backend.h"
+#include "platform/session/detail/screen_memory.h"
 #include "platform/session/settings.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
@@ -167,6 +169,42 @@ class ResultsTables : public lab_test::lab_screen {
   private:
     int shows_ = 0;
 };
+
+// The mouse's actions at page pixels, queued with the window's keys.
+void queue_pointer(std::initializer_list<plat::pointer_action> actions) {
+    std::vector<std::uint16_t> words;
+    for (const plat::pointer_action& a : actions)
+        plat::detail::append_pointer(words, a);
+    plat::detail::screen_memory& block = plat::detail::screen_block();
+    for (std::uint16_t word : words)
+        block.keys[block.keys_written++ % plat::detail::key_queue_size] = word;
+}
+
+// Read from the keyboard, a press on a row is the arrows to it, the wheel turns the pages and a
+// right press is Esc: the same screens as those keys.
+TEST_F(ResultsTables, PressesOnRowsAndTheWheelAreTheirKeys) {
+    const kind_layout& k = layouts[1];
+    for (int i = 0; i < 7; ++i)
+        results.displacement_results[i] = {1, float(i + 1), 0.0f};
+    results.result_rows = 7;
+    const auto by_keys = show(k, "pause 0 Down Down PgDn Down PgUp Esc");
+
+    plat::settings keyboard = plat::current_settings();
+    keyboard.input = plat::input_kind::keyboard;
+    plat::detail::install_settings(keyboard);
+    const int x = k.column_x[1] + 4;
+    auto row_middle = [&](int slot) { return (row_top(k, slot) + row_top(k, slot + 1)) / 2; };
+    queue_pointer({{plat::pointer_kind::press, x, row_middle(2)},
+                   {plat::pointer_kind::press, 2, row_middle(0)},
+                   {plat::pointer_kind::wheel_down, x, row_middle(0)},
+                   {plat::pointer_kind::press, x, row_middle(1)},
+                   {plat::pointer_kind::wheel_up, x, row_middle(0)},
+                   {plat::pointer_kind::right_press, x, row_middle(0)}});
+    const auto by_pointer = show(k, "pause 0");
+    ASSERT_EQ(by_pointer.size(), by_keys.size());
+    for (std::size_t i = 0; i < by_keys.size(); ++i)
+        EXPECT_TRUE(by_pointer[i].pixels == by_keys[i].pixels) << "the screen before key " << i + 1;
+}
 
 class ResultsTableLayout : public ResultsTables,
                            public ::testing::WithParamInterface<kind_layout> {};

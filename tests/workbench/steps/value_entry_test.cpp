@@ -125,7 +125,7 @@ class ValueEntry : public lab_test::lab_screen {
     // Where its callers open the dialog: the entries before an experiment at (60, 30), those of the
     // processing under the coefficient window, right of x 230 (the free fall's approximation menu).
     void enter(results_table slot, std::int16_t code) {
-        const bool before_experiment = code >= 3 && code <= 6;
+        const bool before_experiment = (code >= 3 && code <= 6) || code == 19;
         enter(slot, code, before_experiment ? 60 : 100, before_experiment ? 30 : 230);
     }
 
@@ -151,6 +151,7 @@ TEST_F(ValueEntry, StoresWhereTheCodeSaysAndPutsTheScreenBack) {
         result_row row;
         float angle = -1.0f;
         float accel = -1.0f;
+        float series = -1.0f;
     };
     using enum results_table;
     const entry_case cases[] = {
@@ -196,11 +197,26 @@ TEST_F(ValueEntry, StoresWhereTheCodeSaysAndPutsTheScreenBack) {
          -1.0f,
          5.1f},
         {"plane length, kept nowhere", displacement, 3, R"("2" Enter Enter)", std::nullopt, {}},
+        {"V0 and mu",
+         displacement,
+         18,
+         R"("1.5" Enter "0.21" Enter Enter)",
+         displacement,
+         {1, 1.5f, 0.21f}},
+        {"initial speed of a series",
+         displacement,
+         19,
+         R"("2.5" Enter Enter)",
+         std::nullopt,
+         {},
+         -1.0f,
+         -1.0f,
+         2.5f},
     };
     for (const entry_case& c : cases) {
         SCOPED_TRACE(c.name);
         results = {};
-        work.angle_entered = work.accel_theory = -1.0f;
+        work.angle_entered = work.accel_theory = work.series_value = -1.0f;
         const picture background = draw_stripes();
         script(std::string("pause 0 ") + c.keys);
         enter(c.slot, c.code);
@@ -212,6 +228,7 @@ TEST_F(ValueEntry, StoresWhereTheCodeSaysAndPutsTheScreenBack) {
                        "table " + std::to_string(int(t)));
         EXPECT_FLOAT_EQ(work.angle_entered, c.angle);
         EXPECT_FLOAT_EQ(work.accel_theory, c.accel);
+        EXPECT_FLOAT_EQ(work.series_value, c.series);
         EXPECT_TRUE(screen_check::same_picture(live_page(0), background));
     }
 }

@@ -121,7 +121,7 @@ std::vector<double> reported_viscosities(const std::string& report) {
 // Its report is the fixture byte for byte; in glycerine, where Re < 1, every viscosity comes back
 // within the noise of 1.48 Pa·s, while Stokes' law in motor oil (Re = 8) gives far more than 0.25.
 TEST_F(FluidProgram, TheLessonReportsTheSeriesAndGlycerineGivesBackItsViscosity) {
-    const session s = run(read_bytes(lesson), "", false);
+    const session s = run(read_bytes(lesson), "LAB_EXPORT=export", false);
     EXPECT_EQ(s.status, 0) << s.err;
     EXPECT_EQ(s.err, "");
     EXPECT_EQ(s.report, read_bytes(fs::path(TEST_DATA_DIR) / "fluid" / "report_fluid_lesson.dat"));
@@ -131,6 +131,23 @@ TEST_F(FluidProgram, TheLessonReportsTheSeriesAndGlycerineGivesBackItsViscosity)
         EXPECT_NEAR(eta[i], 1.48, 1.48 * 0.03) << "glycerine, mean " << i;
     for (std::size_t i = 6; i < 8; ++i)
         EXPECT_GT(eta[i], 0.25 * 1.3) << "motor oil, mean " << i;
+
+    // The work's own export file, one row per experiment: the liquid, the ball, the radius and
+    // Re of the terminal velocity (2 r rho v / eta, growing as r^3 under Stokes' law). Its bytes
+    // are these with the session's time stamp, the same in every row, in place of S.
+    std::string parameters = read_bytes(root / "export" / "fluid.csv");
+    const std::size_t first_row = parameters.find('\n') + 1;
+    const std::string stamp =
+        parameters.substr(first_row, parameters.find(',', first_row) - first_row);
+    ASSERT_FALSE(stamp.empty()) << parameters;
+    for (std::size_t at = parameters.find(stamp); at != std::string::npos;
+         at = parameters.find(stamp, at + 1))
+        parameters.replace(at, stamp.size(), "S");
+    EXPECT_EQ(parameters, "session,experiment,liquid,ball,radius_m,reynolds\n"
+                          "S,1,glycerine,steel,0.001,0.016385831\n"
+                          "S,2,glycerine,steel,0.002,0.13108665\n"
+                          "S,3,glycerine,steel,0.003,0.44241738\n"
+                          "S,4,motor_oil,steel,0.003,8.082352\n");
 }
 
 // After a run the cylinder holds the liquid's colour, every ring the ball passed is lit and the

@@ -17,13 +17,13 @@ TEST(HorizontalPlaneSeries, TableRowWithEmptyCellsForWhatWasNotTyped) {
     const hp::plane_entry typed{
         2.0f, 1.0204f, 0.20f, {0.205f, 0.01f, true}, {0.19f, 0.02f, true}, {0.392f, 0.003f, true}};
     const auto row = hp::table_row(typed);
-    EXPECT_EQ(row[0].text, cp(" V$=2.00 м/с, s= 1.020 м,"));
+    EXPECT_EQ(row[0].text, cp(" V$=2.00 м/с, s=1.020 м"));
     EXPECT_EQ(row[0].specials, "0");
-    EXPECT_EQ(row[1].text, "##$= 2.05e-01%");
+    EXPECT_EQ(row[1].text, "##$=2.05e-01%");
     EXPECT_EQ(row[1].specials, "mu1");
-    EXPECT_EQ(row[2].text, "##$= 1.90e-01%");
+    EXPECT_EQ(row[2].text, "##$=1.90e-01%");
     EXPECT_EQ(row[2].specials, "mu2");
-    EXPECT_EQ(row[3].text, cp("F$$= 3.92e-01 Н%"));
+    EXPECT_EQ(row[3].text, cp("F$$=3.92e-01 Н%"));
     EXPECT_EQ(row[4].text, " ##=0.20");
     for (const auto& cell : row)
         EXPECT_TRUE(cell.filled);

@@ -11,6 +11,7 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
+#include "support/workbench_peer.h"
 #include "workbench/records/work_records.h"
 #include "workbench/steps/data_export.h"
 #include "workbench/workbench.h"
@@ -47,9 +48,9 @@ class ImpactWorkbench : public lab_test::lab_screen {
     }
 
     // The measured points as the collision's own functions take them.
-    lab::impact_points points() const {
+    lab::impact_points points() {
         lab::impact_points p{};
-        const lab::experiment& e = bench.experiment;
+        const lab::experiment& e = processing::workbench_peer(bench).experiment;
         for (std::size_t i = 0; i < p.size(); ++i)
             p[i] = {e.measured_time[i], {e.measured_position[i], e.second_position[i]}};
         return p;
@@ -81,7 +82,7 @@ TEST_F(ImpactWorkbench, EachPhaseFitsItsBallsPointsIntoItsTable) {
     )");
     bench.run_workbench();
 
-    const lab::experiment& e = bench.experiment;
+    const lab::experiment& e = processing::workbench_peer(bench).experiment;
     ASSERT_EQ(e.body_count, 2);
     ASSERT_EQ(e.point_count, lab::IMPACT_POINTS);
 
@@ -99,7 +100,7 @@ TEST_F(ImpactWorkbench, EachPhaseFitsItsBallsPointsIntoItsTable) {
                                PLOT_PAPER));
     }
     // The legend in the graph's upper left corner: ball 1's red dot, ball 2's blue triangle.
-    const plotter::plot_variables& g = bench.graph.measured_plot;
+    const plotter::plot_variables& g = processing::workbench_peer(bench).graph.measured_plot;
     EXPECT_TRUE(pattern_is(crossed, g.plot_x0 + 4, g.plot_y0 + 4 + kit::line_height / 2 - 2,
                            {".###."}, lab::BALL1_MARKER_COLOUR, PLOT_PAPER));
     EXPECT_TRUE(pattern_is(crossed, g.plot_x0 + 4,
@@ -132,10 +133,10 @@ TEST_F(ImpactWorkbench, EachPhaseFitsItsBallsPointsIntoItsTable) {
     }
 
     // v1, u1 and u2 in their own tables of the one row.
-    ASSERT_EQ(bench.results.result_rows, 1);
-    EXPECT_FLOAT_EQ(bench.results.displacement_results[0].first, 0.5f);
-    EXPECT_FLOAT_EQ(bench.results.velocity_results[0].first, 0.01f);
-    EXPECT_FLOAT_EQ(bench.results.friction_results[0].first, 0.49f);
+    ASSERT_EQ(processing::workbench_peer(bench).results.result_rows, 1);
+    EXPECT_FLOAT_EQ(processing::workbench_peer(bench).results.displacement_results[0].first, 0.5f);
+    EXPECT_FLOAT_EQ(processing::workbench_peer(bench).results.velocity_results[0].first, 0.01f);
+    EXPECT_FLOAT_EQ(processing::workbench_peer(bench).results.friction_results[0].first, 0.49f);
 
     // Both balls' points, each with its name and mass; the results under the collision's names.
     const auto measured = read_csv(test_support::read_text(dir + "/points.csv"));

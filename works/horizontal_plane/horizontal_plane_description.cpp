@@ -1,0 +1,126 @@
+#include "works/horizontal_plane/horizontal_plane_description.h"
+
+#include <array>
+
+#include "platform/raster/cp866.h"
+#include "works/horizontal_plane/horizontal_plane_apparatus.h"
+#include "works/horizontal_plane/horizontal_plane_model.h"
+
+namespace lab::horizontal_plane {
+
+namespace {
+
+using processing::result_column;
+using processing::result_field;
+using processing::results_table;
+
+// Three columns share the screen's width: the row keeps each number to eight characters.
+constexpr processing::cell_format ROW = {"V$=%8.2e, ##=%8.2e", "0mu"};
+constexpr processing::cell_format MEAN = {"##$$ = %9.2e"_cp.c_str(), "muср2"_cp};
+constexpr processing::cell_format ERROR_CELL = {"###$ = %9.2e"_cp.c_str(), "Dmu 2"};
+// The friction coefficient stands behind "m" in the report's mean and error, as the inclined
+// plane's.
+constexpr processing::report_cell_formats REPORT = {
+    "  V0=%9.2e м/с,mu=%9.2e        "_cp.c_str(), "          mср = %9.2e       "_cp.c_str(),
+    "     deltam = %9.2e                     "_cp.c_str()};
+
+// Both fits give V0 and mu; the statistics are those of mu. The energy's gives the force.
+constexpr std::array<result_column, 3> COLUMNS = {{
+    {results_table::displacement, result_field::second, true,
+     kit::make_row("Обработки перемещения"_cp), ROW, MEAN, ERROR_CELL, REPORT},
+    {results_table::velocity, result_field::second, true,
+     kit::make_row("Обработки скорости    "_cp), ROW, MEAN, ERROR_CELL, REPORT},
+    {results_table::friction,
+     result_field::first,
+     false,
+     kit::make_row(" Сила трения          "_cp),
+     {"F$$ = %9.2e Н%%"_cp.c_str(), ""},
+     {"F$$ = %9.2e Н"_cp.c_str(), "ср2"_cp},
+     {"#F$ = %9.2e Н"_cp.c_str(), "D 2"},
+     {"            F=%9.2e   Н          "_cp.c_str(), "          Fср = %9.2e Н     "_cp.c_str(),
+      "     deltaF = %9.2e Н                  "_cp.c_str()}},
+}};
+
+constexpr kit::marked_text DECELERATED =
+    kit::make_row("соответствует равнозамедленному движению"_cp);
+
+constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
+    .hint = "Ввести в буфер памяти значение силы трения"_cp,
+    .offset = 20,
+    .kind = processing::entry_kind::friction_force,
+    .table = results_table::friction};
+
+float kinetic(const lab_setup& setup, float v, float) {
+    return 0.5f * setup.body_mass * v * v;
+}
+
+// The table is level: the block's height never changes.
+float potential(const lab_setup&, const experiment&, float) {
+    return 0;
+}
+
+float range_total(const lab_setup& setup, const experiment&, float v, float, float) {
+    return 0.5f * setup.body_mass * v * v;
+}
+
+const kit::marked_text& kinetic_legend(const lab_setup&) {
+    static constexpr kit::marked_text row =
+        kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp);
+    return row;
+}
+
+std::string_view export_body(const lab_setup&) {
+    return "block";
+}
+
+// By the friction coefficient, the surfaces menu's order.
+std::string_view surfaces_name(float mu) {
+    constexpr std::array<std::string_view, 3> names = {"wood_on_wood", "steel_on_wood",
+                                                       "plastic_on_wood"};
+    for (std::size_t i = 0; i < SURFACE_MU.size(); ++i)
+        if (SURFACE_MU[i] == mu) return names[i];
+    return "";
+}
+
+// The block's points with the work's parameters as columns: the surfaces, their mu and V0.
+void point_columns(processing::csv_row& row, const lab_setup& setup, const experiment& e, int i) {
+    const auto p = static_cast<std::size_t>(i);
+    row.text("horizontal_plane").text("block").number(setup.body_mass);
+    row.text(surfaces_name(setup.friction_mu)).number(setup.friction_mu).number(setup.start_speed);
+    row.number(std::int64_t{i + 1}).number(e.measured_time[p]).number(e.measured_position[p]);
+}
+
+constexpr processing::export_table OWN_POINTS = {
+    .file = "points_horizontal_plane.csv",
+    .header = "work,body,mass_kg,surfaces,mu,v0_m_s,point,t_s,coordinate_m",
+    .columns = point_columns};
+
+} // namespace
+
+const processing::work_description& plane_description() {
+    static const processing::work_description work{
+        .apparatus = &plane_apparatus(),
+        .export_name = "horizontal_plane",
+        .export_body = export_body,
+        .coordinate_is_height = false,
+        .processing_variant = processing::work_variant::friction,
+        .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,
+                              "ВыХод<Esc>"_cp},
+        .fit_entry = {.hint = "Ввести в буфер памяти значения начальной скорости и коэффициента "
+                              "трения"_cp,
+                      .offset = 50,
+                      .kind = processing::entry_kind::start_speed_and_mu},
+        .energy_over_path = true,
+        .energy_captions = &plotter::energy_captions()[1],
+        .decelerated_sentence = &DECELERATED,
+        .energy_entry = &FRICTION_FORCE_ENTRY,
+        .energy = {kinetic, potential, range_total, kinetic_legend},
+        .own_points = &OWN_POINTS,
+        .result_columns = COLUMNS,
+        .report_title = " ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp,
+        .report_names_work = false,
+    };
+    return work;
+}
+
+} // namespace lab::horizontal_plane
