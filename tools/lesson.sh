@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the default lesson: bash tools/lesson.sh BUILD_DIR
 # The lab directory is copied to BUILD_DIR/lesson/lab and the launcher starts there, so that
-# directory is the session's C:\ and receives the results reports: the free fall's moves to
-# reports.dat when the launcher hands over to the inclined plane, whose report stays in test.dat.
+# directory is the session's C:\ and receives the results reports: each work's moves to
+# reports.dat when the launcher hands over to the next, and the last one's, the pendulum's, stays
+# in test.dat.
 # With a display the lesson plays in a window in real time; headless it plays at full speed and
 # leaves its screenshots and an animated GIF that shows it at its real pace.
 set -euo pipefail
@@ -31,15 +32,15 @@ else
 fi
 echo "The measured points were drawn with LAB_SEED=$LAB_SEED."
 if [ -s "$out/lab/reports.dat" ]; then
-  echo "The free fall's results report:             $out/lab/reports.dat"
+  echo "The earlier works' results reports:          $out/lab/reports.dat"
 else
-  echo "No free-fall report was kept (it would be $out/lab/reports.dat)."
+  echo "No earlier work's report was kept (it would be $out/lab/reports.dat)."
 fi
 # A test.dat of two bytes is a hand-off that no report followed.
 if [ "$(stat -c %s "$out/lab/test.dat" 2>/dev/null || echo 0)" -gt 2 ]; then
-  echo "The inclined plane's results report:        $out/lab/test.dat"
+  echo "The last work's results report:             $out/lab/test.dat"
 else
-  echo "No inclined-plane report was written (it would be $out/lab/test.dat)."
+  echo "No report of the last work was written (it would be $out/lab/test.dat)."
 fi
 if [ -d "$LAB_EXPORT" ]; then
   echo "The lesson's data as CSV, its reports in UTF-8: $LAB_EXPORT"

@@ -43,7 +43,7 @@ inline fs::path fresh_directory(const std::string& tag) {
 // links to the build's).
 inline void lay_out_lab(const fs::path& dir) {
     fs::copy_file(lab_dir / "russ.fon", dir / "russ.fon", fs::copy_options::overwrite_existing);
-    for (const char* program : {"launcher", "ramp", "level", "impact"})
+    for (const char* program : {"launcher", "ramp", "level", "impact", "fluid", "swing"})
         if (!fs::exists(dir / program)) fs::create_symlink(lab_dir / program, dir / program);
 }
 

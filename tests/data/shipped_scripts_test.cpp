@@ -46,8 +46,8 @@ TEST_P(ShippedScript, EveryPrefixStopsCleanlyWithOneLineAndItsRecording) {
     const std::string arguments = lab_program ? "'C:\\' 'C:\\'" : "";
     for (std::size_t length = std::size_t(shard); length <= whole.size(); length += shards) {
         SCOPED_TRACE(std::string(s.script) + " cut to " + std::to_string(length) + " bytes");
-        for (const char* script :
-             {"keys.dat", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat", "keys5.dat"})
+        for (const char* script : {"keys.dat", "keys1.dat", "keys2.dat", "keys3.dat", "keys4.dat",
+                                   "keys5.dat", "keys6.dat", "keys7.dat"})
             fs::copy_file(lab_dir / script, dir / script, fs::copy_options::overwrite_existing);
         write_bytes(dir / s.script, whole.substr(0, length));
         fs::remove(dir / "test.dat");

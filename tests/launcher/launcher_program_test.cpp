@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher/kept_reports.h"
@@ -479,41 +480,54 @@ TEST_F(LauncherProgram, AReportThatCannotBeKeptStopsTheStartAndLosesNothing) {
     }
 }
 
-// The default lesson: the free fall, then the inclined plane, then leaving. The free fall's report
-// went to reports.dat when the inclined plane was handed over, and the inclined plane's stays in
-// test.dat; both hold only the values the scripts type, so their bytes do not depend on the seed.
-TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsBothReports) {
-    for (const char* name : {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat"})
+// The default lesson: the works of the menu in its order, then leaving. Each report went to
+// reports.dat when the next work was handed over, and the last one, the pendulum's, stays in
+// test.dat; all hold only the values the scripts type, so their bytes do not depend on the seed.
+TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsEveryReport) {
+    for (const char* name :
+         {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"})
         fs::copy_file(fs::path(LAB_DIR) / name, dir / name);
-    fs::create_symlink(fs::path(LAB_DIR) / "ramp", dir / "ramp");
+    for (const char* program : {"ramp", "impact", "fluid", "swing"})
+        fs::create_symlink(fs::path(LAB_DIR) / program, dir / program);
     auto r = run_launcher(dir, "env LAB_SEED=4711 ");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    // The inclined plane's report, rolling and then sliding, is the one ramp's own test of
-    // keys2.dat expects.
-    const fs::path here = TEST_DATA_DIR;
-    EXPECT_EQ(file_text(dir / "reports.dat"), file_text(here / "report_free_fall_lesson.dat"));
+    // Each work's report is the one its program's own test of its script expects.
+    const fs::path tests = fs::path(TEST_DATA_DIR).parent_path();
+    EXPECT_EQ(file_text(dir / "reports.dat"),
+              file_text(tests / "launcher" / "report_free_fall_lesson.dat") +
+                  file_text(tests / "ramp" / "report_inclined_plane_lesson.dat") +
+                  file_text(tests / "works" / "impact" / "report_impact_lesson.dat") +
+                  file_text(tests / "works" / "fluid" / "report_fluid_lesson.dat"));
     EXPECT_EQ(file_text(dir / "test.dat"),
-              file_text(here.parent_path() / "ramp" / "report_inclined_plane_lesson.dat"));
+              file_text(tests / "works" / "swing" / "report_swing_lesson.dat"));
 
-    // The field, the question and the menu; the free fall; the menu's three keys; the inclined
-    // plane; the menu's Esc and the end.
-    auto programs = programs_of(r.screenshots);
-    auto first_ramp = std::find(programs.begin(), programs.end(), "ramp");
-    auto between = std::find(first_ramp, programs.end(), "launcher");
-    auto second_ramp = std::find(between, programs.end(), "ramp");
-    auto after = std::find(second_ramp, programs.end(), "launcher");
-    EXPECT_EQ(first_ramp - programs.begin(), 3);
-    EXPECT_EQ(second_ramp - between, 3);
-    EXPECT_GT(between - first_ramp, 0);
-    EXPECT_GT(after - second_ramp, 0);
-    EXPECT_EQ(std::count(after, programs.end(), "launcher"), programs.end() - after);
-    EXPECT_EQ(programs.end() - after, 2);
+    // The programs in turn, with the launcher's screens between them: the field, the question and
+    // the menu; the menu's keys to each next row and its Enter; the menu's Esc and the end.
+    std::vector<std::pair<std::string, long>> turns;
+    for (const auto& program : programs_of(r.screenshots))
+        if (turns.empty() || turns.back().first != program) {
+            turns.emplace_back(program, 1);
+        } else {
+            ++turns.back().second;
+        }
+    const std::pair<const char*, long> expected[] = {
+        {"launcher", 3}, {"ramp", 0},   {"launcher", 3}, {"ramp", 0},
+        {"launcher", 3}, {"impact", 0}, {"launcher", 2}, {"fluid", 0},
+        {"launcher", 2}, {"swing", 0},  {"launcher", 2}};
+    ASSERT_EQ(turns.size(), std::size(expected));
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        SCOPED_TRACE("turn " + std::to_string(i));
+        EXPECT_EQ(turns[i].first, expected[i].first);
+        if (expected[i].second > 0) {
+            EXPECT_EQ(turns[i].second, expected[i].second);
+        }
+    }
     ASSERT_GT(r.screenshots.size(), 2u);
     auto menu = screen_check::screenshot(r.screenshots[r.screenshots.size() - 2].string());
     ASSERT_GT(menu.width, 0);
-    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 2 * row_pitch + 2), 11)
-        << "the inclined plane is current again";
+    EXPECT_EQ(menu.at(menu_x1 + 2, first_row_top + 6 * row_pitch + 2), 11)
+        << "the pendulum is current again";
 }
 
 // A stand-in lab program that takes its hand-off as ramp does and leaves a report in its place:

@@ -260,6 +260,18 @@ TEST_F(InstalledLab, NoInstalledProgramHoldsACopyOfALibrary) {
     }
 }
 
+// The reports the default lesson moves to reports.dat, in the menu's order of its works: each is
+// the one its program's own test of its script expects; the last work's stays in test.dat.
+std::string lesson_reports() {
+    const fs::path tests = fs::path(TEST_DATA_DIR).parent_path();
+    std::string reports;
+    for (const char* fixture :
+         {"launcher/report_free_fall_lesson.dat", "ramp/report_inclined_plane_lesson.dat",
+          "works/impact/report_impact_lesson.dat", "works/fluid/report_fluid_lesson.dat"})
+        reports += read_bytes(tests / fixture);
+    return reports;
+}
+
 // The default lesson in the default lab directory: the first run lays the directory out and leaves
 // the report; a second run replaces nothing the user has there.
 TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles) {
@@ -282,12 +294,11 @@ TEST_F(InstalledLab, LessonLaysOutTheLabDirectoryAndASecondRunKeepsTheUsersFiles
     for (const char* name :
          {"points.csv", "intervals.csv", "fits.csv", "results.csv", "report.txt"})
         EXPECT_GT(fs::file_size(lab / "export" / name, error), 0u) << name;
-    // The lesson's free fall went to reports.dat when the inclined plane was handed off; its
-    // report is the newest, in test.dat.
-    EXPECT_EQ(read_bytes(lab / "reports.dat"),
-              read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
+    // Each of the lesson's works went to reports.dat when the next one was handed off; the
+    // pendulum's report is the newest, in test.dat.
+    EXPECT_EQ(read_bytes(lab / "reports.dat"), lesson_reports());
     const std::string report = read_bytes(lab / "test.dat");
-    EXPECT_EQ(report.rfind(" ДВИЖЕНИЕ ТЕЛА ПО НАКЛОННОЙ ПЛОСКОСТИ"_cp.view(), 0), 0u)
+    EXPECT_EQ(report.rfind(" КОЛЕБАНИЯ МАТЕМАТИЧЕСКОГО МАЯТНИКА"_cp.view(), 0), 0u)
         << plat::cp866_to_utf8(report);
     EXPECT_NE(report.find("Число проведенных экспериментов 1"_cp.view()), std::string::npos)
         << plat::cp866_to_utf8(report);
@@ -342,25 +353,45 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
     const auto points = read_csv(read_bytes(exported / "points.csv"));
     const auto fits = read_csv(read_bytes(exported / "fits.csv"));
     const auto results = read_csv(read_bytes(exported / "results.csv"));
-    ASSERT_EQ(results.size(), 14u) << "13 values typed";
-    // (session, experiment): the work and the angle.
-    std::map<std::pair<std::string, std::string>, std::pair<std::string, double>> experiments;
-    for (std::size_t i = 1; i < points.size(); ++i)
+    const auto pendulum = read_csv(read_bytes(exported / "pendulum.csv"));
+    ASSERT_EQ(results.size(), 56u) << "55 rows of typed values";
+    // (session, experiment): the work, the angle and the first body's mass.
+    struct measured {
+        std::string work;
+        double angle = 0, mass = 0;
+    };
+    std::map<std::pair<std::string, std::string>, measured> experiments;
+    for (std::size_t i = points.size() - 1; i >= 1; --i)
         experiments[{points[i][0], points[i][1]}] = {
-            points[i][2], points[i][5].empty() ? 0.0 : std::stod(points[i][5])};
-    const std::map<std::string, std::string> graph_of = {
-        {"displacement", "displacement"}, {"velocity", "velocity"}, {"friction", "energy"}};
+            points[i][2], points[i][5].empty() ? 0.0 : std::stod(points[i][5]),
+            std::stod(points[i][4])};
+    // The pendulum's length and amplitude of each experiment.
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> swings;
+    for (std::size_t i = 1; i < pendulum.size(); ++i)
+        swings[{pendulum[i][0], pendulum[i][1]}] = {std::stod(pendulum[i][2]),
+                                                    std::stod(pendulum[i][3])};
+    // The graph each results table is read off, and for the collision which of the experiment's
+    // fits of it: ball 1 before the impact, ball 1 after it, ball 2 after it.
+    const std::map<std::string, std::pair<std::string, std::size_t>> graph_of = {
+        {"displacement", {"displacement", 0}}, {"velocity", {"velocity", 0}},
+        {"friction", {"energy", 0}},           {"v1", {"displacement", 1}},
+        {"u1", {"displacement", 2}},           {"u2", {"displacement", 3}}};
+    const double pi = 3.14159265358979323846;
     for (std::size_t i = 1; i < results.size(); ++i) {
         const auto& row = results[i];
         SCOPED_TRACE(row[0] + " experiment " + row[1] + " " + row[3]);
-        const auto [work, angle] = experiments.at({row[0], row[1]});
+        const auto& [work, angle, mass] = experiments.at({row[0], row[1]});
+        const auto& [graph, nth] = graph_of.at(row[3]);
         std::vector<double> c;
+        std::size_t found = 0;
         for (std::size_t f = 1; f < fits.size(); ++f)
-            if (fits[f][0] == row[0] && fits[f][1] == row[1] && fits[f][3] == graph_of.at(row[3])) {
+            if (fits[f][0] == row[0] && fits[f][1] == row[1] && fits[f][3] == graph &&
+                (nth == 0 || ++found == nth)) {
                 c.clear();
                 for (int k = 5; k <= 8; ++k)
                     c.push_back(
                         fits[f][std::size_t(k)].empty() ? 0.0 : std::stod(fits[f][std::size_t(k)]));
+                if (nth != 0) break;
             }
         ASSERT_EQ(c.size(), 4u) << "no fit of the graph in this experiment";
         const double phi = angle * 0.017453292519943295;
@@ -374,18 +405,42 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
             EXPECT_TRUE(typed_as_shown(row[5], 2 * c[2])) << row[5] << " a = 2 h2, h2 = " << c[2];
         } else if (work == "rolling") {
             EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " a = v1 = " << c[1];
-        } else if (row[3] == "displacement") {
+        } else if (work == "sliding" && row[3] == "displacement") {
             const double mu = std::tan(phi) - 2 * c[2] / (9.8 * std::cos(phi));
             EXPECT_TRUE(typed_as_shown(row[5], mu)) << row[5] << " mu from h2 = " << c[2];
-        } else {
+        } else if (work == "sliding") {
             EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
                 << row[5] << " F = |e1| = " << c[1];
+        } else if (work == "impact") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " the velocity h1 = " << c[1];
+        } else if (work == "fluid" && row[3] != "friction") {
+            const double v = row[3] == "displacement" ? c[1] : c[0];
+            EXPECT_TRUE(typed_as_shown(row[5], v)) << row[5] << " the velocity " << v;
+            // eta = 2·r²·(ρш − ρж)·g / (9·v) of the typed v, steel in glycerine or in motor oil.
+            const double r = std::cbrt(3 * mass / (4 * pi * 7800));
+            bool reckoned = false;
+            for (const double lighter : {1260.0, 880.0})
+                reckoned = reckoned || typed_as_shown(row[6], 2 * r * r * (7800 - lighter) * 9.8 /
+                                                                  (9 * std::stod(row[5])));
+            EXPECT_TRUE(reckoned) << row[6] << " eta of v = " << row[5] << ", r = " << r;
+        } else if (work == "fluid") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " F = e1 = " << c[1];
+        } else if (work == "pendulum" && row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " T = " << c[1];
+            const auto [length, amplitude] = swings.at({row[0], row[1]});
+            const double t = std::stod(row[5]), a = amplitude * pi / 180;
+            const double g = 4 * pi * pi * length / (t * t) *
+                             std::pow(1 + a * a / 16 + 11 * std::pow(a, 4) / 3072, 2);
+            EXPECT_TRUE(typed_as_shown(row[6], g)) << row[6] << " g of T = " << row[5];
+        } else if (work == "pendulum") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " W = " << c[0];
+        } else {
+            ADD_FAILURE() << "a work without its rule: " << work;
         }
     }
-    EXPECT_EQ(read_bytes(lab / "reports.dat"),
-              read_bytes(fs::path(TEST_DATA_DIR) / "../launcher/report_free_fall_lesson.dat"));
+    EXPECT_EQ(read_bytes(lab / "reports.dat"), lesson_reports());
     EXPECT_EQ(read_bytes(lab / "test.dat"),
-              read_bytes(fs::path(TEST_DATA_DIR) / "../ramp/report_inclined_plane_lesson.dat"));
+              read_bytes(fs::path(TEST_DATA_DIR) / "../works/swing/report_swing_lesson.dat"));
 }
 
 // The installed launcher starts the horizontal plane from row 4 of its menu (a keys.dat of the

@@ -57,38 +57,38 @@ pictures=(
   level_energy         horizontal_plane 00115-level
   level_table          horizontal_plane 00366-level
   level_plot           horizontal_plane 00369-level
-  impact_intro         impact     00008-impact
-  impact_material      impact     00009-impact
-  impact_mass          impact     00014-impact
-  impact_measured      impact     00018-impact
-  impact_phase_menu    impact     00022-impact
-  impact_fit_after     impact     00040-impact
-  impact_table         impact     00213-impact
-  impact_plot          impact     00216-impact
-  impact_plasticine_plot impact   00428-impact
-  fluid_intro          fluid      00009-fluid
-  fluid_liquid_menu    fluid      00010-fluid
-  fluid_ball_menu      fluid      00011-fluid
-  fluid_radius         fluid      00012-fluid
-  fluid_run            fluid      00019-fluid
-  fluid_fit            fluid      00025-fluid
-  fluid_entry          fluid      00039-fluid
-  fluid_velocity       fluid      00069-fluid
-  fluid_drag           fluid      00110-fluid
-  fluid_results        fluid      00358-fluid
-  fluid_table          fluid      00363-fluid
-  fluid_plots          fluid      00365-fluid
-  fluid_oil_table      fluid      00489-fluid
-  fluid_oil_plots      fluid      00491-fluid
-  swing_intro          swing      00010-swing
-  swing_amplitude      swing      00011-swing
-  swing_length         swing      00017-swing
-  swing_experiment     swing      00020-swing
-  swing_law_menu       swing      00028-swing
-  swing_harmonic       swing      00029-swing
-  swing_energy         swing      00071-swing
-  swing_table          swing      00573-swing
-  swing_plots          swing      00577-swing
+  impact_intro         lesson     00491-impact
+  impact_material      lesson     00492-impact
+  impact_mass          lesson     00497-impact
+  impact_measured      lesson     00501-impact
+  impact_phase_menu    lesson     00505-impact
+  impact_fit_after     lesson     00523-impact
+  impact_table         lesson     00696-impact
+  impact_plot          lesson     00699-impact
+  impact_plasticine_plot lesson   00911-impact
+  fluid_intro          lesson     00921-fluid
+  fluid_liquid_menu    lesson     00922-fluid
+  fluid_ball_menu      lesson     00923-fluid
+  fluid_radius         lesson     00924-fluid
+  fluid_run            lesson     00931-fluid
+  fluid_fit            lesson     00937-fluid
+  fluid_entry          lesson     00951-fluid
+  fluid_velocity       lesson     00981-fluid
+  fluid_drag           lesson     01022-fluid
+  fluid_results        lesson     01270-fluid
+  fluid_table          lesson     01275-fluid
+  fluid_plots          lesson     01277-fluid
+  fluid_oil_table      lesson     01401-fluid
+  fluid_oil_plots      lesson     01403-fluid
+  swing_intro          lesson     01411-swing
+  swing_amplitude      lesson     01412-swing
+  swing_length         lesson     01418-swing
+  swing_experiment     lesson     01421-swing
+  swing_law_menu       lesson     01429-swing
+  swing_harmonic       lesson     01430-swing
+  swing_energy         lesson     01472-swing
+  swing_table          lesson     01975-swing
+  swing_plots          lesson     01979-swing
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.

@@ -329,11 +329,11 @@ TEST_F(FluidProgram, TheWorkByHandOnTheKeyboardGivesTheLessonsReport) {
     std::string text, message;
     ASSERT_TRUE(plat::decompile_key_script(whole, "keys6.dat", text, message)) << message;
     // The first viscosity typed, with the calculator opened in its field first.
-    const std::string typed = "\"1.49\" Enter";
+    const std::string typed = "\"1.47\" Enter";
     const std::size_t at = text.find(typed);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, typed.size(),
-                 "F10 \"2*0.001*0.001*6540*9.8/9/0.00955\" Enter Esc \"1.49\" Enter");
+                 "F10 \"2*0.001*0.001*6540*9.8/9/0.00967\" Enter Esc \"1.47\" Enter");
     const std::string bytes = compiled(text);
     write_bytes(root / "feed.keys", bytes.substr(2));
     const session s =

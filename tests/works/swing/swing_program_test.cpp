@@ -101,7 +101,7 @@ TEST(SwingProgram, TheLessonMeasuresGAndThePeriodsGrowthWithTheAmplitude) {
     EXPECT_GT(periods[3] / swing::small_angle_period(0.4), 1.06);
 
     const auto shots = screenshots(dir / "shots");
-    ASSERT_EQ(shots.size(), 573u) << "one before each of the 572 keys and one at the end";
+    ASSERT_EQ(shots.size(), 574u) << "one before each of the 573 keys and one at the end";
     auto shot = [&](int n) -> const screen_check::picture& { return shots[std::size_t(n - 1)]; };
 
     // The law menu in the margin, its fifth row the harmonic law, lit light cyan.
@@ -115,15 +115,15 @@ TEST(SwingProgram, TheLessonMeasuresGAndThePeriodsGrowthWithTheAmplitude) {
     EXPECT_TRUE(area_is(shot(20), 282, 62, 290, 66, 1));
 
     // The table of the six experiments under its title, each row framed white.
-    const auto& table = shot(564);
+    const auto& table = shot(565);
     for (int row = 0; row < 7; ++row)
         EXPECT_TRUE(holds(table, 10, 38 + row * 26, 630, 38 + row * 26 + 3, 15)) << row;
     EXPECT_TRUE(area_is(table, 0, 230, 639, 316, 7));
 
     // The plots: the points in light green, no theory; F5 adds the exact lines in light red and
     // the small-angle ones in light blue.
-    const auto& plots = shot(567);
-    const auto& theory = shot(568);
+    const auto& plots = shot(568);
+    const auto& theory = shot(569);
     for (int x1 : {40, 340}) {
         const int x2 = x1 + 260;
         SCOPED_TRACE(x1);
