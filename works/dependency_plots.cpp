@@ -4,9 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "experiment/prompt_colours.h"
-#include "kit/any_key_press.h"
-#include "kit/input_script.h"
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
@@ -15,21 +12,17 @@
 #include "plotter/graph_frame.h"
 #include "works/dependency_ranges.h"
 #include "works/error_bars.h"
+#include "works/series/plots_page.h"
 #include "works/theory_curves.h"
 
 namespace lab {
 
 namespace {
 
-constexpr std::int16_t THEORY_KEY = 63; // F5
 constexpr std::int16_t PANEL_TOP = 65;
 constexpr std::int16_t PANEL_BOTTOM = 250;
 constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int BACKGROUND = 7;
 constexpr int PANEL_FILL = 15;
-
-// The first pass draws the graphs with their points; each F5 starts a pass that adds the theory.
-enum class pass_kind { first, theory };
 
 struct panel {
     std::int16_t left = 0;
@@ -161,13 +154,7 @@ draw_friction_force_graph(const experiment_series& series, float body_mass,
 void plot_dependencies(const experiment_series& series, const lab_setup& setup,
                        const kit::window_record& bottom_bar, kit::window_record& prompt_window,
                        plotter::graph_frame_state& frame) {
-    const std::int16_t bar_top = bottom_bar.y1;
-    plat::set_drawing_page(0);
-    const plat::saved_image strip =
-        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
-    plat::set_drawing_page(1);
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+    const plots_page page(bottom_bar);
 
     const bool sliding = setup.motion_kind == motion::sliding;
     // The theory goes into the plot areas the frames were drawn with: laying a frame out again
@@ -177,32 +164,11 @@ void plot_dependencies(const experiment_series& series, const lab_setup& setup,
     const std::optional<plotter::plot_variables> force =
         sliding ? draw_friction_force_graph(series, setup.body_mass, frame) : std::nullopt;
 
-    pass_kind pass = pass_kind::first;
-    for (;;) {
-        if (pass == pass_kind::theory) {
-            if (measured && sliding) draw_friction_coefficient_theory(*measured);
-            if (measured && !sliding) draw_rolling_theory(*measured, setup.body_kind);
-            if (force) draw_friction_force_theory(*force, setup.body_mass);
-        }
-        plat::put_image(0, bar_top, strip);
-        plat::set_displayed_page(1);
-        prompt_window.y1 = -1;
-        prompt_window.area_left = 0;
-        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-        if (pass == pass_kind::first) {
-            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
-            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
-        }
-        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
-        const kit::any_key_press pointer(
-            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        if (scan != THEORY_KEY) break;
-        pass = pass_kind::theory;
-    }
-    plat::set_displayed_page(0);
-    plat::set_drawing_page(0);
+    page.show(prompt_window, [&] {
+        if (measured && sliding) draw_friction_coefficient_theory(*measured);
+        if (measured && !sliding) draw_rolling_theory(*measured, setup.body_kind);
+        if (force) draw_friction_force_theory(*force, setup.body_mass);
+    });
 }
 
 } // namespace lab

@@ -1,10 +1,8 @@
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +11,7 @@
 
 #include "platform/session/key_script_text.h"
 #include "support/file_text.h"
+#include "support/recorded_screens.h"
 #include "support/screen_check.h"
 
 namespace {
@@ -97,30 +96,6 @@ int marks_across(const screen_check::picture& p, int x1, int y1, int x2, int y2,
         in_mark = found;
     }
     return marks;
-}
-
-// The screens a recording leaves, frame after frame, as palette indices.
-std::vector<screen_check::picture> recorded_screens(const fs::path& path) {
-    std::vector<screen_check::picture> screens;
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-    if (!gif) return screens;
-    if (DGifSlurp(gif) == GIF_OK) {
-        screen_check::picture screen;
-        screen.width = gif->SWidth;
-        screen.height = gif->SHeight;
-        screen.pixels.assign(std::size_t(gif->SWidth) * gif->SHeight, 0);
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const GifImageDesc& d = gif->SavedImages[i].ImageDesc;
-            for (int y = 0; y < d.Height; ++y)
-                std::memcpy(&screen.pixels[std::size_t(d.Top + y) * gif->SWidth + d.Left],
-                            gif->SavedImages[i].RasterBits + std::size_t(y) * d.Width,
-                            std::size_t(d.Width));
-            screens.push_back(screen);
-        }
-    }
-    DGifCloseFile(gif, &error);
-    return screens;
 }
 
 // The stiffness of each result row of the report, in order.
@@ -310,7 +285,7 @@ TEST_F(HookeProgram, ByHandTheWeightIsAskedAgainUntilTheSpringsTakeIt) {
     // The weight accepted: the recording holds the set-up screen with the weight's box
     // "Масса одного груза m = 0.019 кг" 30 rows above the entry row (174), under the stiffness
     // box, before the experiment's screen takes its place.
-    const auto screens = recorded_screens(root / "run.gif");
+    const auto screens = screen_check::recorded_screens(root / "run.gif");
     ASSERT_FALSE(screens.empty());
     const auto weight_shown = std::find_if(screens.begin(), screens.end(), [&](const auto& s) {
         return box_at(s, 190, 144, 450, 166, 1, 15) && count_of(s, 191, 145, 449, 165, 1) > 100;

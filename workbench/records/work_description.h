@@ -19,7 +19,6 @@
 #include "workbench/records/export_table.h"
 #include "workbench/records/fit_kind.h"
 #include "workbench/records/interval_wording.h"
-#include "workbench/records/law_wording.h"
 #include "workbench/records/law_record.h"
 #include "workbench/records/result_column.h"
 #include "workbench/records/results_buffer.h"
@@ -116,9 +115,11 @@ struct work_description {
     // The export's name of the work and of its body.
     std::string_view export_name;
     std::string_view (*export_body)(const lab::lab_setup& setup) = nullptr;
-    // The work's own parameters, written per experiment into the export's file named after the
-    // work (export_name.csv) as columns; none: no such file.
-    std::span<const export_parameter> export_parameters = {};
+    // The work's own export besides points.csv is of two kinds, which a work may both have. Per
+    // experiment: one row of the work's parameters (the liquid, the ball, a length...), each from
+    // the set-up alone, into the file named after the work (export_name.csv); none: no such file.
+    // Per point: export_per_point below.
+    std::span<const export_parameter> export_per_experiment = {};
     // The measured coordinate is a height (the readouts write H, the export leaves the angle
     // empty), else a distance along the path (the readouts write S, the export writes the angle).
     bool coordinate_is_height = false;
@@ -131,15 +132,17 @@ struct work_description {
     // The entry of the approximation and velocity menus: what the fits of the displacement and
     // of the velocity give.
     value_entry_item fit_entry;
-    // The laws the approximation menu of the displacement offers, in its order; empty: the four
-    // polynomial laws, which the velocity and energy graphs always offer.
-    std::span<const law_record> displacement_laws = {};
+    // The laws the approximation menu of each graph offers (by fit_kind: the displacement, the
+    // velocity, the energy), in its order; empty: the polynomial laws as the workbench words them.
+    // A work words the polynomial laws its own way with word_polynomial_laws (law_texts.h).
+    std::array<std::span<const law_record>, 3> laws{};
     // The energy graph: over the path travelled rather than over time, its axis captions, and
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;
     const plotter::graph_caption_record* energy_captions = nullptr;
     // What a quadratic law of the displacement with a negative h2 says of the motion, in place of
-    // the workbench's sentence for the degree; null keeps that sentence.
+    // the workbench's sentence for the degree, where its laws are the workbench's; null keeps
+    // that sentence.
     const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
@@ -152,17 +155,12 @@ struct work_description {
     // F x / 2), one quantity with a legend of one row (energy.kinetic_legend's); null for the sum
     // of the kinetic and the potential energies.
     float (*interval_energy)(float mean_abscissa, float mean_coordinate) = nullptr;
-    // The laws' wording of the displacement, the velocity and the energy graphs (by fit_kind);
-    // null where the motion's holds.
-    std::array<const law_wording*, 3> law_wordings{};
     // The interval graph's window and readouts; null for the velocity's from times and heights.
     const interval_wording* interval_texts = nullptr;
-    // The export's table of the work's own points, written besides points.csv; null for none.
-    const export_table* own_points = nullptr;
-
-    // What a law of a degree says of this work's quantity, where it says more than of a motion
-    // (null, or null returned: the sentence every work shares).
-    const kit::marked_text* (*law_sentence)(fit_kind kind, int degree) = nullptr;
+    // The work's own export per point (see export_per_experiment): a table of its own, its file
+    // and header, one row for each measured point of the experiment, from the set-up and the
+    // point; null for none.
+    const export_table* export_per_point = nullptr;
 
     // The columns of the results screen and the report, left to right after the row numbers.
     std::span<const result_column> result_columns;

@@ -55,8 +55,7 @@ plotter::plot_variables plotting_context(const approximation_records& r, fit_kin
     return p;
 }
 
-// The laws the kind's menu offers: the work's own for the displacement where it gives them, else
-// the polynomial ones.
+// The laws the kind's menu offers: the work's own where it gives them, else the polynomial ones.
 struct law_table {
     std::array<law_record, MAX_LAWS> laws{};
     int count = 0;
@@ -64,28 +63,16 @@ struct law_table {
 
 law_table laws_of(const work_description& description, fit_kind kind) {
     law_table table;
-    const std::span<const law_record> own = description.displacement_laws;
-    if (kind == fit_kind::displacement && !own.empty()) {
+    const std::span<const law_record> own = description.laws[static_cast<std::size_t>(kind)];
+    if (!own.empty()) {
         table.count = static_cast<int>(std::min<std::size_t>(own.size(), MAX_LAWS));
         std::copy_n(own.begin(), table.count, table.laws.begin());
         return table;
     }
     const law_family family = family_of(kind, description.energy_over_path);
-    const auto own_sentence = description.law_sentence;
-    const law_wording* wording = description.law_wordings[static_cast<std::size_t>(kind)];
     table.count = law_count(kind);
-    for (int d = 0; d < table.count; ++d) {
-        law_record& law = table.laws[static_cast<std::size_t>(d)];
-        law = polynomial_law(kind, family, d);
-        // A work that measures other than a motion words the polynomial laws its own way.
-        if (wording) {
-            law.formula = wording->formulas[static_cast<std::size_t>(d)];
-            law.sentence = wording->sentences[static_cast<std::size_t>(d)];
-        }
-        // A work may say in its own words what a polynomial law means for its quantity.
-        if (const kit::marked_text* sentence = own_sentence ? own_sentence(kind, d) : nullptr)
-            law.sentence = *sentence;
-    }
+    for (int d = 0; d < table.count; ++d)
+        table.laws[static_cast<std::size_t>(d)] = polynomial_law(kind, family, d);
     return table;
 }
 
@@ -184,7 +171,8 @@ void approximate_graph(const approximation_records& records, std::int16_t points
         law_record shown = law;
         const kit::marked_text* slowing = records.description.decelerated_sentence;
         if (slowing && kind == fit_kind::displacement &&
-            records.description.displacement_laws.empty() && row == 2 && fit.c[2] < 0)
+            records.description.laws[static_cast<std::size_t>(fit_kind::displacement)].empty() &&
+            row == 2 && fit.c[2] < 0)
             shown.sentence = *slowing;
         show_fit_windows(records.processing.fit, records.graph.experiment_panel, shown, fit.c);
         enter_law_in_legend(legend, row, law, laws.count);

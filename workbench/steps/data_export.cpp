@@ -110,7 +110,7 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
             rows += row.line();
         }
     append("points.csv", POINTS_HEADER, rows);
-    if (const export_table* own = work.own_points) {
+    if (const export_table* own = work.export_per_point) {
         std::string own_rows;
         for (int i = 0; i < count; ++i) {
             csv_row row;
@@ -120,11 +120,11 @@ void data_export::experiment_measured(std::int32_t experiment, const work_descri
         }
         append(own->file, "session,experiment," + std::string(own->header) + "\n", own_rows);
     }
-    if (work.export_parameters.empty()) return;
+    if (work.export_per_experiment.empty()) return;
     std::string header = "session,experiment";
     csv_row row;
     row.text(session_).number(std::int64_t{experiment});
-    for (const export_parameter& p : work.export_parameters) {
+    for (const export_parameter& p : work.export_per_experiment) {
         header += ',';
         header += p.column;
         if (p.text)

@@ -145,4 +145,17 @@ law_record polynomial_law(fit_kind kind, law_family family, int degree) {
     return law;
 }
 
+worded_laws word_polynomial_laws(fit_kind kind, law_family family, const law_wording& wording) {
+    worded_laws worded;
+    worded.count = law_count(kind);
+    for (int d = 0; d < worded.count; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        law_record& law = worded.laws[i];
+        law = polynomial_law(kind, family, d);
+        if (!wording.formulas[i].text_view().empty()) law.formula = wording.formulas[i];
+        if (!wording.sentences[i].text_view().empty()) law.sentence = wording.sentences[i];
+    }
+    return worded;
+}
+
 } // namespace processing

@@ -4,11 +4,13 @@
 // and curve colours of the legend.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "kit/marked_text.h"
 #include "workbench/records/fit_kind.h"
 #include "workbench/records/law_record.h"
+#include "workbench/records/law_wording.h"
 
 namespace processing {
 
@@ -47,5 +49,15 @@ std::int16_t law_colour(int degree);
 
 // The polynomial law of the degree as the approximation menu offers it for the kind's graph.
 law_record polynomial_law(fit_kind kind, law_family family, int degree);
+
+// The polynomial laws of the kind's graph (law_count of them) in a work's own words: by degree,
+// the formula and the sentence its wording gives; an empty text keeps the workbench's. A work's
+// description gives table() as the graph's laws.
+struct worded_laws {
+    std::array<law_record, MAX_LAW_DEGREE + 1> laws{};
+    int count = 0;
+    std::span<const law_record> table() const { return std::span(laws).first(count); }
+};
+worded_laws word_polynomial_laws(fit_kind kind, law_family family, const law_wording& wording);
 
 } // namespace processing

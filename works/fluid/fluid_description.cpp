@@ -1,8 +1,10 @@
 #include "works/fluid/fluid_description.h"
 
 #include <array>
+#include <span>
 
 #include "platform/raster/cp866.h"
+#include "workbench/steps/law_texts.h"
 #include "works/fluid/fluid_apparatus.h"
 #include "works/fluid/fluid_model.h"
 
@@ -80,15 +82,21 @@ constexpr kit::marked_text WEIGHT_WORK_LEGEND =
 constexpr kit::marked_text DRAG_WORK_LEGEND = kit::make_row("    работа сопротивления E=A-K"_cp);
 
 // The constant velocity is the terminal one, and the work of the drag growing linearly with the
-// depth is a constant drag force.
-const kit::marked_text* law_sentence(processing::fit_kind kind, int degree) {
-    static constexpr kit::marked_text constant_velocity =
-        kit::make_row("соответствует постоянной скорости"_cp);
-    static constexpr kit::marked_text constant_drag =
-        kit::make_row("соответствует постоянной силе сопротивления"_cp);
-    if (kind == processing::fit_kind::velocity && degree == 0) return &constant_velocity;
-    if (kind == processing::fit_kind::energy && degree == 1) return &constant_drag;
-    return nullptr;
+// depth is a constant drag force; the other laws are worded as the motion's.
+std::array<std::span<const processing::law_record>, 3> fluid_laws() {
+    using processing::family_of;
+    using processing::fit_kind;
+    using processing::word_polynomial_laws;
+    static constexpr processing::law_wording velocity_words = {
+        .formulas = {}, .sentences = {{kit::make_row("соответствует постоянной скорости"_cp)}}};
+    static constexpr processing::law_wording energy_words = {
+        .formulas = {},
+        .sentences = {{{}, kit::make_row("соответствует постоянной силе сопротивления"_cp)}}};
+    static const std::array<processing::worded_laws, 2> laws = {
+        word_polynomial_laws(fit_kind::velocity, family_of(fit_kind::velocity, true),
+                             velocity_words),
+        word_polynomial_laws(fit_kind::energy, family_of(fit_kind::energy, true), energy_words)};
+    return {std::span<const processing::law_record>{}, laws[0].table(), laws[1].table()};
 }
 
 std::string_view export_body(const lab_setup& setup) {
@@ -110,7 +118,7 @@ float export_reynolds(const lab_setup& setup) {
     return static_cast<float>(motion.reynolds);
 }
 
-constexpr std::array<processing::export_parameter, 4> EXPORT_PARAMETERS = {{
+constexpr std::array<processing::export_parameter, 4> EXPORT_PER_EXPERIMENT = {{
     {.column = "liquid", .text = export_liquid},
     {.column = "ball", .text = export_body},
     {.column = "radius_m", .value = [](const lab_setup& s) { return s.ball_radius; }},
@@ -124,7 +132,7 @@ const processing::work_description& fluid_description() {
         .apparatus = &fluid_apparatus(),
         .export_name = "fluid",
         .export_body = export_body,
-        .export_parameters = EXPORT_PARAMETERS,
+        .export_per_experiment = EXPORT_PER_EXPERIMENT,
         .coordinate_is_height = false,
         .processing_variant = processing::work_variant::friction,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp, "Работа"_cp,
@@ -132,12 +140,12 @@ const processing::work_description& fluid_description() {
         .fit_entry = {.hint = "Ввести в буфер памяти значения скорости и вязкости"_cp,
                       .offset = 100,
                       .kind = processing::entry_kind::terminal_velocity_and_viscosity},
+        .laws = fluid_laws(),
         .energy_over_path = true,
         .energy_captions = &plotter::energy_captions()[1],
         .energy_entry = &DRAG_FORCE_ENTRY,
         .energy = {kinetic, weight_work, range_total, kinetic_legend, &WEIGHT_WORK_LEGEND,
                    &DRAG_WORK_LEGEND, drag_work_of},
-        .law_sentence = law_sentence,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА В ВЯЗКОЙ ЖИДКОСТИ"_cp,
         .report_names_work = true,

@@ -187,7 +187,8 @@ void fluid_work::enter_radius(int entry_top) {
                                       : std::span<const kit::marked_text>(RADIUS_ERROR);
         });
     setup.ball_radius = radius_mm / 1000;
-    draw_info_box(kit::make_row(formatted(FLUID_RADIUS_BOX, double(radius_mm))), entry_top - 30);
+    show_accepted_box(kit::make_row(formatted(FLUID_RADIUS_BOX, double(radius_mm))),
+                      entry_top - 30);
 }
 
 void fluid_work::run_experiment() {

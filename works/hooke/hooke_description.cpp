@@ -1,8 +1,10 @@
 #include "works/hooke/hooke_description.h"
 
 #include <array>
+#include <span>
 
 #include "platform/raster/cp866.h"
+#include "workbench/steps/law_texts.h"
 #include "works/hooke/hooke_apparatus.h"
 #include "works/hooke/hooke_model.h"
 
@@ -71,6 +73,21 @@ constexpr processing::law_wording ENERGY_LAWS = {
      make_row("соответствует энергии пружины E = k#x%/2"_cp, "*2"),
      make_row("соответствует переменной энергии"_cp)}};
 
+// The polynomial laws of the extension, the stiffness over the intervals and the spring's energy
+// over the extension, in their own symbols and words.
+std::array<std::span<const processing::law_record>, 3> hooke_laws() {
+    using processing::family_of;
+    using processing::fit_kind;
+    using processing::word_polynomial_laws;
+    static const std::array<processing::worded_laws, 3> laws = {
+        word_polynomial_laws(fit_kind::displacement, family_of(fit_kind::displacement, true),
+                             EXTENSION_LAWS),
+        word_polynomial_laws(fit_kind::velocity, family_of(fit_kind::velocity, true),
+                             INTERVAL_LAWS),
+        word_polynomial_laws(fit_kind::energy, family_of(fit_kind::energy, true), ENERGY_LAWS)};
+    return {laws[0].table(), laws[1].table(), laws[2].table()};
+}
+
 // The formula's mark mask is its own text, as the velocity's.
 constexpr processing::interval_wording INTERVAL_TEXTS = {
     {make_row("Жесткость на интервале:"_cp),
@@ -130,7 +147,7 @@ void export_columns(processing::csv_row& row, const lab_setup& setup, const expe
         .number(e.measured_position[static_cast<std::size_t>(i)]);
 }
 
-constexpr processing::export_table OWN_POINTS = {
+constexpr processing::export_table EXPORT_PER_POINT = {
     "hooke_points.csv", "spring,arrangement,k_N_m,k_eff_N_m,mass_kg,point,force_N,coordinate_m",
     export_columns};
 
@@ -148,6 +165,7 @@ const processing::work_description& hooke_description() {
         .fit_entry = {.hint = STIFFNESS_HINT,
                       .offset = 40,
                       .kind = processing::entry_kind::stiffness},
+        .laws = hooke_laws(),
         .energy_over_path = true,
         .energy_captions = &ENERGY_CAPTIONS,
         .energy_entry = &ENERGY_ENTRY,
@@ -155,9 +173,8 @@ const processing::work_description& hooke_description() {
         .interval_over_coordinate = true,
         .interval_captions = &INTERVAL_CAPTIONS,
         .interval_energy = spring_energy_at,
-        .law_wordings = {&EXTENSION_LAWS, &INTERVAL_LAWS, &ENERGY_LAWS},
         .interval_texts = &INTERVAL_TEXTS,
-        .own_points = &OWN_POINTS,
+        .export_per_point = &EXPORT_PER_POINT,
         .result_columns = COLUMNS,
         .report_title = " ЗАКОН ГУКА "_cp,
         .report_names_work = false,

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "experiment/prompt_colours.h"
-#include "kit/any_key_press.h"
-#include "kit/input_script.h"
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "kit/world_to_screen.h"
@@ -14,18 +11,17 @@
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plots_page.h"
 
 namespace lab::hooke {
 
 namespace {
 
-constexpr std::int16_t THEORY_KEY = 63; // F5
 constexpr std::int16_t PANEL_LEFT = 150;
 constexpr std::int16_t PANEL_RIGHT = 490;
 constexpr std::int16_t PANEL_TOP = 65;
 constexpr std::int16_t PANEL_BOTTOM = 250;
 constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int BACKGROUND = 7;
 constexpr int PANEL_FILL = 15;
 // The points of the three processings: light red, light green, light blue; the theory dark blue,
 // apart from them all.
@@ -96,13 +92,7 @@ float plot_span(const spring_series& series) {
 
 void plot_stiffness(const spring_series& series, const kit::window_record& bottom_bar,
                     kit::window_record& prompt_window, plotter::graph_frame_state& frame) {
-    const std::int16_t bar_top = bottom_bar.y1;
-    plat::set_drawing_page(0);
-    const plat::saved_image strip =
-        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
-    plat::set_drawing_page(1);
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+    const plots_page page(bottom_bar);
 
     kit::window_record title{.y1 = -1,
                              .y2 = TITLE_BOTTOM,
@@ -125,26 +115,7 @@ void plot_stiffness(const spring_series& series, const kit::window_record& botto
             draw_error_bar(plot, p.x, p.y, p.error, SOURCE_COLOURS[s]);
     draw_legend();
 
-    for (bool theory = false;; theory = true) {
-        if (theory) draw_theory(plot);
-        plat::put_image(0, bar_top, strip);
-        plat::set_displayed_page(1);
-        prompt_window.y1 = -1;
-        prompt_window.area_left = 0;
-        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-        if (!theory) {
-            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
-            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
-        }
-        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
-        const kit::any_key_press pointer(
-            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        if (scan != THEORY_KEY) break;
-    }
-    plat::set_displayed_page(0);
-    plat::set_drawing_page(0);
+    page.show(prompt_window, [&] { draw_theory(plot); });
 }
 
 } // namespace lab::hooke

@@ -59,9 +59,6 @@ constexpr kit::window_record BOTTOM_BAR_WINDOW{
 // Twelve characters of edit room, as the workbench's entries.
 constexpr const char* ENTRY_FORMAT = "%12.2e";
 
-// The weight accepted stays in sight a moment before the experiment's screen takes its place.
-constexpr std::int32_t WEIGHT_SHOWN_MS = 1000;
-
 void clear_screen() {
     plat::set_colour(BACKGROUND);
     plat::bar(0, 0, 640, 350);
@@ -183,8 +180,7 @@ class hooke_work {
         std::array<char, 100> text{};
         std::snprintf(text.data(), text.size(), "Масса одного груза m = %5.3f кг"_cp.c_str(),
                       static_cast<double>(mass));
-        draw_info_box(kit::make_row(text.data()), chosen.entry_top - 30);
-        kit::wait_ms(WEIGHT_SHOWN_MS);
+        show_accepted_box(kit::make_row(text.data()), chosen.entry_top - 30);
 
         clear_screen();
         std::snprintf(text.data(), text.size(),

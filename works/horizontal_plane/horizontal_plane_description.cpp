@@ -90,7 +90,7 @@ void point_columns(processing::csv_row& row, const lab_setup& setup, const exper
     row.number(std::int64_t{i + 1}).number(e.measured_time[p]).number(e.measured_position[p]);
 }
 
-constexpr processing::export_table OWN_POINTS = {
+constexpr processing::export_table EXPORT_PER_POINT = {
     .file = "points_horizontal_plane.csv",
     .header = "work,body,mass_kg,surfaces,mu,v0_m_s,point,t_s,coordinate_m",
     .columns = point_columns};
@@ -115,7 +115,7 @@ const processing::work_description& plane_description() {
         .decelerated_sentence = &DECELERATED,
         .energy_entry = &FRICTION_FORCE_ENTRY,
         .energy = {kinetic, potential, range_total, kinetic_legend},
-        .own_points = &OWN_POINTS,
+        .export_per_point = &EXPORT_PER_POINT,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp,
         .report_names_work = false,

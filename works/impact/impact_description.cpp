@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "kit/kit.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
+#include "workbench/steps/law_texts.h"
 #include "works/impact/impact_model.h"
 #include "works/impact/impact_phases.h"
 #include "works/impact/impact_run.h"
@@ -55,10 +57,13 @@ constexpr std::array<kit::marked_text, 4> LAW_SENTENCES = {
     kit::make_row("Шар движется равноускоренно"_cp),
     kit::make_row("Закон движения шара - кубический"_cp)};
 
-// What a law of the measured graph says of the ball.
-const kit::marked_text* law_sentence(processing::fit_kind kind, int degree) {
-    if (kind != processing::fit_kind::displacement || degree < 0 || degree > 3) return nullptr;
-    return &LAW_SENTENCES[std::size_t(degree)];
+// What a law of the measured graph says of the ball, in the displacement's symbols.
+std::array<std::span<const processing::law_record>, 3> impact_laws() {
+    using processing::fit_kind;
+    static constexpr processing::law_wording words = {{}, LAW_SENTENCES};
+    static const processing::worded_laws displacement = processing::word_polynomial_laws(
+        fit_kind::displacement, processing::family_of(fit_kind::displacement, false), words);
+    return {displacement.table(), {}, {}};
 }
 
 // The results screen shows the three velocities; what they say of momentum and energy is in the
@@ -206,11 +211,11 @@ const processing::work_description& impact_description() {
         .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "ВыХод<Esc>"_cp, "", ""},
         .fit_entry = V1_ENTRY,
+        .laws = impact_laws(),
         .energy_over_path = false,
         .energy_captions = nullptr,
         .energy_entry = nullptr,
         .energy = {kinetic, potential, range_total, kinetic_legend},
-        .law_sentence = law_sentence,
         .result_columns = COLUMNS,
         .report_title = " СТОЛКНОВЕНИЕ ШАРОВ"_cp,
         .report_names_work = false,

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <span>
 
-#include "experiment/prompt_colours.h"
-#include "kit/any_key_press.h"
-#include "kit/input_script.h"
 #include "kit/message_box.h"
 #include "kit/point_marks.h"
 #include "platform/raster/cp866.h"
@@ -17,17 +14,16 @@
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
 #include "works/impact/impact_model.h"
+#include "works/series/plots_page.h"
 #include "works/theory_curves.h"
 
 namespace lab {
 
 namespace {
 
-constexpr std::int16_t THEORY_KEY = 63; // F5
 constexpr std::int16_t PANEL_TOP = 65;
 constexpr std::int16_t PANEL_BOTTOM = 250;
 constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int BACKGROUND = 7;
 constexpr int PANEL_FILL = 15;
 constexpr int THEORY_STEPS = 64;
 
@@ -199,34 +195,9 @@ void plot_impact_dependencies(const impact_series& series, float e,
                               const kit::window_record& bottom_bar,
                               kit::window_record& prompt_window,
                               plotter::graph_frame_state& frame) {
-    const std::int16_t bar_top = bottom_bar.y1;
-    plat::set_drawing_page(0);
-    const plat::saved_image strip =
-        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
-    plat::set_drawing_page(1);
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+    const plots_page page(bottom_bar);
     const impact_graphs graphs = draw_impact_graphs(series, e, frame);
-    for (bool first = true;; first = false) {
-        plat::put_image(0, bar_top, strip);
-        plat::set_displayed_page(1);
-        if (first) {
-            prompt_window.y1 = -1;
-            prompt_window.area_left = 0;
-            prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
-            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
-        }
-        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
-        const kit::any_key_press pointer(
-            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        if (scan != THEORY_KEY) break;
-        draw_impact_theory(graphs, e);
-    }
-    plat::set_displayed_page(0);
-    plat::set_drawing_page(0);
+    page.show(prompt_window, [&] { draw_impact_theory(graphs, e); });
 }
 
 } // namespace lab

@@ -1,6 +1,7 @@
 #include "works/introduction/introduction.h"
 
 #include "experiment/prompt_colours.h"
+#include "kit/input_script.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
@@ -55,6 +56,12 @@ int draw_info_box(const kit::marked_text& row, int y) {
         kit::window_record::centred_across(0, 640, static_cast<std::int16_t>(y), 6, 4);
     kit::message_box({&row, 1}, 1, kit::box_mode::draw, TEXT_COLOURS, w);
     return w.y2;
+}
+
+int show_accepted_box(const kit::marked_text& row, int y) {
+    const int bottom = draw_info_box(row, y);
+    kit::wait_ms(ACCEPTED_SHOWN_MS);
+    return bottom;
 }
 
 float ask_series_value(int entry_top, const std::function<float()>& enter,

@@ -21,6 +21,10 @@ int draw_setup_title(const kit::marked_text& title);
 // A one-row information box of the set-up screen, centred across it with its top at y (margin 6,
 // gap 4, blue on white); returns its bottom edge.
 int draw_info_box(const kit::marked_text& row, int y);
+// The box of a value just accepted on the set-up screen (as draw_info_box), kept in sight with
+// the screen for ACCEPTED_SHOWN_MS before the experiment's screen takes its place.
+inline constexpr std::int32_t ACCEPTED_SHOWN_MS = 1000;
+int show_accepted_box(const kit::marked_text& row, int y);
 
 // A list menu centred on the grey screen (its header rows, then the items). It starts on
 // `selection`; the row chosen is returned and kept there, the exit row or Esc returns nothing and

@@ -71,7 +71,7 @@ std::string_view export_body(const lab::lab_setup&) {
     return "ball";
 }
 
-constexpr std::array<processing::export_parameter, 2> EXPORT_PARAMETERS = {{
+constexpr std::array<processing::export_parameter, 2> EXPORT_PER_EXPERIMENT = {{
     {"length_m", [](const lab::lab_setup& s) { return s.length; }},
     {"amplitude_deg", [](const lab::lab_setup& s) { return s.amplitude_deg; }},
 }};
@@ -83,7 +83,7 @@ const processing::work_description& swing_description() {
         .apparatus = &swing_apparatus(),
         .export_name = "pendulum",
         .export_body = export_body,
-        .export_parameters = EXPORT_PARAMETERS,
+        .export_per_experiment = EXPORT_PER_EXPERIMENT,
         .coordinate_is_height = false,
         .processing_variant = processing::work_variant::energy_conservation,
         .processing_labels = {"Аппроксимация перемещения"_cp, "Построение скорости"_cp,
@@ -91,7 +91,7 @@ const processing::work_description& swing_description() {
         .fit_entry = {.hint = "Ввести в буфер памяти значения периода и ускорения g"_cp,
                       .offset = 50,
                       .kind = processing::entry_kind::period_and_g},
-        .displacement_laws = displacement_laws(),
+        .laws = {displacement_laws(), {}, {}},
         .energy_over_path = false,
         .energy_captions = &plotter::energy_captions()[0],
         .energy_entry = &ENERGY_ENTRY,

@@ -6,9 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "experiment/prompt_colours.h"
-#include "kit/any_key_press.h"
-#include "kit/input_script.h"
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "platform/raster/cp866.h"
@@ -17,17 +14,16 @@
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plots_page.h"
 #include "works/swing/swing_model.h"
 
 namespace swing {
 
 namespace {
 
-constexpr std::int16_t THEORY_KEY = 63; // F5
 constexpr std::int16_t PANEL_TOP = 65;
 constexpr std::int16_t PANEL_BOTTOM = 250;
 constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int BACKGROUND = 7;
 constexpr int PANEL_FILL = 15;
 constexpr std::int16_t SMALL_ANGLE_COLOUR = 9;
 constexpr std::int16_t EXACT_COLOUR = 12;
@@ -230,43 +226,15 @@ std::optional<plotter::plot_variables> period_ratio_range(const swing_series& se
 
 void plot_swing_dependencies(const swing_series& series, const kit::window_record& bottom_bar,
                              kit::window_record& prompt_window, plotter::graph_frame_state& frame) {
-    const std::int16_t bar_top = bottom_bar.y1;
-    plat::set_drawing_page(0);
-    const plat::saved_image strip =
-        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
-    plat::set_drawing_page(1);
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+    const lab::plots_page page(bottom_bar);
 
     // The theory goes into the plot areas the frames were drawn with.
     const auto length = draw_length_graph(series, frame);
     const auto amplitude = draw_amplitude_graph(series, frame);
-    bool theory = false;
-    for (;;) {
-        if (theory) {
-            if (length) draw_length_theory(*length, series);
-            if (amplitude) draw_amplitude_theory(*amplitude);
-        }
-        plat::put_image(0, bar_top, strip);
-        plat::set_displayed_page(1);
-        prompt_window.y1 = -1;
-        prompt_window.area_left = 0;
-        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-        if (!theory) {
-            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
-            kit::message_box({&press, 1}, 1, kit::box_mode::draw, lab::PROMPT_COLOURS,
-                             prompt_window);
-        }
-        // A press anywhere is the key the prompt asks for; F5 is on the page's key bar.
-        const kit::any_key_press pointer(
-            {prompt_window.x1, prompt_window.y1, prompt_window.x2, prompt_window.y2});
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        if (scan != THEORY_KEY) break;
-        theory = true;
-    }
-    plat::set_displayed_page(0);
-    plat::set_drawing_page(0);
+    page.show(prompt_window, [&] {
+        if (length) draw_length_theory(*length, series);
+        if (amplitude) draw_amplitude_theory(*amplitude);
+    });
 }
 
 } // namespace swing

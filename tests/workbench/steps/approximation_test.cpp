@@ -583,7 +583,7 @@ TEST_F(Approximation, ADescriptionsOwnLaws) {
                                .fit = own_fit,
                                .value = own_value}};
     processing::work_description own = described_work(0);
-    own.displacement_laws = laws;
+    own.laws[static_cast<std::size_t>(fit_kind::displacement)] = laws;
     bench.describe(own);
 
     EXPECT_EQ(fit(fit_kind::displacement, "Down Enter Enter Esc", 2), 7) << "too few points";

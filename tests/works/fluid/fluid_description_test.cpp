@@ -3,6 +3,7 @@
 #include "platform/raster/cp866.h"
 #include "workbench/records/interval_values.h"
 #include "workbench/records/processing_ranges.h"
+#include "workbench/steps/law_texts.h"
 #include "works/fluid/fluid_description.h"
 #include "works/fluid/fluid_model.h"
 
@@ -52,19 +53,30 @@ TEST(FluidDescription, TheEnergyGraphPlotsTheWorkOfTheDragOverTheDepth) {
 // The constant law of the velocities is the terminal velocity and the linear law of the drag's
 // work a constant drag force; every other law says what it says in every work.
 TEST(FluidDescription, TheLawsSayWhatTheyMeanOfTheSinkingBall) {
-    const auto sentence = lab::fluid_description().law_sentence;
-    ASSERT_NE(sentence, nullptr);
+    const auto& laws = lab::fluid_description().laws;
     using processing::fit_kind;
-    EXPECT_EQ(sentence(fit_kind::velocity, 0)->text_view(), "соответствует постоянной скорости"_cp);
-    EXPECT_EQ(sentence(fit_kind::energy, 1)->text_view(),
-              "соответствует постоянной силе сопротивления"_cp);
-    for (fit_kind kind : {fit_kind::displacement, fit_kind::velocity, fit_kind::energy}) {
-        for (int degree = 0; degree < 4; ++degree) {
+    EXPECT_TRUE(laws[std::size_t(fit_kind::displacement)].empty()) << "the workbench's laws";
+    for (fit_kind kind : {fit_kind::velocity, fit_kind::energy}) {
+        const auto table = laws[std::size_t(kind)];
+        ASSERT_EQ(int(table.size()), processing::law_count(kind));
+        for (int degree = 0; degree < int(table.size()); ++degree) {
+            SCOPED_TRACE(degree);
+            const processing::law_record poly =
+                processing::polynomial_law(kind, processing::family_of(kind, true), degree);
+            const processing::law_record& law = table[std::size_t(degree)];
+            EXPECT_EQ(law.formula.text_view(), poly.formula.text_view());
+            EXPECT_EQ(law.fit, poly.fit);
             const bool own = (kind == fit_kind::velocity && degree == 0) ||
                              (kind == fit_kind::energy && degree == 1);
-            EXPECT_EQ(sentence(kind, degree) != nullptr, own);
+            if (!own) {
+                EXPECT_EQ(law.sentence.text_view(), poly.sentence.text_view());
+            }
         }
     }
+    EXPECT_EQ(laws[std::size_t(fit_kind::velocity)][0].sentence.text_view(),
+              "соответствует постоянной скорости"_cp);
+    EXPECT_EQ(laws[std::size_t(fit_kind::energy)][1].sentence.text_view(),
+              "соответствует постоянной силе сопротивления"_cp);
 }
 
 } // namespace

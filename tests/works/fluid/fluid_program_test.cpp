@@ -11,6 +11,7 @@
 
 #include "platform/session/key_script_text.h"
 #include "support/file_text.h"
+#include "support/recorded_screens.h"
 #include "support/screen_check.h"
 #include "works/fluid/fluid_model.h"
 #include "works/fluid/fluid_picture.h"
@@ -210,6 +211,24 @@ TEST_F(FluidProgram, ARadiusOutsideItsRangeIsRefusedAndAskedAgain) {
             EXPECT_TRUE(area_is(p, 330, 240, 480, 250, 15)) << "the animation area";
         }
     }
+}
+
+// The radius accepted: the recording holds the set-up screen with the radius box "Радиус шарика
+// r = 3.00 мм" 30 rows above the entry row, under the ball's box, before the experiment's screen
+// takes its place.
+TEST_F(FluidProgram, TheRadiusAcceptedStaysInSightOnTheSetUpScreen) {
+    const session s =
+        run(compiled(std::string("pause 0 ") + GLYCERINE_STEEL), "LAB_RECORD=run.gif");
+    EXPECT_EQ(s.status, 2) << "the script ends at the workbench's bar";
+    const auto screens = screen_check::recorded_screens(root / "run.gif");
+    ASSERT_FALSE(screens.empty());
+    // The box's frame 214..426 x 165..187 in blue, white inside with its blue text.
+    const auto radius_shown = std::find_if(screens.begin(), screens.end(), [](const picture& p) {
+        return area_is(p, 214, 165, 426, 165, 1) && area_is(p, 214, 187, 426, 187, 1) &&
+               area_is(p, 214, 165, 214, 187, 1) && area_is(p, 426, 165, 426, 187, 1) &&
+               area_is(p, 215, 166, 217, 166, 15) && area_has_other_than(p, 215, 166, 425, 186, 15);
+    });
+    EXPECT_TRUE(radius_shown != screens.end()) << "no recorded screen shows the radius box";
 }
 
 // The table of experiments shows an experiment's radius and Reynolds number; outside Stokes' law
