@@ -2,6 +2,8 @@
 // The processing workbench: experiments, their processing and the results collected for one
 // value of the lab parameter. A laboratory work keeps one on its stack for as long as it runs and
 // lends it its lab set-up and its records.
+#include "workbench/workbench_level.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,6 +1,8 @@
 #pragma once
 // The boxes that tell a step's keys while it runs, the keys themselves standing out: the interval
 // selection's prompt (which point to choose next) and the point rejection's hint.
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
