@@ -7,7 +7,6 @@
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "workbench/menu_start.h"
-#include "workbench/processing_menus.h"
 #include "workbench/steps/approximation.h"
 #include "workbench/steps/law_legend.h"
 #include "workbench/steps/menu_messages.h"
@@ -69,49 +68,49 @@ void show_no_entry(std::string_view text) {
 
 } // namespace
 
-void approximation_menu(workbench& bench) {
-    const value_entry_item& entry = bench.description().fit_entry;
+void workbench::approximation_menu() {
+    const value_entry_item& entry = description().fit_entry;
     const std::array<std::string_view, 3> hints = {fit_hint, entry.hint, back_hint};
-    const plotter::plot_variables& measured = bench.graph.measured_plot;
-    menu_start menu(bench.processing, bench.graph, bench.screen, {labels, hints, EXIT_ITEM},
-                    {measured.plot_x0, measured.plot_y0, measured.plot_x1, measured.plot_y1});
+    const plotter::plot_variables& plot = graph.measured_plot;
+    menu_start menu(processing, graph, screen, {labels, hints, EXIT_ITEM},
+                    {plot.plot_x0, plot.plot_y0, plot.plot_x1, plot.plot_y1});
     law_coefficients coefficients{};
     std::int16_t coefficient_count = 0;
     bool fit_made = false;
-    const fit_choice_menu* choices = bench.description().fit_choices;
+    const fit_choice_menu* choices = description().fit_choices;
     const fit_choice* fitted = nullptr; // the choice of the fit shown
-    bench.processing.chosen_fit = nullptr;
+    processing.chosen_fit = nullptr;
     for (std::int16_t choice = menu.choose(); choice != EXIT_ITEM; choice = menu.choose()) {
         if (choice == FIT_ITEM && choices) {
-            const fit_choice* c = choose_fit(bench.graph, *choices);
+            const fit_choice* c = choose_fit(graph, *choices);
             if (!c) continue;
             // A new phase: the curves, crosses and laws of the last one go.
             menu.restore_data_area();
-            if (fit_made) erase_law_legend(bench.processing.legend);
-            bench.processing.chosen_fit = c;
-            mark_other_phase(bench.experiment, bench.screen, *c);
+            if (fit_made) erase_law_legend(processing.legend);
+            processing.chosen_fit = c;
+            mark_other_phase(experiment, screen, *c);
             coefficient_count = 0;
-            approximate_graph(bench.approximation_step(), c->point_count, coefficients,
-                              coefficient_count, fit_kind::displacement);
+            approximate_graph(approximation_step(), c->point_count, coefficients, coefficient_count,
+                              fit_kind::displacement);
             fit_made = fit_made || coefficient_count != 0;
             fitted = coefficient_count != 0 ? c : nullptr;
         } else if (choice == FIT_ITEM) {
-            approximate_graph(bench.approximation_step(), bench.experiment.point_count,
-                              coefficients, coefficient_count, fit_kind::displacement);
+            approximate_graph(approximation_step(), experiment.point_count, coefficients,
+                              coefficient_count, fit_kind::displacement);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && fit_made && choices && fitted && !fitted->entry) {
             show_no_entry(fitted->no_entry);
         } else if (choice == ENTRY_ITEM && fit_made && (!choices || fitted)) {
             const value_entry_item& e = choices ? *fitted->entry : entry;
             const auto left =
-                static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() - e.offset);
-            enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
+                static_cast<std::int16_t>(graph.experiment_panel.true_right() - e.offset);
+            enter_value(results, work, processing.fit.coefficients.y2, left,
                         choices ? e.table : results_table::displacement, e.kind);
         } else if (choice == ENTRY_ITEM) {
             show_no_fit_message();
         }
     }
-    bench.processing.chosen_fit = nullptr;
+    processing.chosen_fit = nullptr;
     menu.leave(fit_made);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_panel.h"
-#include "workbench/processing_menus.h"
 #include "workbench/steps/approximation.h"
 #include "workbench/steps/average_velocity_window.h"
 #include "workbench/steps/data_export.h"
@@ -112,14 +111,14 @@ const value_entry_item* entry_of(const work_description& work, graph_kind kind) 
 
 } // namespace
 
-void lower_graph_menu(workbench& bench, graph_kind kind) {
+void workbench::lower_graph_menu(graph_kind kind) {
     const bool velocity = kind == graph_kind::velocity;
-    const graph_menu& graph = velocity ? velocity_graph : energy_graph;
-    const value_entry_item* entry = entry_of(bench.description(), kind);
-    graph_menu own = graph;
-    if (const interval_wording* texts = bench.description().interval_texts; texts && velocity)
-        own = {graph.fit,         texts->select_label, texts->select_hint, texts->fit_hint,
-               graph.entry_label, graph.extra_right,   graph.entry_table};
+    const graph_menu& shape = velocity ? velocity_graph : energy_graph;
+    const value_entry_item* entry = entry_of(description(), kind);
+    graph_menu own = shape;
+    if (const interval_wording* texts = description().interval_texts; texts && velocity)
+        own = {shape.fit,         texts->select_label, texts->select_hint, texts->fit_hint,
+               shape.entry_label, shape.extra_right,   shape.entry_table};
     else if (texts && !texts->energy_select_hint.empty())
         own.select_hint = texts->energy_select_hint;
     std::array<std::string_view, 5> labels = {
@@ -133,23 +132,23 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         exit_item = ENTRY_ITEM + 1;
     }
     const std::size_t items = std::size_t(exit_item) + 1;
-    menu_start menu(bench.processing, bench.graph, bench.screen,
+    menu_start menu(processing, graph, screen,
                     {std::span(labels).first(items), std::span(hints).first(items), exit_item},
-                    lower_data_area(bench.graph, graph.extra_right));
-    start_new_lower_graph(bench.columns, bench.processing);
+                    lower_data_area(graph, shape.extra_right));
+    start_new_lower_graph(columns, processing);
     // Only the velocity graph tells how its values are found, in the window where a fit's formula
     // goes; the energy graph has its legend instead.
     std::optional<average_velocity_window> average;
     if (velocity) {
-        const interval_wording* texts = bench.description().interval_texts;
-        average.emplace(bench.graph.experiment_panel, texts ? &texts->window : nullptr);
+        const interval_wording* texts = description().interval_texts;
+        average.emplace(graph.experiment_panel, texts ? &texts->window : nullptr);
         average->show();
-        bench.processing.readout_top =
+        processing.readout_top =
             static_cast<std::int16_t>(average->bottom() + READOUTS_BELOW_AVERAGE);
     } else {
-        bench.processing.readout_top =
-            static_cast<std::int16_t>(bench.graph.experiment_panel.top + READOUTS_BELOW_TOP);
-        bench.columns.energy_legend_drawn = false;
+        processing.readout_top =
+            static_cast<std::int16_t>(graph.experiment_panel.top + READOUTS_BELOW_TOP);
+        columns.energy_legend_drawn = false;
     }
     const auto remove_average = [&] {
         if (average) average->remove();
@@ -161,8 +160,8 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
     bool fit_made = false;
     const auto take_fit_away = [&] {
         if (!fit_made) return;
-        remove_fit_windows(bench.processing.fit);
-        erase_law_legend(bench.processing.legend);
+        remove_fit_windows(processing.fit);
+        erase_law_legend(processing.legend);
         menu.restore_data_area();
     };
 
@@ -170,37 +169,37 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
         if (choice == SELECT_ITEM) {
             take_fit_away();
             if (average) average->show();
-            rescale_lower_graph(bench.rejection_step(), kind, 1);
-            select_intervals(bench.interval_selection_step(), cursor, kind);
-            bench.processing.lower_graph_zoomed = false;
-            menu.save_data_area(lower_data_area(bench.graph, graph.extra_right));
+            rescale_lower_graph(rejection_step(), kind, 1);
+            select_intervals(interval_selection_step(), cursor, kind);
+            processing.lower_graph_zoomed = false;
+            menu.save_data_area(lower_data_area(graph, shape.extra_right));
             fit_made = false;
         } else if (choice == ANALYSE_ITEM) {
-            if (bench.columns.interval_column_count == 0) {
+            if (columns.interval_column_count == 0) {
                 show_no_points_to_analyse();
                 continue;
             }
             remove_average();
             take_fit_away();
-            reject_points(bench.rejection_step(), kind);
-            menu.save_data_area(lower_data_area(bench.graph, graph.extra_right));
+            reject_points(rejection_step(), kind);
+            menu.save_data_area(lower_data_area(graph, shape.extra_right));
             fit_made = false;
         } else if (choice == FIT_ITEM) {
-            const std::int16_t active = count_active_points(bench.columns);
+            const std::int16_t active = count_active_points(columns);
             if (active == 0) {
                 show_no_points_to_fit();
                 continue;
             }
             remove_average();
             if (!velocity) {
-                if (fit_made) remove_fit_windows(bench.processing.fit);
+                if (fit_made) remove_fit_windows(processing.fit);
                 // The fit's windows stand where the legend does.
-                clear_energy_legend(bench.energy_legend_step(), bench.columns.energy_legend_drawn);
+                clear_energy_legend(energy_legend_step(), columns.energy_legend_drawn);
             }
             // Counted afresh: leaving the law menu without a law must not pass for a fit.
             std::int16_t coefficient_count = 0;
-            approximate_graph(bench.approximation_step(), active, coefficients, coefficient_count,
-                              graph.fit);
+            approximate_graph(approximation_step(), active, coefficients, coefficient_count,
+                              shape.fit);
             if (coefficient_count != 0) fit_made = true;
         } else if (choice == ENTRY_ITEM && entry) {
             if (!fit_made) {
@@ -208,21 +207,20 @@ void lower_graph_menu(workbench& bench, graph_kind kind) {
                 continue;
             }
             remove_average();
-            const auto left = static_cast<std::int16_t>(bench.graph.experiment_panel.true_right() -
-                                                        entry->offset);
-            enter_value(bench.results, bench.work, bench.processing.fit.coefficients.y2, left,
-                        velocity ? graph.entry_table : entry->table, entry->kind);
+            const auto left =
+                static_cast<std::int16_t>(graph.experiment_panel.true_right() - entry->offset);
+            enter_value(results, work, processing.fit.coefficients.y2, left,
+                        velocity ? shape.entry_table : entry->table, entry->kind);
         }
     }
     // The average window stands apart from the bar and the lower area: it may go first.
     remove_average();
     // Interval points that no fit took, or that changed since the last one, still go out.
-    if (data_export* out = bench.work.exporter)
-        out->intervals_left(bench.work.experiments_run, graph.fit, bench.columns);
+    if (data_export* out = work.exporter)
+        out->intervals_left(work.experiments_run, shape.fit, columns);
     menu.leave(fit_made);
-    clear_second_panel(bench.graph.second_panel);
-    if (!velocity)
-        clear_energy_legend(bench.energy_legend_step(), bench.columns.energy_legend_drawn);
+    clear_second_panel(graph.second_panel);
+    if (!velocity) clear_energy_legend(energy_legend_step(), columns.energy_legend_drawn);
 }
 
 } // namespace processing

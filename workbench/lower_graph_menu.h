@@ -2,6 +2,8 @@
 // What the velocity and energy menus share: a graph built afresh from its intervals at every
 // entry, the lower data area they save and put back, the count of the points a fit may use, and
 // the second panel cleared when they leave.
+#include "workbench/workbench_level.h"
+
 #include <cstdint>
 
 #include "plotter/graph_state.h"

@@ -3,6 +3,8 @@
 // emptied, the formula and coefficient windows laid out for the fits, the data area of its graph
 // saved (putting it back erases the fitted curves), and its menu bar with a hint line where the
 // workbench's bar stands.
+#include "workbench/workbench_level.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>

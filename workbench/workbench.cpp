@@ -13,7 +13,6 @@
 #include "platform/session/random.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_panel.h"
-#include "workbench/processing_menus.h"
 #include "workbench/steps/data_export.h"
 #include "workbench/steps/lower_graph_panel.h"
 #include "workbench/steps/report.h"
@@ -136,16 +135,16 @@ void workbench::run_processing_bar() {
         bar(labels, choice, kit::bar_phase::run);
         if (choice == exit_item) break;
         if (choice == 0) {
-            approximation_menu(*this);
+            approximation_menu();
         } else if (choice == 1) {
             restore_velocity_range(ranges);
             draw_lower_graph(graph, ranges, description(), graph_kind::velocity,
                              ranges.velocity_graph_ready);
-            lower_graph_menu(*this, graph_kind::velocity);
+            lower_graph_menu(graph_kind::velocity);
         } else {
             draw_lower_graph(graph, ranges, description(), graph_kind::energy,
                              ranges.energy_graph_ready);
-            lower_graph_menu(*this, graph_kind::energy);
+            lower_graph_menu(graph_kind::energy);
         }
         bar(labels, choice, kit::bar_phase::layout);
     }

@@ -2,6 +2,8 @@
 // The processing workbench: experiments, their processing and the results collected for one
 // value of the lab parameter. A laboratory work keeps one on its stack for as long as it runs and
 // lends it its lab set-up and its records.
+#include "workbench/workbench_level.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -52,10 +54,7 @@ class workbench {
     const lab::animation_area& animation() const { return screen.animation; }
 
   private:
-    // The processing bar's menus are the bench's own; the tests look inside through
-    // workbench_peer (tests/support/workbench_peer.h).
-    friend void approximation_menu(workbench& bench);
-    friend void lower_graph_menu(workbench& bench, graph_kind kind);
+    // The tests look inside through workbench_peer (tests/support/workbench_peer.h).
     friend struct workbench_peer;
 
     // The records each processing step is given, and nothing more.
@@ -83,6 +82,12 @@ class workbench {
     void draw_results_title();
     void run_one_experiment(bool first_run);
     void run_processing_bar();
+    // The processing bar's sub-menus, one graph each (approximation_menu.cpp,
+    // lower_graph_menu.cpp): the measured displacement graph, and the second panel's graph of
+    // `kind`, which draw_lower_graph (steps/lower_graph_panel.h) has drawn: its intervals chosen,
+    // their points analysed, fitted and, where the work's description has an entry, entered.
+    void approximation_menu();
+    void lower_graph_menu(graph_kind kind);
 };
 
 } // namespace processing

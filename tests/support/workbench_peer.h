@@ -15,6 +15,8 @@ struct workbench_peer {
     interval_selection_records interval_selection_step() { return bench.interval_selection_step(); }
     rejection_records rejection_step() { return bench.rejection_step(); }
     energy_legend_place energy_legend_step() const { return bench.energy_legend_step(); }
+    void approximation_menu() { bench.approximation_menu(); }
+    void lower_graph_menu(graph_kind kind) { bench.lower_graph_menu(kind); }
 
     workbench& bench;
     const lab::lab_setup& setup;

@@ -12,7 +12,6 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/workbench_peer.h"
-#include "workbench/processing_menus.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
 
@@ -110,7 +109,7 @@ TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
         bench.describe(described_work(s.motion_kind));
         take_screenshots();
         script("pause 0 Right Right Esc");
-        processing::approximation_menu(bench);
+        inside.approximation_menu();
         const auto shots = screenshots();
         ASSERT_EQ(shots.size(), 3u);
         // "Выбрать тип аппроксимации экспериментальных точек", the value entry's, and
@@ -132,7 +131,7 @@ TEST_F(ApproximationMenu, HintsFollowTheKindOfMotion) {
 TEST_F(ApproximationMenu, ValueEntryBeforeAnyFitIsRefused) {
     take_screenshots();
     script("pause 0 Right Enter Enter Esc");
-    processing::approximation_menu(bench);
+    inside.approximation_menu();
     const auto shots = screenshots();
     ASSERT_EQ(shots.size(), 4u);
     // Four rows (one empty) centred on the screen: 26 characters and margins of 10, 77 px high,
@@ -168,7 +167,7 @@ TEST_F(ApproximationMenu, LeavingWithoutAFitPutsTheScreenBack) {
         inside.processing.legend.law_in_legend = {0, -1, 0, -1};
         const picture before = live_page(0);
         script(keys);
-        processing::approximation_menu(bench);
+        inside.approximation_menu();
         EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
         EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
         for (std::int16_t entry : inside.processing.legend.law_in_legend)
@@ -190,7 +189,7 @@ TEST_F(ApproximationMenu, LeavingAfterFitsPutsTheScreenBack) {
         SCOPED_TRACE(keys);
         const picture before = live_page(0);
         script(keys);
-        processing::approximation_menu(bench);
+        inside.approximation_menu();
         EXPECT_TRUE(screen_check::same_picture(live_page(0), before));
         EXPECT_EQ(inside.processing.legend.law_legend_last, -1);
         EXPECT_EQ(inside.results.result_rows, 0);
@@ -208,7 +207,7 @@ TEST_F(ApproximationMenu, ValueEntryUnderTheCoefficientWindow) {
         Enter                   # "Нет": the values stay
         Right Enter             # "ВыХод<Esc>"
     )");
-    processing::approximation_menu(bench);
+    inside.approximation_menu();
     const processing::result_row& row = inside.results.displacement_results[0];
     EXPECT_EQ(inside.results.result_rows, 1);
     EXPECT_EQ(row.used, 1);

@@ -15,7 +15,6 @@
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
 #include "support/workbench_peer.h"
-#include "workbench/processing_menus.h"
 #include "workbench/records/graph_kind.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
@@ -114,7 +113,7 @@ class LowerMenus : public lab_test::lab_screen {
         }
         script(std::string("pause 0 ") + std::string(keys));
         before = live_page(0);
-        processing::lower_graph_menu(bench, kind);
+        inside.lower_graph_menu(kind);
         after = live_page(0);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The approximation of a graph by a polynomial law of degree 0 to 3: the law menu, the fit by
 // least squares, the formula and coefficient windows, the legend and the curve.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "experiment/experiment.h"

@@ -2,6 +2,8 @@
 // The window of the velocity menu that tells how a mean velocity is found: V over an interval is
 // the difference of the heights over the difference of the times. It stands where the formula
 // window of a fit goes, right of the experiment panel from its top, and gives way to it.
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 // The data of a session written out for spreadsheets and notebooks: the measured points, the
 // interval values, the fits and the results as CSV, and the report blocks in UTF-8, appended to
 // five files of the export directory as each thing happens. Off when no directory is given.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 #include <span>
 #include <string>

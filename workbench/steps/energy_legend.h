@@ -1,6 +1,8 @@
 #pragma once
 // The legend of the energy graph: the formulas of the kinetic, potential and total energy of the
 // body, each with the mark its values have on the graph.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "experiment/lab_setup.h"

@@ -2,6 +2,8 @@
 // The two windows a fit shows: the formula of the chosen law with what it says of the motion, and
 // the values of its coefficients under it. Both stand in the margin right of the experiment
 // panel, from its top down, each keeping the screen under it until it is removed.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "plotter/panel_frame.h"

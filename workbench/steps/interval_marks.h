@@ -1,6 +1,8 @@
 #pragma once
 // The marks of the lower graph's points: the velocity or total energy of an interval, and on the
 // energy graph its kinetic and potential energy beside it. The energy legend shows the same marks.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "kit/point_marks.h"

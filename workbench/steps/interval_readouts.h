@@ -1,6 +1,8 @@
 #pragma once
 // The readouts of the interval selection: the time and the coordinate of the point being chosen,
 // those of the first point on top and those of the second below them.
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 

@@ -16,8 +16,8 @@
 #include "workbench/records/interval_values.h"
 #include "workbench/steps/energy_legend.h"
 #include "workbench/steps/interval_marks.h"
-#include "workbench/steps/interval_prompt.h"
 #include "workbench/steps/interval_readouts.h"
+#include "workbench/steps/key_hint_box.h"
 #include "workbench/steps/point_walk.h"
 
 namespace processing {
@@ -44,9 +44,10 @@ class interval_dialogue final : public point_walk {
         : r_(records), e_(records.experiment), cursor_(cursor), kind_(kind),
           readouts_(e_, r_.description.coordinate_is_height, r_.graph.experiment_panel.true_right(),
                     r_.readout_top, kind, r_.description.interval_texts),
-          prompt_(kind, r_.graph.experiment_panel.true_right(),
-                  r_.description.interval_texts ? &r_.description.interval_texts->prompt_purpose
-                                                : nullptr),
+          prompt_(key_hint_box::interval_prompt(kind, r_.graph.experiment_panel.true_right(),
+                                                r_.description.interval_texts
+                                                    ? &r_.description.interval_texts->prompt_purpose
+                                                    : nullptr)),
           point_cursor_(r_.screen, r_.ranges.measured_plot_y1, CURSOR_MARK_COLOUR) {}
 
   private:
@@ -159,7 +160,7 @@ class interval_dialogue final : public point_walk {
     std::int16_t& cursor_;
     graph_kind kind_;
     interval_readouts readouts_;
-    interval_prompt prompt_;
+    key_hint_box prompt_;
     walk_cursor point_cursor_;
     std::optional<int> first_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The choice of intervals on the measured graph: mean velocities, or energies, over pairs of
 // measured points, gathered in the interval columns of the lower graph.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "experiment/experiment.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The curve of a fitted law over the graph: 101 points across the horizontal world range, joined
 // by segments that are drawn only where both ends lie strictly inside the data area.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // The legend of the laws fitted since a processing menu last cleared it: one slot per law, in the
 // order the laws were first fitted, each with a short line in the colour of the law's curve.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "plotter/panel_frame.h"

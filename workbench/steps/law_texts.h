@@ -2,6 +2,8 @@
 // The texts of the polynomial laws a graph is fitted with: the formulas of each family, the
 // sentence that classifies the motion, the law menu's title, the coefficient lines, and the names
 // and curve colours of the legend.
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 #include <span>

@@ -1,5 +1,7 @@
 #pragma once
 // The second panel's graph, velocity or energy, laid out and drawn over its current range.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "plotter/graph_state.h"

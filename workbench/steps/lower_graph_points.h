@@ -1,6 +1,8 @@
 #pragma once
 // The points of the lower graph as the zoom draws them: their rows in the graph's current range,
 // their marks, and the cross over the rejected ones.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "plotter/graph_state.h"

@@ -1,5 +1,7 @@
 #pragma once
 // The ranges the lower graph is zoomed to: those of the points not rejected, with room around them.
+#include "workbench/steps/steps_level.h"
+
 #include <optional>
 
 #include "workbench/records/interval_columns.h"

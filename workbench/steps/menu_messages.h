@@ -1,5 +1,7 @@
 #pragma once
 // The messages of the processing menus when a step has nothing to work on; each waits for a key.
+#include "workbench/steps/steps_level.h"
+
 namespace processing {
 
 // A value entry asked for before any fit.

@@ -12,12 +12,12 @@
 #include "workbench/records/column_walk.h"
 #include "workbench/records/processing_ranges.h"
 #include "workbench/steps/energy_legend.h"
+#include "workbench/steps/key_hint_box.h"
 #include "workbench/steps/lower_graph_panel.h"
 #include "workbench/steps/lower_graph_points.h"
 #include "workbench/steps/lower_graph_zoom.h"
 #include "workbench/steps/point_walk.h"
 #include "workbench/steps/readout_pair.h"
-#include "workbench/steps/rejection_hint.h"
 
 namespace processing {
 
@@ -53,7 +53,7 @@ class rejection_dialogue final : public point_walk {
               r_.graph.experiment_panel.true_right(), r_.processing.readout_top,
               abscissa_label(kind, r_.description.energy_over_path, r_.description.interval_texts),
               value_label(kind, r_.description.interval_texts), NUMBER_FORMAT),
-          hint_(r_.graph.experiment_panel.true_right()),
+          hint_(key_hint_box::rejection_hint(r_.graph.experiment_panel.true_right())),
           cursor_(r_.screen, r_.graph.lower_axis_y, CURSOR_MARK_COLOUR) {}
 
   private:
@@ -222,7 +222,7 @@ class rejection_dialogue final : public point_walk {
     const rejection_records& r_;
     graph_kind kind_;
     readout_pair readouts_;
-    rejection_hint hint_;
+    key_hint_box hint_;
     walk_cursor cursor_;
     column_point at_;
     std::optional<kit::point_targets> pointer_;

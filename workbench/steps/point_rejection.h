@@ -1,6 +1,8 @@
 #pragma once
 // The rejection of points of the velocity or energy graph, and its zoom to the points still
 // active.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "experiment/lab_setup.h"

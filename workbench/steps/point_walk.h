@@ -2,6 +2,8 @@
 // The cursor walks over points, the interval selection's over the measured points and the point
 // rejection's over the lower graph: one loop of walk keys until Esc, and one cursor whose phase
 // the screen layout keeps.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "kit/point_marks.h"

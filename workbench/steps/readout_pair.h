@@ -2,6 +2,8 @@
 // The readouts of a cursor walk: two boxes side by side right of the experiment panel, each a
 // label, a number and a unit (the time or the path of the point under the cursor, and its
 // coordinate or value).
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "kit/marked_text.h"

@@ -1,5 +1,7 @@
 #pragma once
 // The results report appended to the hand-off file of the working directory.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "workbench/records/results_buffer.h"

@@ -1,5 +1,7 @@
 #pragma once
 // Appending a block of the results report to the report file, whole or not at all.
+#include "workbench/steps/steps_level.h"
+
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 // The block of the results report that one stay in the workbench appends to the report file: the
 // lab title and the work's name when the kind changed since the last block, the object line, the
 // results rows and their mean values and root-mean-square errors. Code page 866 text.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>

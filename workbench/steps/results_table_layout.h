@@ -6,6 +6,8 @@
 // 80-character screen, so the labels and the statistics cells make a grid of their own, its cells
 // in the columns' order. Neighbouring cells share their border line. The key hints stand at the
 // bottom of the screen.
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 #include <span>

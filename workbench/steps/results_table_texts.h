@@ -2,6 +2,8 @@
 // What the results tables screen writes: the row numbers, the labels of the statistics lines, the
 // hints and the deletion question, and the cells of a work's columns formatted from the rows and
 // the statistics (the column titles and formats are the work's description's).
+#include "workbench/steps/steps_level.h"
+
 #include <array>
 #include <cstdint>
 #include <span>

@@ -2,6 +2,8 @@
 // The results tables on the screen, with their statistics: the rows recorded so far, five to a
 // page, the mean and the root-mean-square error of each table under them; the student pages
 // through them and deletes rows.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "kit/window_record.h"

@@ -2,6 +2,8 @@
 // The one dialog through which the student types a number: the plane angle and the theoretical
 // acceleration before an experiment, and the results read off the fits, which go into the
 // memory buffer.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 #include "workbench/records/entry_kind.h"

@@ -2,6 +2,8 @@
 // The keys of the cursor walks over points, the interval selection's over the measured points and
 // the point rejection's over the lower graph: read from the input script and named by what they
 // do there.
+#include "workbench/steps/steps_level.h"
+
 #include <cstdint>
 
 namespace processing {
