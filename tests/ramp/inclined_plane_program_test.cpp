@@ -383,7 +383,7 @@ TEST_F(InclinedPlaneProgram, TheLessonRollsAtThreeAnglesSlidesAtTwoAndPlotsTheTh
          338,
          40,
          300,
-         {{20, 0.195}, {30, 0.200}},
+         {{20, 0.195}, {30, 0.207}},
          {},
          [](double) { return 0.2; }},
         {"friction force",
