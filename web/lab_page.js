@@ -15,8 +15,9 @@ var labRun = labParameters.get('run');
 var labCapture = labParameters.get('capture') === '1';
 var labWorkDir = '/lab';
 // Files of the lab directory itself, put back at every start; everything else there is the user's.
-var labPacked = ['russ.fon', 'keys.dat', 'keys1.dat', 'keys2.dat', 'keys5.dat', 'keys6.dat',
-                 'keys7.dat', 'launcher', 'ramp', 'impact', 'fluid', 'swing'];
+var labPacked = ['russ.fon', 'keys.dat', 'keys1.dat', 'keys2.dat', 'keys3.dat', 'keys4.dat',
+                 'keys5.dat', 'keys6.dat', 'keys7.dat', 'launcher', 'ramp', 'level', 'impact',
+                 'fluid', 'swing'];
 var labReplayName = 'lab-replay';
 
 Module.noInitialRun = !(labRun === 'lesson' || labRun === 'hand' || labRun === 'replay');

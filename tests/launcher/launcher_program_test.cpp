@@ -484,21 +484,24 @@ TEST_F(LauncherProgram, AReportThatCannotBeKeptStopsTheStartAndLosesNothing) {
 // reports.dat when the next work was handed over, and the last one, the pendulum's, stays in
 // test.dat; all hold only the values the scripts type, so their bytes do not depend on the seed.
 TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsEveryReport) {
-    for (const char* name :
-         {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys5.dat", "keys6.dat", "keys7.dat"})
+    for (const char* name : {"russ.fon", "keys.dat", "keys1.dat", "keys2.dat", "keys3.dat",
+                             "keys4.dat", "keys5.dat", "keys6.dat", "keys7.dat"})
         fs::copy_file(fs::path(LAB_DIR) / name, dir / name);
-    for (const char* program : {"ramp", "impact", "fluid", "swing"})
+    for (const char* program : {"ramp", "level", "impact", "fluid", "swing"})
         fs::create_symlink(fs::path(LAB_DIR) / program, dir / program);
     auto r = run_launcher(dir, "env LAB_SEED=4711 ");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     // Each work's report is the one its program's own test of its script expects.
     const fs::path tests = fs::path(TEST_DATA_DIR).parent_path();
-    EXPECT_EQ(file_text(dir / "reports.dat"),
-              file_text(tests / "launcher" / "report_free_fall_lesson.dat") +
-                  file_text(tests / "ramp" / "report_inclined_plane_lesson.dat") +
-                  file_text(tests / "works" / "impact" / "report_impact_lesson.dat") +
-                  file_text(tests / "works" / "fluid" / "report_fluid_lesson.dat"));
+    EXPECT_EQ(
+        file_text(dir / "reports.dat"),
+        file_text(tests / "launcher" / "report_free_fall_lesson.dat") +
+            file_text(tests / "level" / "report_hooke_lesson.dat") +
+            file_text(tests / "ramp" / "report_inclined_plane_lesson.dat") +
+            file_text(tests / "works" / "horizontal_plane" / "report_horizontal_plane_lesson.dat") +
+            file_text(tests / "works" / "impact" / "report_impact_lesson.dat") +
+            file_text(tests / "works" / "fluid" / "report_fluid_lesson.dat"));
     EXPECT_EQ(file_text(dir / "test.dat"),
               file_text(tests / "works" / "swing" / "report_swing_lesson.dat"));
 
@@ -512,9 +515,9 @@ TEST_F(LauncherProgram, TheDefaultLessonRunsToItsEndAndKeepsEveryReport) {
             ++turns.back().second;
         }
     const std::pair<const char*, long> expected[] = {
-        {"launcher", 3}, {"ramp", 0},   {"launcher", 3}, {"ramp", 0},
-        {"launcher", 3}, {"impact", 0}, {"launcher", 2}, {"fluid", 0},
-        {"launcher", 2}, {"swing", 0},  {"launcher", 2}};
+        {"launcher", 3}, {"ramp", 0},     {"launcher", 2}, {"level", 0},    {"launcher", 2},
+        {"ramp", 0},     {"launcher", 2}, {"level", 0},    {"launcher", 2}, {"impact", 0},
+        {"launcher", 2}, {"fluid", 0},    {"launcher", 2}, {"swing", 0},    {"launcher", 2}};
     ASSERT_EQ(turns.size(), std::size(expected));
     for (std::size_t i = 0; i < turns.size(); ++i) {
         SCOPED_TRACE("turn " + std::to_string(i));

@@ -266,7 +266,9 @@ std::string lesson_reports() {
     const fs::path tests = fs::path(TEST_DATA_DIR).parent_path();
     std::string reports;
     for (const char* fixture :
-         {"launcher/report_free_fall_lesson.dat", "ramp/report_inclined_plane_lesson.dat",
+         {"launcher/report_free_fall_lesson.dat", "level/report_hooke_lesson.dat",
+          "ramp/report_inclined_plane_lesson.dat",
+          "works/horizontal_plane/report_horizontal_plane_lesson.dat",
           "works/impact/report_impact_lesson.dat", "works/fluid/report_fluid_lesson.dat"})
         reports += read_bytes(tests / fixture);
     return reports;
@@ -354,7 +356,9 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
     const auto fits = read_csv(read_bytes(exported / "fits.csv"));
     const auto results = read_csv(read_bytes(exported / "results.csv"));
     const auto pendulum = read_csv(read_bytes(exported / "pendulum.csv"));
-    ASSERT_EQ(results.size(), 56u) << "55 rows of typed values";
+    const auto plane = read_csv(read_bytes(exported / "points_horizontal_plane.csv"));
+    const auto springs = read_csv(read_bytes(exported / "hooke_points.csv"));
+    ASSERT_EQ(results.size(), 74u) << "73 rows of typed values";
     // (session, experiment): the work, the angle and the first body's mass.
     struct measured {
         std::string work;
@@ -365,6 +369,10 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
         experiments[{points[i][0], points[i][1]}] = {
             points[i][2], points[i][5].empty() ? 0.0 : std::stod(points[i][5]),
             std::stod(points[i][4])};
+    for (std::size_t i = 1; i < plane.size(); ++i)
+        experiments[{plane[i][0], plane[i][1]}] = {plane[i][2], 0, std::stod(plane[i][4])};
+    for (std::size_t i = 1; i < springs.size(); ++i)
+        experiments[{springs[i][0], springs[i][1]}] = {"hooke", 0, std::stod(springs[i][6])};
     // The pendulum's length and amplitude of each experiment.
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> swings;
     for (std::size_t i = 1; i < pendulum.size(); ++i)
@@ -411,6 +419,21 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
         } else if (work == "sliding") {
             EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
                 << row[5] << " F = |e1| = " << c[1];
+        } else if (work == "hooke" && row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], 1 / c[1])) << row[5] << " k = 1/h1, h1 = " << c[1];
+        } else if (work == "hooke" && row[3] == "velocity") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " k = v0 = " << c[0];
+        } else if (work == "hooke") {
+            EXPECT_TRUE(typed_as_shown(row[5], 2 * c[2])) << row[5] << " k = 2 e2, e2 = " << c[2];
+        } else if (work == "horizontal_plane" && row[3] == "displacement") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " V0 = h1 = " << c[1];
+            EXPECT_TRUE(typed_as_shown(row[6], -2 * c[2] / 9.8)) << row[6] << " h2 = " << c[2];
+        } else if (work == "horizontal_plane" && row[3] == "velocity") {
+            EXPECT_TRUE(typed_as_shown(row[5], c[0])) << row[5] << " V0 = v0 = " << c[0];
+            EXPECT_TRUE(typed_as_shown(row[6], -c[1] / 9.8)) << row[6] << " v1 = " << c[1];
+        } else if (work == "horizontal_plane") {
+            EXPECT_TRUE(typed_as_shown(row[5], std::fabs(c[1])))
+                << row[5] << " F = |e1| = " << c[1];
         } else if (work == "impact") {
             EXPECT_TRUE(typed_as_shown(row[5], c[1])) << row[5] << " the velocity h1 = " << c[1];
         } else if (work == "fluid" && row[3] != "friction") {
@@ -444,13 +467,15 @@ TEST_F(InstalledLab, TheLessonWithoutASeedTypesTheValuesItsFitsShow) {
 }
 
 // The installed launcher starts the horizontal plane from row 4 of its menu (a keys.dat of the
-// user's own in the lab directory) in the installed level, which plays the shipped keys3.dat:
+// user's own in the lab directory, which plays rows 1 to 3 first, so the work draws the seeds it
+// draws in the default lesson) in the installed level, which plays the shipped keys3.dat:
 // its report is the lesson's, and every value it types is the one its coefficient windows show,
 // as the data export has both (V0 = h1, mu = -2 h2 / g; V0 = v0, mu = -v1 / g; F = |e1|).
 TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
     const fs::path lab = root / "data" / "mechlab";
     fs::create_directories(lab);
-    write_bytes(root / "row4.txt", "pause 0 Enter Enter Down Down Down Enter Esc\n");
+    write_bytes(root / "row4.txt",
+                "pause 0 Enter Enter Enter Down Enter Down Enter Down Enter Esc\n");
     const outcome compiled = run(root, {(prefix / "bin" / "mechlab-keyscript").string(), "compile",
                                         (root / "row4.txt").string(), (lab / "keys.dat").string()});
     ASSERT_EQ(compiled.status, 0) << compiled.err;
@@ -465,7 +490,11 @@ TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
     const auto points = read_csv(read_bytes(exported / "points_horizontal_plane.csv"));
     EXPECT_EQ(points.size(), 1u + 3 * 8);
     const auto fits = read_csv(read_bytes(exported / "fits.csv"));
-    const auto results = read_csv(read_bytes(exported / "results.csv"));
+    auto results = read_csv(read_bytes(exported / "results.csv"));
+    ASSERT_GT(points.size(), 1u);
+    const std::string session = points[1][0];
+    std::erase_if(results,
+                  [&](const auto& row) { return row[0] != "session" && row[0] != session; });
     ASSERT_EQ(results.size(), 1u + 3 * 3) << "three rows of three tables typed";
     const std::map<std::string, std::string> graph_of = {
         {"displacement", "displacement"}, {"velocity", "velocity"}, {"friction", "energy"}};
@@ -474,7 +503,8 @@ TEST_F(InstalledLab, TheHorizontalPlaneFromRowFourTypesTheValuesItsFitsShow) {
         SCOPED_TRACE("experiment " + row[1] + " " + row[3]);
         std::vector<double> c;
         for (std::size_t f = 1; f < fits.size(); ++f)
-            if (fits[f][1] == row[1] && fits[f][3] == graph_of.at(row[3])) {
+            if (fits[f][0] == session && fits[f][1] == row[1] &&
+                fits[f][3] == graph_of.at(row[3])) {
                 c.clear();
                 for (int k = 5; k <= 8; ++k)
                     c.push_back(

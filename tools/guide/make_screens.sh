@@ -39,15 +39,15 @@ pictures=(
   results_table        lesson     00135-ramp
   delete_row           delete_row 00036-ramp
   leave_question       lesson     00139-ramp
-  plane_work_menu      lesson     00144-ramp
-  plane_body_menu      lesson     00146-ramp
-  plane_angle          lesson     00150-ramp
-  plane_theory         lesson     00155-ramp
-  plane_table          lesson     00209-ramp
-  rolling_plot         lesson     00338-ramp
-  friction_work        lesson     00463-ramp
-  sliding_table        lesson     00479-ramp
-  sliding_plot         lesson     00482-ramp
+  plane_work_menu      lesson     00506-ramp
+  plane_body_menu      lesson     00508-ramp
+  plane_angle          lesson     00512-ramp
+  plane_theory         lesson     00517-ramp
+  plane_table          lesson     00571-ramp
+  rolling_plot         lesson     00700-ramp
+  friction_work        lesson     00825-ramp
+  sliding_table        lesson     00841-ramp
+  sliding_plot         lesson     00844-ramp
   level_intro          horizontal_plane 00007-level
   level_surfaces       horizontal_plane 00008-level
   level_speed          horizontal_plane 00015-level
@@ -57,38 +57,38 @@ pictures=(
   level_energy         horizontal_plane 00115-level
   level_table          horizontal_plane 00366-level
   level_plot           horizontal_plane 00369-level
-  impact_intro         lesson     00491-impact
-  impact_material      lesson     00492-impact
-  impact_mass          lesson     00497-impact
-  impact_measured      lesson     00501-impact
-  impact_phase_menu    lesson     00505-impact
-  impact_fit_after     lesson     00523-impact
-  impact_table         lesson     00696-impact
-  impact_plot          lesson     00699-impact
-  impact_plasticine_plot lesson   00911-impact
-  fluid_intro          lesson     00921-fluid
-  fluid_liquid_menu    lesson     00922-fluid
-  fluid_ball_menu      lesson     00923-fluid
-  fluid_radius         lesson     00924-fluid
-  fluid_run            lesson     00931-fluid
-  fluid_fit            lesson     00937-fluid
-  fluid_entry          lesson     00951-fluid
-  fluid_velocity       lesson     00981-fluid
-  fluid_drag           lesson     01022-fluid
-  fluid_results        lesson     01270-fluid
-  fluid_table          lesson     01275-fluid
-  fluid_plots          lesson     01277-fluid
-  fluid_oil_table      lesson     01401-fluid
-  fluid_oil_plots      lesson     01403-fluid
-  swing_intro          lesson     01411-swing
-  swing_amplitude      lesson     01412-swing
-  swing_length         lesson     01418-swing
-  swing_experiment     lesson     01421-swing
-  swing_law_menu       lesson     01429-swing
-  swing_harmonic       lesson     01430-swing
-  swing_energy         lesson     01472-swing
-  swing_table          lesson     01975-swing
-  swing_plots          lesson     01979-swing
+  impact_intro         lesson     01222-impact
+  impact_material      lesson     01223-impact
+  impact_mass          lesson     01228-impact
+  impact_measured      lesson     01232-impact
+  impact_phase_menu    lesson     01236-impact
+  impact_fit_after     lesson     01254-impact
+  impact_table         lesson     01427-impact
+  impact_plot          lesson     01430-impact
+  impact_plasticine_plot lesson   01642-impact
+  fluid_intro          lesson     01652-fluid
+  fluid_liquid_menu    lesson     01653-fluid
+  fluid_ball_menu      lesson     01654-fluid
+  fluid_radius         lesson     01655-fluid
+  fluid_run            lesson     01662-fluid
+  fluid_fit            lesson     01668-fluid
+  fluid_entry          lesson     01682-fluid
+  fluid_velocity       lesson     01712-fluid
+  fluid_drag           lesson     01753-fluid
+  fluid_results        lesson     02001-fluid
+  fluid_table          lesson     02006-fluid
+  fluid_plots          lesson     02008-fluid
+  fluid_oil_table      lesson     02132-fluid
+  fluid_oil_plots      lesson     02134-fluid
+  swing_intro          lesson     02142-swing
+  swing_amplitude      lesson     02143-swing
+  swing_length         lesson     02149-swing
+  swing_experiment     lesson     02152-swing
+  swing_law_menu       lesson     02160-swing
+  swing_harmonic       lesson     02161-swing
+  swing_energy         lesson     02203-swing
+  swing_table          lesson     02706-swing
+  swing_plots          lesson     02710-swing
 )
 
 # play NAME [SCRIPT_DIR]: one session, its screenshots in $work/NAME/screens.

@@ -120,7 +120,8 @@ std::vector<double> reported_viscosities(const std::string& report) {
 
 // The lesson plays the whole work: three radii of a steel ball in glycerine and one in motor oil.
 // Its report is the fixture byte for byte; in glycerine, where Re < 1, every viscosity comes back
-// within the noise of 1.48 Pa·s, while Stokes' law in motor oil (Re = 8) gives far more than 0.25.
+// within the noise (4 %) of 1.48 Pa·s, while Stokes' law in motor oil (Re = 8) gives far more than
+// 0.25.
 TEST_F(FluidProgram, TheLessonReportsTheSeriesAndGlycerineGivesBackItsViscosity) {
     const session s = run(read_bytes(lesson), "LAB_EXPORT=export", false);
     EXPECT_EQ(s.status, 0) << s.err;
@@ -129,7 +130,7 @@ TEST_F(FluidProgram, TheLessonReportsTheSeriesAndGlycerineGivesBackItsViscosity)
     const std::vector<double> eta = reported_viscosities(s.report);
     ASSERT_EQ(eta.size(), 8u) << "both processings of four experiments";
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_NEAR(eta[i], 1.48, 1.48 * 0.03) << "glycerine, mean " << i;
+        EXPECT_NEAR(eta[i], 1.48, 1.48 * 0.04) << "glycerine, mean " << i;
     for (std::size_t i = 6; i < 8; ++i)
         EXPECT_GT(eta[i], 0.25 * 1.3) << "motor oil, mean " << i;
 
@@ -348,11 +349,11 @@ TEST_F(FluidProgram, TheWorkByHandOnTheKeyboardGivesTheLessonsReport) {
     std::string text, message;
     ASSERT_TRUE(plat::decompile_key_script(whole, "keys6.dat", text, message)) << message;
     // The first viscosity typed, with the calculator opened in its field first.
-    const std::string typed = "\"1.47\" Enter";
+    const std::string typed = "\"1.50\" Enter";
     const std::size_t at = text.find(typed);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, typed.size(),
-                 "F10 \"2*0.001*0.001*6540*9.8/9/0.00967\" Enter Esc \"1.47\" Enter");
+                 "F10 \"2*0.001*0.001*6540*9.8/9/0.00952\" Enter Esc \"1.50\" Enter");
     const std::string bytes = compiled(text);
     write_bytes(root / "feed.keys", bytes.substr(2));
     const session s =

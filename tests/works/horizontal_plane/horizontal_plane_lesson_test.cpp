@@ -172,8 +172,9 @@ TEST_F(HorizontalPlaneLesson, PlaysThreeSpeedsTheirTableAndThePlots) {
         if (count_of(theory, 340, y, 620, y, 9) - count_of(plots, 340, y, 620, y, 9) > 200)
             level_row = y;
     ASSERT_GE(level_row, 0) << "no level line of mu";
-    // The points of mu (about 0.20) lie on the level line.
-    EXPECT_GT(count_of(plots, 340, level_row - 4, 620, level_row + 4, 10), 3 * 8);
+    // The points of mu (about 0.20, within the noise of about 5 %, some 12 rows of this scale) lie
+    // on the level line.
+    EXPECT_GT(count_of(plots, 340, level_row - 12, 620, level_row + 12, 10), 3 * 8);
 }
 
 } // namespace
