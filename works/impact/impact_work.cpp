@@ -145,9 +145,9 @@ class impact_work {
         bench.run_workbench();
         clear_screen();
         if (bench.result_tables().result_rows > 0)
-            add_impact_entry(
-                series, impact_entry(impact_rows(bench.result_tables().view(), bench.result_tables().result_rows),
-                                     {setup.body_mass, setup.second_mass}));
+            add_impact_entry(series, impact_entry(impact_rows(bench.result_tables().view(),
+                                                              bench.result_tables().result_rows),
+                                                  {setup.body_mass, setup.second_mass}));
         if (series.count > 0) show_impact_table(series, work.workbench_top);
     }
 

@@ -142,8 +142,8 @@ void swing_work::run_experiment(int entry_top) {
     bench.run_workbench();
     clear_screen();
     const processing::const_results_view tables = bench.result_tables().view();
-    const auto period = processing::statistics_of(tables.displacement, bench.result_tables().result_rows,
-                                                  processing::result_field::first);
+    const auto period = processing::statistics_of(
+        tables.displacement, bench.result_tables().result_rows, processing::result_field::first);
     const auto g = processing::statistics_of(tables.displacement, bench.result_tables().result_rows,
                                              processing::result_field::second);
     if (period.count > 0)
@@ -177,7 +177,8 @@ swing_work::next swing_work::bottom_menu() {
         if (bottom_choice == NEW_AMPLITUDE) return next::new_amplitude;
         if (bottom_choice == DEPENDENCY) {
             if (!series.empty())
-                plot_swing_dependencies(series, bottom_bar, work.prompt_window, bench.graph_frame());
+                plot_swing_dependencies(series, bottom_bar, work.prompt_window,
+                                        bench.graph_frame());
             else
                 show_no_plots();
         } else if (series.empty() || confirm_leaving()) {
