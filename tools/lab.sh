@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 what=${1:-lesson}
 
-packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev libgtest-dev libgmock-dev
           libbenchmark-dev libpng-dev zlib1g-dev libsdl2-dev libgif-dev libxtst-dev
           console-setup-linux xvfb xauth dpkg-dev desktop-file-utils strace lintian
           python3-markdown)
@@ -50,16 +50,25 @@ fi
 jobs=${LAB_JOBS:-$(nproc)}  # LAB_JOBS: fewer compile jobs on a shared machine
 # build DIR TARGET [cmake options...]: by default the development build, optimized and with debug
 # information.
+# A new build directory is made for Ninja, which spends less than make on deciding what to do; one
+# made before keeps its generator.
 build() {
   local dir=$1 target=$2; shift 2
-  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_PRECOMPILED_HEADERS=OFF \
-    "$@" >/dev/null
+  local generator=()
+  [ -f "$root/$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake "${generator[@]}" -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLAB_PRECOMPILED_HEADERS=OFF "$@" >/dev/null
   cmake --build "$root/$dir" --target "$target" -j "$jobs"
 }
 # The build of a lesson that is only run: as optimized, without debug information, and with the
 # standard library's headers precompiled, which saves most of the compiler's time.
 run_only=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
           "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DLAB_PRECOMPILED_HEADERS=ON)
+# The sanitized build is only tested: its line tables suffice for the sanitizers' reports, and the
+# plain build keeps the warnings that the precompiled headers turn off.
+sanitized=(-DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF -DLAB_PRECOMPILED_HEADERS=ON
+           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.
 xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24")
 # The browser test: the web build (tools/web/build.sh, which says why when emscripten cannot be
@@ -110,7 +119,7 @@ case "$what" in
     wait "$web_built" || true
     web_test >"$root/build/web_test.log" 2>&1 &
     web=$!
-    build build-asan all -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
+    build build-asan all "${sanitized[@]}"
     status=0
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
