@@ -13,6 +13,7 @@ inline constexpr int POINT_CAPACITY = 8;
 // The marks of the measured points; the point cursors of the processing use the same.
 inline constexpr std::int16_t MEASURED_MARKER_SIZE = 2;
 inline constexpr kit::marker_shape MEASURED_MARKER_SHAPE = kit::marker_shape::filled_circle;
+inline constexpr int MEASURED_MARKER_COLOUR = 6;
 
 struct experiment {
     float path_length = 0; // m

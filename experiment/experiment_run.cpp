@@ -21,7 +21,6 @@ namespace lab {
 
 namespace {
 
-constexpr int MARKER_COLOUR = 6;
 constexpr int LAMP_OFF = 7;
 constexpr int LAMP_ON = 14;
 constexpr int SPEEDUP_NOTE_COLOUR = 4;
@@ -176,11 +175,13 @@ run_result run_experiment(const apparatus& app, const lab_setup& setup,
                              r.point_screen_y[point]);
         const std::int16_t px = r.point_screen_x[point];
         const std::int16_t py = r.point_screen_y[point];
-        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE, MARKER_COLOUR);
+        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE,
+                         MEASURED_MARKER_COLOUR);
         draw_lamp(lamp_x, lamp_y, LAMP_ON);
         lamp_age = 0;
         plat::set_drawing_page(1 - page);
-        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE, MARKER_COLOUR);
+        kit::draw_marker(px, py, MEASURED_MARKER_SIZE, MEASURED_MARKER_SHAPE,
+                         MEASURED_MARKER_COLOUR);
         plat::set_drawing_page(page);
     }
 

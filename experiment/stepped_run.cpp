@@ -12,12 +12,6 @@
 
 namespace lab {
 
-namespace {
-
-constexpr int MARKER_COLOUR = 6;
-
-} // namespace
-
 run_result run_stepped_experiment(const apparatus& app, const lab_setup& setup,
                                   const kit::window_record& workbench_bar,
                                   const kit::window_record& results_title,
@@ -86,7 +80,7 @@ run_result run_stepped_experiment(const apparatus& app, const lab_setup& setup,
             for (int p : {0, 1}) {
                 plat::set_drawing_page(p);
                 kit::draw_marker(r.point_screen_x[i], r.point_screen_y[i], MEASURED_MARKER_SIZE,
-                                 MEASURED_MARKER_SHAPE, MARKER_COLOUR);
+                                 MEASURED_MARKER_SHAPE, MEASURED_MARKER_COLOUR);
             }
         }
         page = 1 - page;

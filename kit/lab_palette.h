@@ -2,6 +2,7 @@
 // The lab's colour sets, by what they colour: the boxes and choices that stand alike on every
 // screen of both programs take their colours from here.
 #include "kit/list_menu.h"
+#include "kit/menu_bar.h"
 #include "kit/message_box.h"
 #include "kit/yes_no_choice.h"
 
@@ -34,5 +35,16 @@ inline constexpr list_menu_colours list_menu{.row_fill = 15,
                                              .exit_text = 0,
                                              .header_fill = 1,
                                              .header_text = 15};
+
+// The workbench's menu bars: white labels on light blue, the current item on light red, the chosen
+// one on red; the hint in black on green.
+inline constexpr menu_bar_colours menu_bar{.bar_fill = 9,
+                                           .highlight = 12,
+                                           .label_text = 15,
+                                           .key_letter = 10,
+                                           .hint_fill = 2,
+                                           .hint_text = 0,
+                                           .chosen = 4,
+                                           .restore = 7};
 
 } // namespace kit::palette

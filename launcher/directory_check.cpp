@@ -1,6 +1,7 @@
 #include "launcher/directory_check.h"
 
 #include "kit/message_box.h"
+#include "launcher/path_shown.h"
 #include "launcher/question_beside_choice.h"
 #include "platform/dos/drives.h"
 #include "platform/raster/cp866.h"
@@ -8,9 +9,6 @@
 namespace launcher {
 
 namespace {
-
-// White boxes with light blue borders, blue text and the directory's name in light red.
-constexpr kit::box_colours colours{.fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
 
 // Where the program stood before the check, put back whatever the check does.
 class place_kept {
@@ -54,7 +52,8 @@ missing_directory_boxes lay_out_missing_directory(std::string_view directory) {
                                           .area_bottom = 350,
                                           .margin = 6,
                                           .gap = 4};
-        kit::message_box({&boxes.question, 1}, 1, kit::box_mode::layout, colours, boxes.window);
+        kit::message_box({&boxes.question, 1}, 1, kit::box_mode::layout, directory_box_colours,
+                         boxes.window);
         if (boxes.window.x1 >= 32 && boxes.window.x2 < 610) break;
     }
     boxes.window.centre_x = 0;
@@ -75,9 +74,10 @@ std::int16_t check_working_directory(std::string& directory) {
     }
     if (drive_valid && plat::change_directory(directory)) return 0;
 
-    if (ask_beside_choice(boxes.question, boxes.window, colours, 0) != 0) return 1;
+    if (ask_beside_choice(boxes.question, boxes.window, directory_box_colours, 0) != 0) return 1;
     if (drive_valid && plat::make_directory(directory)) return 0;
-    kit::message_box({&boxes.error, 1}, 1, kit::box_mode::wait, colours, boxes.window);
+    kit::message_box({&boxes.error, 1}, 1, kit::box_mode::wait, directory_box_colours,
+                     boxes.window);
     return 1;
 }
 

@@ -3,21 +3,12 @@
 #include <array>
 #include <string>
 
+#include "launcher/path_shown.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "platform/session/console.h"
 
 namespace launcher {
-
-namespace {
-
-// The longest path a row of the box holds on the screen: a longer one shows its end.
-constexpr std::size_t longest_shown = 76;
-
-// The colours of the directory check's boxes: white with a light blue border, blue text.
-constexpr kit::box_colours colours{.fill = 15, .text = 1, .mark = 12, .border = 9, .restore = 7};
-
-} // namespace
 
 std::string_view handoff_failure_reason(plat::file_error why) {
     switch (why) {
@@ -43,9 +34,7 @@ void report_handoff_failure(const kit::window_record& title_box, file_access acc
     const bool reading = access == file_access::read;
     plat::print_error(std::string(reading ? "launcher: cannot read " : "launcher: cannot write ") +
                       std::string(path) + ": " + plat::file_result_text(why) + "\n");
-    std::string shown(path);
-    if (shown.size() > longest_shown)
-        shown = "..." + shown.substr(shown.size() - longest_shown + 3);
+    const std::string shown = path_end_shown(path);
     const std::array<kit::marked_text, 3> rows = {
         kit::make_row(reading ? "Нет возможности прочитать файл"_cp.view()
                               : "Нет возможности записать файл"_cp.view()),
@@ -56,7 +45,7 @@ void report_handoff_failure(const kit::window_record& title_box, file_access acc
     plat::set_colour(7);
     plat::bar(0, 0, 640, 350);
     kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
-    kit::message_box(rows, 3, kit::box_mode::wait, colours, box);
+    kit::message_box(rows, 3, kit::box_mode::wait, directory_box_colours, box);
 }
 
 } // namespace launcher

@@ -5,26 +5,17 @@
 
 #include "kit/lab_palette.h"
 #include "kit/message_box.h"
+#include "launcher/path_shown.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/font.h"
 #include "platform/raster/screen.h"
 
 namespace launcher {
 
-namespace {
-
-// The most of a command line a row of the box holds on the screen; a longer one keeps its start,
-// where the program is named.
-constexpr std::size_t longest_shown = 76;
-
-// The error colours of the prompts that wait for a key: white on light red.
-constexpr kit::box_colours colours = kit::palette::message;
-
-} // namespace
-
 void report_program_missing(std::string_view font_path, const kit::window_record& title_box,
                             std::string_view command_line) {
     std::string shown(command_line);
+    // A command line too long for a row keeps its start, where the program is named.
     if (shown.size() > longest_shown) shown = shown.substr(0, longest_shown - 3) + "...";
     const std::array<kit::marked_text, 4> rows = {
         kit::make_row("Программа работы не найдена"_cp),
@@ -38,7 +29,7 @@ void report_program_missing(std::string_view font_path, const kit::window_record
     plat::set_colour(7);
     plat::bar(0, 0, 640, 350);
     kit::window_record box = kit::window_record::centred(0, 640, title_box.y2, 350, 6, 4);
-    kit::message_box(rows, 4, kit::box_mode::wait, colours, box);
+    kit::message_box(rows, 4, kit::box_mode::wait, kit::palette::message, box);
     plat::unregister_fonts();
 }
 

@@ -60,14 +60,14 @@ namespace {
 
 constexpr std::int16_t SELECT_ITEM = 0;
 constexpr std::int16_t ANALYSE_ITEM = 1;
-constexpr std::int16_t FIT_ITEM = 2;
-constexpr std::int16_t ENTRY_ITEM = 3;
+constexpr std::int16_t LOWER_FIT_ITEM = 2;
+constexpr std::int16_t LOWER_ENTRY_ITEM = 3;
 
 constexpr auto analyse_label = "Анализ"_cp;
 constexpr auto fit_label = "Аппроксимация"_cp;
 constexpr auto exit_label = "ВыХод<Esc>"_cp;
 constexpr auto analyse_hint = "Анализ точек"_cp;
-constexpr auto back_hint = "Переход в верхнюю управляющую строку"_cp;
+constexpr auto lower_back_hint = "Переход в верхнюю управляющую строку"_cp;
 
 // What sets the menus of the graphs apart.
 struct graph_menu {
@@ -124,12 +124,12 @@ void workbench::lower_graph_menu(graph_kind kind) {
     std::array<std::string_view, 5> labels = {
         own.select_label, analyse_label, fit_label, exit_label, {}};
     std::array<std::string_view, 5> hints = {
-        own.select_hint, analyse_hint, own.fit_hint, back_hint, {}};
-    std::int16_t exit_item = ENTRY_ITEM;
+        own.select_hint, analyse_hint, own.fit_hint, lower_back_hint, {}};
+    std::int16_t exit_item = LOWER_ENTRY_ITEM;
     if (entry) {
         labels = {own.select_label, analyse_label, fit_label, own.entry_label, exit_label};
-        hints = {own.select_hint, analyse_hint, own.fit_hint, entry->hint, back_hint};
-        exit_item = ENTRY_ITEM + 1;
+        hints = {own.select_hint, analyse_hint, own.fit_hint, entry->hint, lower_back_hint};
+        exit_item = LOWER_ENTRY_ITEM + 1;
     }
     const std::size_t items = std::size_t(exit_item) + 1;
     menu_start menu(processing, graph, screen,
@@ -184,7 +184,7 @@ void workbench::lower_graph_menu(graph_kind kind) {
             reject_points(rejection_step(), kind);
             menu.save_data_area(lower_data_area(graph, shape.extra_right));
             fit_made = false;
-        } else if (choice == FIT_ITEM) {
+        } else if (choice == LOWER_FIT_ITEM) {
             const std::int16_t active = count_active_points(columns);
             if (active == 0) {
                 show_no_points_to_fit();
@@ -201,7 +201,7 @@ void workbench::lower_graph_menu(graph_kind kind) {
             approximate_graph(approximation_step(), active, coefficients, coefficient_count,
                               shape.fit);
             if (coefficient_count != 0) fit_made = true;
-        } else if (choice == ENTRY_ITEM && entry) {
+        } else if (choice == LOWER_ENTRY_ITEM && entry) {
             if (!fit_made) {
                 show_no_fit_message();
                 continue;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/kit.h"
+#include "kit/lab_palette.h"
 #include "workbench/steps/fit_windows.h"
 #include "workbench/steps/law_legend.h"
 
@@ -10,16 +11,6 @@ namespace processing {
 
 namespace {
 
-// The workbench bar's colours: white labels on light blue, the current item on light red, the
-// chosen one on red; the hint in black on green.
-constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 9,
-                                            .highlight = 12,
-                                            .label_text = 15,
-                                            .key_letter = 10,
-                                            .hint_fill = 2,
-                                            .hint_text = 0,
-                                            .chosen = 4,
-                                            .restore = 7};
 // The processing menus have no key letters.
 constexpr std::array<std::int16_t, 15> NO_KEY_LETTERS = {-1};
 
@@ -38,15 +29,15 @@ menu_start::menu_start(processing_state& processing, const plotter::graph_state&
 
     const auto n = static_cast<std::int16_t>(texts_.labels.size());
     kit::menu_bar(bar_state_, n, texts_.labels, texts_.hints, NO_KEY_LETTERS, texts_.exit_item,
-                  selection_, kit::bar_phase::layout, BAR_COLOURS, bar_window_);
+                  selection_, kit::bar_phase::layout, kit::palette::menu_bar, bar_window_);
     under_bar_ = plat::save_image(0, bar_window_.y1, kit::screen_max_x, bar_window_.y2);
     // The workbench's bar under this one is wider: its ends would show beside this bar's labels.
-    kit::clear_window(screen.workbench_bar, BAR_COLOURS.restore);
+    kit::clear_window(screen.workbench_bar, kit::palette::menu_bar.restore);
     // The bar's label line is one line and a gap high; its hint line runs from there to the bottom.
     hint_top_ = static_cast<std::int16_t>(bar_window_.y1 + bar_window_.gap + kit::line_height + 1);
     under_hint_ = plat::save_image(0, hint_top_, kit::screen_max_x, bar_window_.y2);
     kit::menu_bar(bar_state_, n, texts_.labels, texts_.hints, NO_KEY_LETTERS, texts_.exit_item,
-                  selection_, kit::bar_phase::draw, BAR_COLOURS, bar_window_);
+                  selection_, kit::bar_phase::draw, kit::palette::menu_bar, bar_window_);
 }
 
 std::int16_t menu_start::choose() {
@@ -54,7 +45,7 @@ std::int16_t menu_start::choose() {
     chosen_before_ = true;
     kit::menu_bar(bar_state_, static_cast<std::int16_t>(texts_.labels.size()), texts_.labels,
                   texts_.hints, NO_KEY_LETTERS, texts_.exit_item, selection_, kit::bar_phase::run,
-                  BAR_COLOURS, bar_window_);
+                  kit::palette::menu_bar, bar_window_);
     return selection_;
 }
 
@@ -74,7 +65,7 @@ void menu_start::save_data_area(screen_area data_area) {
 void menu_start::leave(bool fit_made) {
     kit::menu_bar(bar_state_, static_cast<std::int16_t>(texts_.labels.size()), texts_.labels,
                   texts_.hints, NO_KEY_LETTERS, texts_.exit_item, selection_,
-                  kit::bar_phase::remove, BAR_COLOURS, bar_window_);
+                  kit::bar_phase::remove, kit::palette::menu_bar, bar_window_);
     plat::put_image(0, bar_window_.y1, under_bar_);
     under_bar_ = {};
     remove_fit_windows(processing_.fit);

@@ -31,16 +31,6 @@ constexpr std::array<std::string_view, 4> main_labels = {item_experiment, item_p
 constexpr std::array<std::string_view, 4> no_hints = {"", "", "", ""};
 constexpr std::array<std::int16_t, 4> no_key_letters = {-1, 0, 0, 0};
 
-// White labels on a light blue bar, the current item on light red, the chosen one on red.
-constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 9,
-                                            .highlight = 12,
-                                            .label_text = 15,
-                                            .key_letter = 10,
-                                            .hint_fill = 2,
-                                            .hint_text = 0,
-                                            .chosen = 4,
-                                            .restore = 7};
-
 // A centred box of rows that waits for a key.
 template <std::size_t N> void show_message(const std::array<kit::marked_text, N>& rows) {
     kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 10, 6);
@@ -82,7 +72,7 @@ std::int16_t workbench::bar(std::span<const std::string_view> labels, std::int16
                             kit::bar_phase phase) {
     const auto n = static_cast<std::int16_t>(labels.size());
     return kit::menu_bar(screen.bar_state, n, labels, no_hints, no_key_letters,
-                         static_cast<std::int16_t>(n - 1), selection, phase, BAR_COLOURS,
+                         static_cast<std::int16_t>(n - 1), selection, phase, kit::palette::menu_bar,
                          screen.workbench_bar);
 }
 

@@ -90,7 +90,7 @@ bool write_at(saved_file& f, off_t at, const std::string& text) {
 // Opens the file named by the settings in force. It is emptied only when the session saves its
 // first key or seed, so a program that takes no keys (a tool run with the setting left in the
 // environment) never loses a saved session.
-saved_file& file() {
+saved_file& the_saved_file() {
     static program_local<saved_file> programs;
     saved_file& f = programs.get();
     const std::string& path = current_settings().save_keys_path;
@@ -150,7 +150,7 @@ void end_line(saved_file& f, off_t size) {
 } // namespace
 
 void save_key(key_record key, key_reader reader, std::string_view script_name) {
-    saved_file& f = file();
+    saved_file& f = the_saved_file();
     if (!ready(f)) return;
     std::string segment =
         std::string(program_name()) + ", " +
@@ -180,7 +180,7 @@ bool begin_saved_keys(std::string& message) {
                   path + "': it is " + role;
         return false;
     }
-    saved_file& f = file();
+    saved_file& f = the_saved_file();
     if (!f.failed) return true;
     // A bad name is refused at the session's start; later, the programs go on without saving.
     if (!f.first) {
@@ -193,7 +193,7 @@ bool begin_saved_keys(std::string& message) {
 }
 
 void save_seed(std::uint32_t seed) {
-    saved_file& f = file();
+    saved_file& f = the_saved_file();
     if (!ready(f)) return;
     off_t size = size_of(f);
     if (size < 0) return fail(f, std::strerror(errno));
