@@ -131,7 +131,7 @@ void plane_work::enter_speed() {
     std::array<char, 100> text{};
     std::snprintf(text.data(), text.size(), "Начальная скорость V$ = %4.2f м/с"_cp.c_str(),
                   static_cast<double>(v0));
-    draw_info_box(kit::make_row(text.data(), "0"), entry_top_ - 30);
+    show_accepted_box(kit::make_row(text.data(), "0"), entry_top_ - 30);
 }
 
 void plane_work::run_experiment() {
