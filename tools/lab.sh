@@ -101,34 +101,42 @@ case "$what" in
     exec bash "$root/tools/lesson.sh" "$root/build"
     ;;
   test)
-    # The web build wants only the font, the scripts and the guide's pages of the native build, so
-    # it runs beside the rest of the native builds.
+    # The sanitized build and its tests are the longest path: they start at once, beside the
+    # plain build. The web build wants only the font, the scripts and the guide's pages of the
+    # plain build, so it starts when those are there; the plain build's tests, the fuzz targets (one
+    # bounded budget) and the browser test (which compares with the plain build's pictures) run
+    # beside the rest once the plain build is whole.
+    mkdir -p "$root/build"
+    trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+    sanitized_tests() {
+      build build-asan all "${sanitized[@]}" &&
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+          "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+    }
+    sanitized_tests >"$root/build/sanitized.log" 2>&1 &
+    sanitized_run=$!
     build build lesson
     build build guide_html
     web_build >"$root/build/web_build.log" 2>&1 &
     web_built=$!
     build build all
-    # The plain build's tests, the fuzz targets (one bounded budget) and the browser test run
-    # beside the sanitized build and its tests.
-    mkdir -p "$root/build-fuzz"
-    bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
-    fuzz=$!
-    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure \
-      >"$root/build/tests.log" 2>&1 &
-    plain=$!
     wait "$web_built" || true
     web_test >"$root/build/web_test.log" 2>&1 &
     web=$!
-    build build-asan all "${sanitized[@]}"
+    mkdir -p "$root/build-fuzz"
+    bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
+    fuzz=$!
     status=0
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure || status=1
-    wait "$plain" || status=1
+    "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure \
+      >"$root/build/tests.log" 2>&1 || status=1
+    wait "$sanitized_run" || status=1
+    cat "$root/build/sanitized.log"
     cat "$root/build/tests.log"
     wait "$fuzz" || status=1
     cat "$root/build-fuzz/run.log"
     wait "$web" || status=1
     cat "$root/build/web_test.log"
+    trap - EXIT
     exit "$status"
     ;;
   play)
