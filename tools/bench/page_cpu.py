@@ -72,7 +72,7 @@ COUNTERS = r"""
 (function () {
   var c = window.labBenchCounts = { draws: 0, rows: 0, drawing_tasks: 0, resumes: 0,
                                     module_ms: 0, draw_ms: 0, timers: {} };
-  var lastDraw = -1;
+  var drawing = false;
   var setTimer = window.setTimeout;
   window.setTimeout = function (f, ms) {
     var key = String(Math.round(ms || 0));
@@ -83,14 +83,17 @@ COUNTERS = r"""
     if (!k) return;
     var put = k.prototype.putImageData;
     k.prototype.putImageData = function (image, dx, dy, sx, sy, sw, sh) {
-      var start = performance.now();
-      // Draws less than a millisecond apart are taken for one task's, shown in one frame.
-      if (start - lastDraw >= 1) ++c.drawing_tasks;
+      // The draws of one task go to the browser as one frame; a microtask runs at its end.
+      if (!drawing) {
+        drawing = true;
+        ++c.drawing_tasks;
+        queueMicrotask(function () { drawing = false; });
+      }
       ++c.draws;
       c.rows += sh === undefined ? image.height : sh;
+      var start = performance.now();
       var result = put.apply(this, arguments);
-      lastDraw = performance.now();
-      c.draw_ms += lastDraw - start;
+      c.draw_ms += performance.now() - start;
       return result;
     };
   });
