@@ -114,9 +114,16 @@ function labShowKeyBar() {
   labKeyBar.hidden = false;
   labFitCanvas();
 }
-if (labParameters.get('keys') === '1' ||
-    (window.matchMedia && window.matchMedia('(any-pointer: coarse)').matches)) {
+// A touch screen may be reported after the page has started (one attached later, a tablet mode
+// turned on, or simply the browser telling late): the bar shows as soon as it is.
+var labCoarsePointer = window.matchMedia ? window.matchMedia('(any-pointer: coarse)') : null;
+if (labParameters.get('keys') === '1' || (labCoarsePointer && labCoarsePointer.matches)) {
   labKeyBar.hidden = false;
+}
+if (labCoarsePointer && labCoarsePointer.addEventListener) {
+  labCoarsePointer.addEventListener('change', function (event) {
+    if (event.matches) labShowKeyBar();
+  });
 }
 
 // In full screen Esc is the lab's "back": the page holds it where the browser lets it (then Esc

@@ -304,14 +304,19 @@ class Browser:
         device, _, rest = token.partition("@")
         if device.startswith("bar:"):
             code = BAR_CODES[device[4:]]
-            where = self.evaluate(
-                session, "(function () { var b = document.querySelector('#keybar button"
-                "[data-code=\"%s\"]'); if (!b || b.offsetParent === null) return null;"
-                " b.scrollIntoView({block: 'nearest'}); var r = b.getBoundingClientRect(); return [r.left + r.width / 2,"
-                " r.top + r.height / 2]; })()" % code)
-            if not where:
-                raise RuntimeError("the key bar shows no key %s" % code)
-            self.touch(session, *where)
+            find = ("(function () { var b = document.querySelector('#keybar button"
+                    "[data-code=\"%s\"]'); if (!b || b.offsetParent === null) return null;"
+                    " b.scrollIntoView({block: 'nearest'}); var r = b.getBoundingClientRect();"
+                    " return [r.left + r.width / 2, r.top + r.height / 2]; })()" % code)
+            # The bar shows once the page hears of the touch screen, which a loaded browser may
+            # tell it only after the page has started.
+            where = []
+            try:
+                wait_for("the key bar's key %s" % code,
+                         lambda: where.append(self.evaluate(session, find)) or where[-1])
+            except RuntimeError as error:
+                raise RuntimeError("the key bar shows no key %s" % code) from error
+            self.touch(session, *where[-1])
             return
         area = int(rest.split(":")[0])
         where = self.evaluate(
@@ -421,6 +426,15 @@ def play_page(browser, address, captures, keys, stopped_in=STOPPED_IN):
             browser.evaluate(session, "document.exitFullscreen()")
     browser.call("Runtime.evaluate", session, expression="Module.labAskStop()")
     wait_for("the page's end after it was asked to stop", lambda: os.path.exists(finished))
+    if not any(is_pointer(token) for _, token in keys):
+        # No key bar without a touch screen; the bar as soon as the browser reports one.
+        if browser.evaluate(session, "!labKeyBar.hidden"):
+            raise RuntimeError("the key bar shows on a page without a touch screen")
+        browser.call("Emulation.setTouchEmulationEnabled", session, enabled=True,
+                     maxTouchPoints=5)
+        wait_for("the key bar once the browser reports a touch screen",
+                 lambda: browser.evaluate(session, "!labKeyBar.hidden"))
+        browser.call("Emulation.setTouchEmulationEnabled", session, enabled=False)
 
     # A page that runs nothing tells the stored files; the saved keys are read back through it.
     browser.call("Page.navigate", session, url=address + "index.html?capture=1")
