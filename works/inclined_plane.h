@@ -6,9 +6,10 @@
 #include <string>
 
 #include "experiment/lab_setup.h"
-#include "kit/window_record.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
 #include "works/experiment_series.h"
 #include "works/sliding/sliding_description.h"
 
@@ -30,19 +31,15 @@ class inclined_plane_work {
     // The rows last chosen in the menus, where they open again.
     std::int16_t work_choice = 0; // 0 sliding, 1 rolling
     std::int16_t body_choice = 0; // a row of the body menu
-    std::int16_t bottom_choice = 0;
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
     struct chosen_work;
-    enum class after_experiment { new_experiment, leave };
 
     bool choose_work(chosen_work& chosen);
     void enter_angle(const chosen_work& chosen);
     void run_experiment(const chosen_work& chosen);
-    after_experiment bottom_menu();
-    bool confirm_leaving();
+    course_step bottom_menu();
 };
 
 // handoff_path is the report's file; the export, when given, receives the session's data.

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "experiment/lab_setup.h"
-#include "kit/window_record.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
 #include "works/fluid/fluid_description.h"
 #include "works/fluid/fluid_series.h"
 
@@ -29,19 +30,15 @@ class fluid_work {
     // The rows last chosen in the menus, where they open again.
     std::int16_t liquid_choice = 0;
     std::int16_t ball_choice = 0;
-    std::int16_t bottom_choice = 0;
     float radius_mm = 1.0f; // the radius typed last, kept when the entry is left with Esc
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
-    enum class after_experiment { new_experiment, leave };
-
     bool choose_liquid_and_ball();
     int draw_setup_screen();
     void enter_radius(int entry_top);
     void run_experiment();
-    after_experiment bottom_menu();
+    course_step bottom_menu();
 };
 
 // The radius typed is taken when it lies in 0.5 .. 3.0 mm.

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "experiment/lab_setup.h"
-#include "kit/window_record.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
 #include "works/horizontal_plane/horizontal_plane_description.h"
 #include "works/horizontal_plane/horizontal_plane_series.h"
 
@@ -30,17 +31,13 @@ class plane_work {
     // The rows last chosen in the menus, where they open again.
     std::int16_t surfaces_choice = 0;
     std::int16_t mass_choice = 0;
-    std::int16_t bottom_choice = 0;
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
-    enum class after_experiment { new_experiment, leave };
-
     bool choose();
     void enter_speed();
     void run_experiment();
-    after_experiment bottom_menu();
+    course_step bottom_menu();
 
     int entry_top_ = 0;
 };
