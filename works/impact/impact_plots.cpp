@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
-#include "kit/message_box.h"
 #include "kit/point_marks.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
 #include "works/impact/impact_model.h"
+#include "works/series/plot_legend.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
 #include "works/theory_curves.h"
 
@@ -21,23 +20,16 @@ namespace lab {
 
 namespace {
 
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
 constexpr int THEORY_STEPS = 64;
 
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel VELOCITY_PANEL{40, 300};
-constexpr panel ENERGY_PANEL{340, 620};
+constexpr plot_panel VELOCITY_PANEL = LEFT_PLOT_PANEL;
+constexpr plot_panel ENERGY_PANEL = RIGHT_PLOT_PANEL;
 
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours LEGEND_COLOURS{
-    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+// A marker in the blanks before each ball's name.
+constexpr plot_legend BALLS_LEGEND{kit::make_row("   u$/v$    u$/v$"_cp, "1121"),
+                                   kit::make_row("   u$/v$"_cp, "11"),
+                                   {U1_POINT_COLOUR, U2_POINT_COLOUR},
+                                   6};
 
 constexpr std::array<kit::marked_text, 2> VELOCITY_TITLE = {
     kit::make_row("Скорости шаров после удара"_cp),
@@ -77,46 +69,6 @@ plotter::plot_variables range_of(span_of_values s) {
     p.world_y_min = s.low - margin;
     p.world_y_max = s.high + margin;
     return p;
-}
-
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     TITLE_COLOURS, w);
-}
-
-// The legend under the velocity panel: a marker in the blanks before each ball's name.
-void draw_legend(panel p) {
-    const kit::marked_text legend = kit::make_row("   u$/v$    u$/v$"_cp, "1121");
-    const auto top = static_cast<std::int16_t>(PANEL_BOTTOM + 5);
-    kit::window_record w = kit::window_record::centred_across(p.left, p.right, top, 6, 4);
-    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
-    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
-    draw_point_marker(static_cast<std::int16_t>(w.x1 + w.margin + 2), y, U1_POINT_COLOUR);
-    const kit::marked_text first = kit::make_row("   u$/v$"_cp, "11");
-    kit::window_record measure = w;
-    measure.centre_x = 0;
-    kit::message_box({&first, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
-    draw_point_marker(static_cast<std::int16_t>(measure.x2 + measure.margin + 6), y,
-                      U2_POINT_COLOUR);
-}
-
-plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
-                                   const plotter::plot_variables& range, panel p,
-                                   const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot = range;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
 }
 
 void draw_points(const plotter::plot_variables& plot, const impact_series& series, impact_column c,
@@ -173,14 +125,14 @@ plotter::plot_variables impact_energy_range(const impact_series& series) {
 impact_graphs draw_impact_graphs(const impact_series& series, float e,
                                  plotter::graph_frame_state& frame) {
     impact_graphs g;
-    draw_title(VELOCITY_TITLE, VELOCITY_PANEL);
-    g.velocities =
-        draw_frame(frame, impact_velocity_range(series, e), VELOCITY_PANEL, VELOCITY_CAPTIONS);
+    draw_panel_title(VELOCITY_TITLE, VELOCITY_PANEL);
+    g.velocities = draw_panel_frame(frame, impact_velocity_range(series, e), VELOCITY_PANEL,
+                                    VELOCITY_CAPTIONS);
     draw_points(g.velocities, series, impact_column::u1_ratio, U1_POINT_COLOUR);
     draw_points(g.velocities, series, impact_column::u2_ratio, U2_POINT_COLOUR);
-    draw_legend(VELOCITY_PANEL);
-    draw_title(ENERGY_TITLE, ENERGY_PANEL);
-    g.energy = draw_frame(frame, impact_energy_range(series), ENERGY_PANEL, ENERGY_CAPTIONS);
+    draw_plot_legend(BALLS_LEGEND, VELOCITY_PANEL.left, VELOCITY_PANEL.right);
+    draw_panel_title(ENERGY_TITLE, ENERGY_PANEL);
+    g.energy = draw_panel_frame(frame, impact_energy_range(series), ENERGY_PANEL, ENERGY_CAPTIONS);
     draw_points(g.energy, series, impact_column::energy_ratio, U1_POINT_COLOUR);
     return g;
 }

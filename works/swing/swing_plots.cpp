@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 #include <vector>
 
-#include "kit/lab_palette.h"
-#include "kit/message_box.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
 #include "works/swing/swing_model.h"
 
@@ -21,10 +18,6 @@ namespace swing {
 
 namespace {
 
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
 constexpr std::int16_t SMALL_ANGLE_COLOUR = 9;
 constexpr std::int16_t EXACT_COLOUR = 12;
 constexpr std::int16_t POINT_COLOUR = 10;
@@ -32,12 +25,8 @@ constexpr std::int16_t POINT_COLOUR = 10;
 constexpr float WIDEST_AMPLITUDE = 65.0f;
 constexpr int CURVE_STEPS = 50;
 
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel LENGTH_PANEL{40, 300};
-constexpr panel AMPLITUDE_PANEL{340, 620};
+constexpr lab::plot_panel LENGTH_PANEL = lab::LEFT_PLOT_PANEL;
+constexpr lab::plot_panel AMPLITUDE_PANEL = lab::RIGHT_PLOT_PANEL;
 
 constexpr std::array<kit::marked_text, 2> LENGTH_TITLE = {
     kit::make_row("Квадрат периода"_cp), kit::make_row("в зависимости от длины нити"_cp)};
@@ -123,36 +112,13 @@ void draw_curve(const plotter::plot_variables& plot, std::int16_t colour, F f) {
     }
 }
 
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     kit::palette::title, w);
-}
-
-plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
-                                   const plotter::plot_variables& range, panel p,
-                                   const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot = range;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
-}
-
 std::optional<plotter::plot_variables> draw_length_graph(const swing_series& series,
                                                          plotter::graph_frame_state& frame) {
     const auto range = period_squared_range(series);
     if (!range) return std::nullopt;
-    draw_title(LENGTH_TITLE, LENGTH_PANEL);
-    const plotter::plot_variables plot = draw_frame(frame, *range, LENGTH_PANEL, LENGTH_CAPTIONS);
+    lab::draw_panel_title(LENGTH_TITLE, LENGTH_PANEL);
+    const plotter::plot_variables plot =
+        lab::draw_panel_frame(frame, *range, LENGTH_PANEL, LENGTH_CAPTIONS);
     for (const series_entry& e : series.entries())
         if (e.period.typed)
             lab::draw_error_bar(plot, e.length, period_squared(e), period_squared_error(e),
@@ -164,9 +130,9 @@ std::optional<plotter::plot_variables> draw_amplitude_graph(const swing_series& 
                                                             plotter::graph_frame_state& frame) {
     const auto range = period_ratio_range(series);
     if (!range) return std::nullopt;
-    draw_title(AMPLITUDE_TITLE, AMPLITUDE_PANEL);
+    lab::draw_panel_title(AMPLITUDE_TITLE, AMPLITUDE_PANEL);
     const plotter::plot_variables plot =
-        draw_frame(frame, *range, AMPLITUDE_PANEL, AMPLITUDE_CAPTIONS);
+        lab::draw_panel_frame(frame, *range, AMPLITUDE_PANEL, AMPLITUDE_CAPTIONS);
     for (const series_entry& e : series.entries())
         if (e.period.typed)
             lab::draw_error_bar(plot, e.amplitude_deg, relative_period(e), relative_period_error(e),
