@@ -86,9 +86,9 @@ struct inclined_plane_work::chosen_work {
     std::string header_mark;
 };
 
-inclined_plane_work::inclined_plane_work(const std::string& handoff_path) {
-    work.handoff_path = handoff_path;
-}
+inclined_plane_work::inclined_plane_work(const std::string& handoff_path,
+                                         processing::data_export* exporter)
+    : work_run(sliding_description(), handoff_path, exporter) {}
 
 bool inclined_plane_work::choose_work(chosen_work& chosen) {
     setup.measured_caption_index = 1;
@@ -192,9 +192,7 @@ void inclined_plane_work::run() {
 }
 
 void run_inclined_plane(const std::string& handoff_path, processing::data_export* exporter) {
-    inclined_plane_work plane(handoff_path);
-    plane.work.exporter = exporter;
-    plane.run();
+    inclined_plane_work(handoff_path, exporter).run();
 }
 
 } // namespace lab

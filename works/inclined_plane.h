@@ -5,28 +5,24 @@
 #include <cstdint>
 #include <string>
 
-#include "experiment/lab_setup.h"
-#include "workbench/records/work_records.h"
-#include "workbench/workbench.h"
 #include "works/course/course.h"
 #include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/experiment_series.h"
 #include "works/sliding/sliding_description.h"
 
 namespace lab {
 
-// What the work keeps for the whole of one run: its lab set-up, its records and its one workbench,
-// whose records live from one experiment to the next, and the series of the work chosen last.
-class inclined_plane_work {
+// Beside what every work keeps for its run, the series of the work chosen last.
+class inclined_plane_work : public work_run {
   public:
-    explicit inclined_plane_work(const std::string& handoff_path);
+    // handoff_path is the report's file; the export, when given, receives the session's data.
+    explicit inclined_plane_work(const std::string& handoff_path,
+                                 processing::data_export* exporter = nullptr);
 
     // Returns when the student leaves the choice of the work.
     void run();
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{sliding_description(), setup, work};
     experiment_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t work_choice = 0; // 0 sliding, 1 rolling

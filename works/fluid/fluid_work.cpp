@@ -87,8 +87,8 @@ bool radius_accepted(float radius_mm) {
     return radius_mm >= FLUID_RADIUS_MIN_MM && radius_mm <= FLUID_RADIUS_MAX_MM;
 }
 
-fluid_work::fluid_work(const std::string& handoff_path) {
-    work.handoff_path = handoff_path;
+fluid_work::fluid_work(const std::string& handoff_path, processing::data_export* exporter)
+    : work_run(fluid_description(), handoff_path, exporter) {
     setup.measured_caption_index = 1;
 }
 
@@ -184,9 +184,7 @@ void fluid_work::run() {
 }
 
 void run_fluid(const std::string& handoff_path, processing::data_export* exporter) {
-    fluid_work fluid(handoff_path);
-    fluid.work.exporter = exporter;
-    fluid.run();
+    fluid_work(handoff_path, exporter).run();
 }
 
 } // namespace lab

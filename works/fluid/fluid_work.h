@@ -4,28 +4,24 @@
 #include <cstdint>
 #include <string>
 
-#include "experiment/lab_setup.h"
-#include "workbench/records/work_records.h"
-#include "workbench/workbench.h"
 #include "works/course/course.h"
 #include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/fluid/fluid_description.h"
 #include "works/fluid/fluid_series.h"
 
 namespace lab {
 
-// What the work keeps for the whole of one run: its set-up, its records, its one workbench and
-// the series of the liquid and ball chosen last.
-class fluid_work {
+// Beside what every work keeps for its run, the series of the liquid and ball chosen last.
+class fluid_work : public work_run {
   public:
-    explicit fluid_work(const std::string& handoff_path);
+    // handoff_path is the report's file; the export, when given, receives the session's data.
+    explicit fluid_work(const std::string& handoff_path,
+                        processing::data_export* exporter = nullptr);
 
     // Returns when the student leaves the choice of the liquid.
     void run();
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{fluid_description(), setup, work};
     fluid_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t liquid_choice = 0;

@@ -16,6 +16,7 @@
 #include "works/course/course.h"
 #include "works/course/course_bar.h"
 #include "works/course/course_colours.h"
+#include "works/course/work_run.h"
 #include "works/course/work_screen.h"
 #include "works/hooke/hooke_choices.h"
 #include "works/hooke/hooke_description.h"
@@ -62,11 +63,10 @@ series_result result_of(const processing::results_tables& results, processing::r
     return {s.mean, s.rms, s.count > 0};
 }
 
-class hooke_work {
+class hooke_work : work_run {
   public:
-    explicit hooke_work(const std::string& handoff_path, processing::data_export* exporter) {
-        work.handoff_path = handoff_path;
-        work.exporter = exporter;
+    hooke_work(const std::string& handoff_path, processing::data_export* exporter)
+        : work_run(hooke_description(), handoff_path, exporter) {
         setup.measured_caption_index = 0;
     }
 
@@ -170,9 +170,6 @@ class hooke_work {
         }
     }
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{hooke_description(), setup, work};
     spring_series series;
     spring_choice chosen;
     std::int16_t spring_row = 0;

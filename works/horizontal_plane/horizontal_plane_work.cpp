@@ -45,8 +45,8 @@ series_result result_of(float mean, float rms, bool typed) {
 
 } // namespace
 
-plane_work::plane_work(const std::string& handoff_path) {
-    work.handoff_path = handoff_path;
+plane_work::plane_work(const std::string& handoff_path, processing::data_export* exporter)
+    : work_run(plane_description(), handoff_path, exporter) {
     setup.measured_caption_index = 1;
     setup.body_kind = body::plain;
     setup.motion_kind = motion::sliding;
@@ -120,9 +120,7 @@ void plane_work::run() {
 }
 
 void run_horizontal_plane(const std::string& handoff_path, processing::data_export* exporter) {
-    plane_work plane(handoff_path);
-    plane.work.exporter = exporter;
-    plane.run();
+    plane_work(handoff_path, exporter).run();
 }
 
 } // namespace lab::horizontal_plane

@@ -14,6 +14,7 @@
 #include "works/course/checked_entry.h"
 #include "works/course/course.h"
 #include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/course/work_screen.h"
 #include "works/impact/impact_choices.h"
 #include "works/impact/impact_description.h"
@@ -33,12 +34,11 @@ constexpr std::array<std::string_view, 3> bottom_hints = {
     "Построить зависимости скоростей и энергии от отношения масс"_cp,
     "Переход в меню выбора материала"_cp};
 
-// What one run of the work keeps: its set-up, records, workbench and the material's series.
-class impact_work {
+// Beside what every work keeps for its run, the material's series.
+class impact_work : work_run {
   public:
-    explicit impact_work(const std::string& handoff_path, processing::data_export* exporter) {
-        work.handoff_path = handoff_path;
-        work.exporter = exporter;
+    impact_work(const std::string& handoff_path, processing::data_export* exporter)
+        : work_run(impact_description(), handoff_path, exporter) {
         setup.body_mass = IMPACT_M1;
         setup.second_mass = FIRST_MASS;
         work.angle_entered = FIRST_MASS;
@@ -52,9 +52,6 @@ class impact_work {
     }
 
   private:
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{impact_description(), setup, work};
     impact_series series;
     std::int16_t material = 0;
     std::int16_t entry_top = 0;

@@ -14,6 +14,7 @@
 #include "workbench/workbench.h"
 #include "works/course/course.h"
 #include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/course/work_screen.h"
 #include "works/introduction/introduction.h"
 #include "works/swing/swing_choices.h"
@@ -40,11 +41,10 @@ std::array<std::string_view, N> views_of(const std::array<kit::marked_text, N>& 
     return views;
 }
 
-class swing_work {
+class swing_work : lab::work_run {
   public:
-    explicit swing_work(const std::string& handoff_path, processing::data_export* exporter) {
-        work.handoff_path = handoff_path;
-        work.exporter = exporter;
+    swing_work(const std::string& handoff_path, processing::data_export* exporter)
+        : lab::work_run(swing_description(), handoff_path, exporter) {
         setup.body_mass = BALL_MASS;
         setup.measured_caption_index = 1;
         setup.length = FIRST_LENGTH;
@@ -53,9 +53,6 @@ class swing_work {
     void run();
 
   private:
-    lab::lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{swing_description(), setup, work};
     swing_series series;
     lab::course_bar bar;
     std::int16_t amplitude_row = FIRST_AMPLITUDE_ROW;
