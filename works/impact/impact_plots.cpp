@@ -80,33 +80,6 @@ void draw_points(const plotter::plot_variables& plot, const impact_series& serie
     }
 }
 
-// The pixel of a world point, as the other works' theory curves place theirs.
-std::array<std::int16_t, 2> pixel_of(const plotter::plot_variables& plot, float x, float y) {
-    auto clamp = [](float v) {
-        return static_cast<std::int16_t>(std::clamp(v, -32768.0f, 32767.0f));
-    };
-    const float px =
-        plot.plot_x0 + std::trunc((x - plot.world_x_min) * float(plot.plot_x1 - plot.plot_x0) /
-                                      (plot.world_x_max - plot.world_x_min) +
-                                  0.5f);
-    const float py =
-        plot.plot_y1 - std::trunc((y - plot.world_y_min) * float(plot.plot_y1 - plot.plot_y0) /
-                                      (plot.world_y_max - plot.world_y_min) +
-                                  0.5f);
-    return {clamp(px), clamp(py)};
-}
-
-template <typename F> void draw_curve(const plotter::plot_variables& plot, F f) {
-    const float dk = (plot.world_x_max - plot.world_x_min) / THEORY_STEPS;
-    auto previous = pixel_of(plot, plot.world_x_min, f(plot.world_x_min));
-    for (int step = 1; step <= THEORY_STEPS; ++step) {
-        const float k = plot.world_x_min + dk * float(step);
-        const auto next = pixel_of(plot, k, f(k));
-        plotter::draw_line_in_colour(previous[0], previous[1], next[0], next[1], THEORY_COLOUR);
-        previous = next;
-    }
-}
-
 } // namespace
 
 plotter::plot_variables impact_velocity_range(const impact_series& series, float e) {
@@ -138,9 +111,12 @@ impact_graphs draw_impact_graphs(const impact_series& series, float e,
 }
 
 void draw_impact_theory(const impact_graphs& g, float e) {
-    draw_curve(g.velocities, [e](float k) { return theory_u1_ratio(k, e); });
-    draw_curve(g.velocities, [e](float k) { return theory_u2_ratio(k, e); });
-    draw_curve(g.energy, [e](float k) { return theory_energy_ratio(k, e); });
+    draw_theory_curve(g.velocities, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_u1_ratio(k, e); });
+    draw_theory_curve(g.velocities, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_u2_ratio(k, e); });
+    draw_theory_curve(g.energy, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_energy_ratio(k, e); });
 }
 
 void plot_impact_dependencies(const impact_series& series, float e,

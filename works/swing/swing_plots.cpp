@@ -13,6 +13,7 @@
 #include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
 #include "works/swing/swing_model.h"
+#include "works/theory_curves.h"
 
 namespace swing {
 
@@ -81,37 +82,6 @@ std::vector<float> amplitudes_present(const swing_series& series) {
     return amplitudes;
 }
 
-struct pixel_point {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
-pixel_point pixel_of(const plotter::plot_variables& plot, double x, double y) {
-    const double px =
-        plot.plot_x0 + std::trunc((x - plot.world_x_min) * double(plot.plot_x1 - plot.plot_x0) /
-                                      (plot.world_x_max - plot.world_x_min) +
-                                  0.5);
-    const double py =
-        plot.plot_y1 - std::trunc((y - plot.world_y_min) * double(plot.plot_y1 - plot.plot_y0) /
-                                      (plot.world_y_max - plot.world_y_min) +
-                                  0.5);
-    return {std::int16_t(std::clamp(px, -32768.0, 32767.0)),
-            std::int16_t(std::clamp(py, -32768.0, 32767.0))};
-}
-
-// f over the graph's horizontal range in CURVE_STEPS pieces.
-template <typename F>
-void draw_curve(const plotter::plot_variables& plot, std::int16_t colour, F f) {
-    const double dx = (plot.world_x_max - plot.world_x_min) / CURVE_STEPS;
-    pixel_point previous = pixel_of(plot, plot.world_x_min, f(plot.world_x_min));
-    for (int i = 1; i <= CURVE_STEPS; ++i) {
-        const double x = plot.world_x_min + dx * i;
-        const pixel_point next = pixel_of(plot, x, f(x));
-        plotter::draw_line_in_colour(previous.x, previous.y, next.x, next.y, colour);
-        previous = next;
-    }
-}
-
 std::optional<plotter::plot_variables> draw_length_graph(const swing_series& series,
                                                          plotter::graph_frame_state& frame) {
     const auto range = period_squared_range(series);
@@ -143,14 +113,16 @@ std::optional<plotter::plot_variables> draw_amplitude_graph(const swing_series& 
 // The small-angle line last: at small amplitudes the exact line lies under it.
 void draw_length_theory(const plotter::plot_variables& plot, const swing_series& series) {
     for (float amplitude : amplitudes_present(series))
-        draw_curve(plot, EXACT_COLOUR,
-                   [amplitude](double x) { return exact_slope(amplitude) * x; });
-    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double x) { return small_angle_slope() * x; });
+        lab::draw_theory_curve(plot, CURVE_STEPS, EXACT_COLOUR,
+                               [amplitude](float x) { return float(exact_slope(amplitude) * x); });
+    lab::draw_theory_curve(plot, CURVE_STEPS, SMALL_ANGLE_COLOUR,
+                           [](float x) { return float(small_angle_slope() * x); });
 }
 
 void draw_amplitude_theory(const plotter::plot_variables& plot) {
-    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double) { return 1.0; });
-    draw_curve(plot, EXACT_COLOUR, [](double x) { return period_ratio(std::max(x, 0.0)); });
+    lab::draw_theory_curve(plot, CURVE_STEPS, SMALL_ANGLE_COLOUR, [](float) { return 1.0f; });
+    lab::draw_theory_curve(plot, CURVE_STEPS, EXACT_COLOUR,
+                           [](float x) { return float(period_ratio(std::max(x, 0.0f))); });
 }
 
 } // namespace
