@@ -36,10 +36,16 @@ void show_introduction(const kit::marked_text& title, std::span<const kit::marke
     for (const kit::marked_text& row : boxes)
         y = centred_box(row, y + 20, TEXT_COLOURS);
     kit::window_record prompt = kit::window_record::centred_across(0, 640, -1, 6, 4);
+    wait_at_bottom(prompt);
+    clear_work_screen();
+}
+
+void wait_at_bottom(kit::window_record& prompt) {
+    prompt.y1 = -1;
+    prompt.area_left = 0;
     prompt.y2 = 345;
     const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
     kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
-    clear_work_screen();
 }
 
 int draw_setup_title(const kit::marked_text& title) {
