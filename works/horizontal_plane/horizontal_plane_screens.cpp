@@ -16,6 +16,7 @@
 #include "works/series/plot_legend.h"
 #include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/theory_curves.h"
 
 namespace lab::horizontal_plane {
@@ -56,12 +57,7 @@ constexpr plotter::graph_caption_record MU_CAPTIONS = {
 
 plotter::plot_variables draw_frame(plotter::graph_frame_state& frame, float x_max, float y_max,
                                    plot_panel p, const plotter::graph_caption_record& captions) {
-    plotter::plot_variables range;
-    range.world_x_min = 0;
-    range.world_x_max = x_max;
-    range.world_y_min = 0;
-    range.world_y_max = y_max;
-    return draw_panel_frame(frame, range, p, captions);
+    return draw_panel_frame(frame, world_range(0, x_max, {0, y_max, true}), p, captions);
 }
 
 // 0 .. 1.1 times the largest value, and 1 where there is none.

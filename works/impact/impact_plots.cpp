@@ -14,6 +14,7 @@
 #include "works/series/plot_legend.h"
 #include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/theory_curves.h"
 
 namespace lab {
@@ -43,32 +44,18 @@ constexpr plotter::graph_caption_record VELOCITY_CAPTIONS = {
 constexpr plotter::graph_caption_record ENERGY_CAPTIONS = {
     kit::make_row("m$/m$", "21"), kit::make_row(""), kit::make_row("K'/K"), kit::make_row("")};
 
-struct span_of_values {
-    float low, high;
-    void take(float v) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-};
-
 // The points' bars of a column widen the span.
-void take_points(span_of_values& s, const impact_series& series, impact_column c) {
+void take_points(value_span& s, const impact_series& series, impact_column c) {
     for (int i = 0; i < series.count; ++i) {
         const impact_statistics& st = series.entries[std::size_t(i)][c];
         if (st.count == 0) continue;
-        s.take(st.mean - st.rms);
-        s.take(st.mean + st.rms);
+        s.take(st.mean - st.rms, st.mean + st.rms);
     }
 }
 
-plotter::plot_variables range_of(span_of_values s) {
-    const float margin = 0.1f * (s.high - s.low);
-    plotter::plot_variables p;
-    p.world_x_min = 0;
-    p.world_x_max = IMPACT_PLOT_K_MAX;
-    p.world_y_min = s.low - margin;
-    p.world_y_max = s.high + margin;
-    return p;
+plotter::plot_variables range_of(value_span s) {
+    const float margin = 0.1f * (s.max - s.min);
+    return world_range(0, IMPACT_PLOT_K_MAX, {s.min - margin, s.max + margin, true});
 }
 
 void draw_points(const plotter::plot_variables& plot, const impact_series& series, impact_column c,
@@ -83,14 +70,15 @@ void draw_points(const plotter::plot_variables& plot, const impact_series& serie
 } // namespace
 
 plotter::plot_variables impact_velocity_range(const impact_series& series, float e) {
-    span_of_values s{std::min(0.0f, theory_u1_ratio(IMPACT_PLOT_K_MAX, e)), theory_u2_ratio(0, e)};
+    value_span s{std::min(0.0f, theory_u1_ratio(IMPACT_PLOT_K_MAX, e)), theory_u2_ratio(0, e),
+                 true};
     take_points(s, series, impact_column::u1_ratio);
     take_points(s, series, impact_column::u2_ratio);
     return range_of(s);
 }
 
 plotter::plot_variables impact_energy_range(const impact_series& series) {
-    span_of_values s{0, 1};
+    value_span s{0, 1, true};
     take_points(s, series, impact_column::energy_ratio);
     return range_of(s);
 }

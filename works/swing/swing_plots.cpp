@@ -12,6 +12,7 @@
 #include "works/error_bars.h"
 #include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/swing/swing_model.h"
 #include "works/theory_curves.h"
 
@@ -41,36 +42,12 @@ constexpr plotter::graph_caption_record AMPLITUDE_CAPTIONS = {
     kit::make_row("#", "f"), kit::make_row(",град"_cp), kit::make_row("T/T$$$"_cp, "мал"_cp),
     kit::make_row("")};
 
-struct value_span {
-    float min = 0;
-    float max = 0;
-    bool set = false;
-
-    void take(float low, float high) {
-        if (!set) {
-            min = low;
-            max = high;
-            set = true;
-        }
-        min = std::min(min, low);
-        max = std::max(max, high);
-    }
-    // A tenth of the span either side.
-    void widen() {
-        if (max - min < 1e-6f) max = min + 1.0f;
-        const float d = 0.1f * (max - min);
-        min -= d;
-        max += d;
-    }
-};
-
-plotter::plot_variables range_of(float x_min, float x_max, const value_span& y) {
-    plotter::plot_variables plot;
-    plot.world_x_min = x_min;
-    plot.world_x_max = x_max;
-    plot.world_y_min = y.min;
-    plot.world_y_max = y.max;
-    return plot;
+// A tenth of the span either side.
+void widen(lab::value_span& y) {
+    if (y.max - y.min < 1e-6f) y.max = y.min + 1.0f;
+    const float d = 0.1f * (y.max - y.min);
+    y.min -= d;
+    y.max += d;
 }
 
 std::vector<float> amplitudes_present(const swing_series& series) {
@@ -129,7 +106,7 @@ void draw_amplitude_theory(const plotter::plot_variables& plot) {
 
 std::optional<plotter::plot_variables> period_squared_range(const swing_series& series) {
     float x_max = 0;
-    value_span y;
+    lab::value_span y;
     for (const series_entry& e : series.entries()) {
         if (!e.period.typed) continue;
         const float t2 = period_squared(e);
@@ -143,13 +120,13 @@ std::optional<plotter::plot_variables> period_squared_range(const swing_series& 
     y.take(0.0f, float(small_angle_slope() * x_max));
     for (float amplitude : amplitudes_present(series))
         y.take(0.0f, float(exact_slope(amplitude) * x_max));
-    y.widen();
+    widen(y);
     y.min = std::min(y.min, 0.0f);
-    return range_of(0.0f, x_max, y);
+    return lab::world_range(0.0f, x_max, y);
 }
 
 std::optional<plotter::plot_variables> period_ratio_range(const swing_series& series) {
-    value_span y;
+    lab::value_span y;
     for (const series_entry& e : series.entries()) {
         if (!e.period.typed) continue;
         const float ratio = relative_period(e);
@@ -158,8 +135,8 @@ std::optional<plotter::plot_variables> period_ratio_range(const swing_series& se
     }
     if (!y.set) return std::nullopt;
     y.take(1.0f, float(period_ratio(WIDEST_AMPLITUDE)));
-    y.widen();
-    return range_of(0.0f, WIDEST_AMPLITUDE, y);
+    widen(y);
+    return lab::world_range(0.0f, WIDEST_AMPLITUDE, y);
 }
 
 void plot_swing_dependencies(const swing_series& series, const kit::window_record& bottom_bar,
