@@ -5,6 +5,7 @@
 
 #include "experiment/physical_constants.h"
 #include "works/dependency_theory.h"
+#include "works/series/value_span.h"
 
 namespace lab {
 
@@ -13,23 +14,10 @@ namespace {
 // A span narrower than this is no span: the graph gets one unit above its minimum.
 constexpr double DEGENERATE_SPAN = 1e-15;
 
-struct value_span {
-    float min = 0;
-    float max = 0;
-    bool set = false;
-
-    void take(float mean, float rms) {
-        const float low = mean - rms;
-        const float high = mean + rms;
-        if (!set) {
-            min = low;
-            max = high;
-            set = true;
-        }
-        min = std::min(min, low);
-        max = std::max(max, high);
-    }
-};
+// A result's bar, its mean less and more its rms.
+void take_bar(value_span& y, float mean, float rms) {
+    y.take(mean - rms, mean + rms);
+}
 
 // The horizontal range always starts at 0: a tenth of the span either side, none below 0.
 void widen_horizontal(float& min, float& max) {
@@ -62,9 +50,9 @@ measured_dependency_range(const experiment_series& series, body body_kind, std::
         x_max = std::max(x_max, x);
         // The first entry's range is that of its displacement result when it has one.
         if (series.entries[i].has_disp)
-            y.take(series.entries[i].disp_mean, series.entries[i].disp_rms);
+            take_bar(y, series.entries[i].disp_mean, series.entries[i].disp_rms);
         if (series.entries[i].has_vel)
-            y.take(series.entries[i].vel_mean, series.entries[i].vel_rms);
+            take_bar(y, series.entries[i].vel_mean, series.entries[i].vel_rms);
     }
     if (!y.set) return std::nullopt;
 
@@ -80,12 +68,7 @@ measured_dependency_range(const experiment_series& series, body body_kind, std::
         y.min = std::min(y.min, 0.0f);
         y.max = std::max(y.max, 2 * friction_coefficient);
     }
-    plotter::plot_variables plot;
-    plot.world_x_min = x_min;
-    plot.world_x_max = x_max;
-    plot.world_y_min = y.min;
-    plot.world_y_max = y.max;
-    return plot;
+    return world_range(x_min, x_max, y);
 }
 
 std::optional<plotter::plot_variables> friction_force_range(const experiment_series& series,
@@ -98,7 +81,7 @@ std::optional<plotter::plot_variables> friction_force_range(const experiment_ser
         const float angle = series.entries[i].angle;
         x_min = std::min(x_min, angle);
         x_max = std::max(x_max, angle);
-        y.take(series.entries[i].fric_mean, series.entries[i].fric_rms);
+        take_bar(y, series.entries[i].fric_mean, series.entries[i].fric_rms);
         y.max = std::max(y.max, friction_force(angle, body_mass));
     }
     if (!y.set) return std::nullopt;
@@ -113,12 +96,7 @@ std::optional<plotter::plot_variables> friction_force_range(const experiment_ser
     for (float x = dx; std::fabs(x_max - x) > DEGENERATE_SPAN && x <= x_max; x += dx)
         y.max = std::max(y.max, friction_force(x, body_mass));
     y.max = static_cast<float>(y.max + 0.1 * (y.max - y.min));
-    plotter::plot_variables plot;
-    plot.world_x_min = x_min;
-    plot.world_x_max = x_max;
-    plot.world_y_min = y.min;
-    plot.world_y_max = y.max;
-    return plot;
+    return world_range(x_min, x_max, y);
 }
 
 } // namespace lab

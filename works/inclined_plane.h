@@ -5,44 +5,37 @@
 #include <cstdint>
 #include <string>
 
-#include "experiment/lab_setup.h"
-#include "kit/window_record.h"
-#include "workbench/records/work_records.h"
-#include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/experiment_series.h"
 #include "works/sliding/sliding_description.h"
 
 namespace lab {
 
-// What the work keeps for the whole of one run: its lab set-up, its records and its one workbench,
-// whose records live from one experiment to the next, and the series of the work chosen last.
-class inclined_plane_work {
+// Beside what every work keeps for its run, the series of the work chosen last.
+class inclined_plane_work : public work_run {
   public:
-    explicit inclined_plane_work(const std::string& handoff_path);
+    // handoff_path is the report's file; the export, when given, receives the session's data.
+    explicit inclined_plane_work(const std::string& handoff_path,
+                                 processing::data_export* exporter = nullptr);
 
     // Returns when the student leaves the choice of the work.
     void run();
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{sliding_description(), setup, work};
     experiment_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t work_choice = 0; // 0 sliding, 1 rolling
     std::int16_t body_choice = 0; // a row of the body menu
-    std::int16_t bottom_choice = 0;
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
     struct chosen_work;
-    enum class after_experiment { new_experiment, leave };
 
     bool choose_work(chosen_work& chosen);
     void enter_angle(const chosen_work& chosen);
     void run_experiment(const chosen_work& chosen);
-    after_experiment bottom_menu();
-    bool confirm_leaving();
+    course_step bottom_menu();
 };
 
 // handoff_path is the report's file; the export, when given, receives the session's data.

@@ -11,32 +11,12 @@ namespace lab {
 
 namespace {
 
-// The pixel of a world point, multiplying before dividing (the measured points divide first, so
-// the two can differ by a pixel).
-struct theory_pixel {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
 // A point closer than this to the range's end is its end, and is not drawn.
 constexpr double END_TOLERANCE = 1e-15;
 
-// Far-off values still make 16-bit pixels; lines to them are clipped at the page edge.
 std::int16_t to_pixel(float value) {
     if (std::isnan(value)) return 0;
     return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f));
-}
-
-theory_pixel theory_pixel_of(const plotter::plot_variables& plot, float x, float y) {
-    const float px =
-        plot.plot_x0 + std::trunc((x - plot.world_x_min) * float(plot.plot_x1 - plot.plot_x0) /
-                                      (plot.world_x_max - plot.world_x_min) +
-                                  0.5f);
-    const float py =
-        plot.plot_y1 - std::trunc((y - plot.world_y_min) * float(plot.plot_y1 - plot.plot_y0) /
-                                      (plot.world_y_max - plot.world_y_min) +
-                                  0.5f);
-    return {to_pixel(px), to_pixel(py)};
 }
 
 // The polyline of f over the graph's range in steps of a fiftieth of it, from (world_x_min,
@@ -56,6 +36,18 @@ void draw_polyline(const plotter::plot_variables& plot, float start_y, F f, D de
 }
 
 } // namespace
+
+theory_pixel theory_pixel_of(const plotter::plot_variables& plot, float x, float y) {
+    const float px =
+        plot.plot_x0 + std::trunc((x - plot.world_x_min) * float(plot.plot_x1 - plot.plot_x0) /
+                                      (plot.world_x_max - plot.world_x_min) +
+                                  0.5f);
+    const float py =
+        plot.plot_y1 - std::trunc((y - plot.world_y_min) * float(plot.plot_y1 - plot.plot_y0) /
+                                      (plot.world_y_max - plot.world_y_min) +
+                                  0.5f);
+    return {to_pixel(px), to_pixel(py)};
+}
 
 void draw_rolling_theory(const plotter::plot_variables& plot, body body_kind) {
     draw_polyline(

@@ -18,6 +18,8 @@
 #include "series_fixture.h"
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
+#include "works/course/course_bar.h"
+#include "works/course/course_colours.h"
 #include "works/dependency_plots.h"
 #include "works/dependency_ranges.h"
 #include "works/experiment_series.h"
@@ -69,21 +71,10 @@ std::array<float, 4> range_of(const plotter::plot_variables& p) {
     return {p.world_x_min, p.world_x_max, p.world_y_min, p.world_y_max};
 }
 
-constexpr std::array<std::string_view, 3> BAR_LABELS = {"Новый эксперимент"_cp, "Зависимость"_cp,
-                                                        "ВыХод<Esc>"_cp};
 constexpr std::array<std::string_view, 3> BAR_HINTS = {
     "Провести эксперимент с новым углом наклона"_cp,
     "Построить зависимость ускорения от угла наклона"_cp, "Переход в главное меню"_cp};
 constexpr std::array<std::int16_t, 3> NO_KEY_LETTERS = {-1, -1, -1};
-constexpr kit::menu_bar_colours BAR_COLOURS{.bar_fill = 1,
-                                            .highlight = 12,
-                                            .label_text = 15,
-                                            .key_letter = 10,
-                                            .hint_fill = 15,
-                                            .hint_text = 0,
-                                            .chosen = 6,
-                                            .restore = 7};
-
 // The pixel of a theory point: the scaled offset plus 0.5, multiplied before it is divided.
 std::array<int, 2> theory_pixel(const plotter::plot_variables& p, float x, float y) {
     return {p.plot_x0 + int(std::trunc((x - p.world_x_min) * float(p.plot_x1 - p.plot_x0) /
@@ -127,8 +118,9 @@ class DependencyPlots : public lab_test::lab_screen {
         plat::set_colour(15);
         plat::rectangle(5, 30, 400, 150);
         std::int16_t selection = 1;
-        ASSERT_EQ(kit::menu_bar(bar_state, 3, BAR_LABELS, BAR_HINTS, NO_KEY_LETTERS, 2, selection,
-                                kit::bar_phase::draw, BAR_COLOURS, bar),
+        ASSERT_EQ(kit::menu_bar(bar_state, 3, lab::SERIES_LABELS, BAR_HINTS, NO_KEY_LETTERS, 2,
+                                selection, kit::bar_phase::draw, lab::course_colours::bottom_bar,
+                                bar),
                   0);
         ASSERT_GT(bar.y1, 280);
         table_page = live_page(0);

@@ -5,16 +5,15 @@
 #include <cmath>
 #include <span>
 
-#include "kit/lab_palette.h"
-#include "kit/message_box.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
 #include "works/fluid/fluid_model.h"
+#include "works/series/plot_legend.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
 #include "works/theory_curves.h"
 
@@ -22,21 +21,8 @@ namespace lab {
 
 namespace {
 
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
-
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel VELOCITY_PANEL{40, 300};
-constexpr panel VISCOSITY_PANEL{340, 620};
-
-constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
-constexpr kit::box_colours LEGEND_COLOURS{
-    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+constexpr plot_panel VELOCITY_PANEL = LEFT_PLOT_PANEL;
+constexpr plot_panel VISCOSITY_PANEL = RIGHT_PLOT_PANEL;
 
 constexpr std::array<kit::marked_text, 2> VELOCITY_TITLE = {
     kit::make_row("Установившаяся скорость"_cp),
@@ -58,36 +44,6 @@ struct plotted {
     const series_result* by_velocity = nullptr;
 };
 
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     TITLE_COLOURS, w);
-}
-
-// The legend across the screen under both panels, a marker in the blanks before each phrase.
-void draw_legend() {
-    const kit::marked_text legend =
-        kit::make_row("   обработка перемещения    обработка скорости"_cp);
-    kit::window_record w =
-        kit::window_record::centred_across(VELOCITY_PANEL.left, VISCOSITY_PANEL.right,
-                                           static_cast<std::int16_t>(PANEL_BOTTOM + 5), 6, 4);
-    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
-    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
-    draw_point_marker(static_cast<std::int16_t>(w.x1 + w.margin + 2), y, DISPLACEMENT_COLOUR);
-    const kit::marked_text first_phrase = kit::make_row("   обработка перемещения"_cp);
-    kit::window_record measure = w;
-    measure.centre_x = 0;
-    kit::message_box({&first_phrase, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
-    draw_point_marker(static_cast<std::int16_t>(measure.x2 + measure.margin - 2), y,
-                      VELOCITY_COLOUR);
-}
-
 // The range of the points with their errors and of the theory at the range's ends, from 0 up,
 // with room above the highest for the constant line to stand clear of the frame's top.
 plotter::plot_variables range_of(std::span<const plotted> points, float theory_at_max,
@@ -105,26 +61,14 @@ plotter::plot_variables range_of(std::span<const plotted> points, float theory_a
     return {.world_x_min = 0, .world_x_max = x_max, .world_y_min = 0, .world_y_max = y_max * 1.25f};
 }
 
-plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
-                                   const plotter::plot_variables& range, panel p,
-                                   const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot = range;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
-}
-
 plotter::plot_variables draw_plot(plotter::graph_frame_state& frame,
                                   std::span<const plotted> points, float theory_at_max,
-                                  bool theory_rises, panel p,
+                                  bool theory_rises, plot_panel p,
                                   std::span<const kit::marked_text> title,
                                   const plotter::graph_caption_record& captions) {
-    draw_title(title, p);
+    draw_panel_title(title, p);
     const plotter::plot_variables plot =
-        draw_frame(frame, range_of(points, theory_at_max, theory_rises), p, captions);
+        draw_panel_frame(frame, range_of(points, theory_at_max, theory_rises), p, captions);
     for (const plotted& point : points) {
         if (point.by_displacement->typed)
             draw_error_bar(plot, point.x, point.by_displacement->mean, point.by_displacement->rms,
@@ -183,7 +127,8 @@ void plot_fluid_series(const fluid_series& series, const lab_setup& setup,
     const plotter::plot_variables viscosity_plot =
         draw_plot(frame, std::span(viscosities).first(n), viscosity, false, VISCOSITY_PANEL,
                   VISCOSITY_TITLE, VISCOSITY_CAPTIONS);
-    draw_legend();
+    // Across the screen under both panels.
+    draw_plot_legend(PROCESSING_LEGEND, VELOCITY_PANEL.left, VISCOSITY_PANEL.right);
 
     page.show(prompt_window, [&] {
         draw_theory_line(velocity_plot, 0, slope);

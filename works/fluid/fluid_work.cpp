@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
 #include "workbench/steps/value_entry.h"
+#include "works/course/work_screen.h"
 #include "works/fluid/fluid_model.h"
 #include "works/fluid/fluid_plots.h"
 #include "works/fluid/fluid_table.h"
@@ -21,34 +21,11 @@ namespace lab {
 
 namespace {
 
-constexpr int BACKGROUND = 7;
 constexpr std::int16_t ENTRY_LEFT = 30;
 
-constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
-constexpr kit::box_colours QUESTION_COLOURS = kit::palette::question;
-constexpr kit::yes_no_colours CHOICE_COLOURS = kit::palette::choice;
-// The inclined plane's bottom menu bar.
-constexpr kit::menu_bar_colours BOTTOM_BAR_COLOURS{.bar_fill = 1,
-                                                   .highlight = 12,
-                                                   .label_text = 15,
-                                                   .key_letter = 10,
-                                                   .hint_fill = 15,
-                                                   .hint_text = 0,
-                                                   .chosen = 6,
-                                                   .restore = 7};
-
-constexpr std::int16_t BOTTOM_ITEMS = 3;
-constexpr std::int16_t NEW_EXPERIMENT = 0;
-constexpr std::int16_t DEPENDENCY = 1;
-constexpr std::int16_t BOTTOM_EXIT = 2;
-constexpr std::array<std::string_view, BOTTOM_ITEMS> bottom_labels = {
-    "Новый эксперимент"_cp, "Зависимость"_cp, "ВыХод<Esc>"_cp};
-constexpr std::array<std::string_view, BOTTOM_ITEMS> bottom_hints = {
+constexpr std::array<std::string_view, 3> bottom_hints = {
     "Провести эксперимент с новым радиусом шарика"_cp,
     "Построить зависимости скорости и вязкости от радиуса шарика"_cp, "Переход в главное меню"_cp};
-constexpr std::array<std::int16_t, BOTTOM_ITEMS> no_key_letters = {-1, -1, -1};
-constexpr kit::window_record bottom_bar_window{
-    .y1 = -1, .y2 = 349, .centre_x = 1, .area_left = 0, .area_right = 640, .margin = 10, .gap = 2};
 
 constexpr kit::marked_text TITLE = kit::make_row(FLUID_TITLE);
 constexpr std::array<kit::marked_text, 2> LIQUID_HEADER = {kit::make_row(FLUID_LIQUID_HEADER),
@@ -61,11 +38,6 @@ constexpr std::array<kit::marked_text, 3> LIQUID_ITEMS = {kit::make_row(" гли
 constexpr std::array<kit::marked_text, 3> BALL_ITEMS = {
     kit::make_row(" стальной"_cp), kit::make_row(" свинцовый"_cp), kit::make_row(" стеклянный"_cp)};
 constexpr std::array<kit::marked_text, 1> RADIUS_ERROR = {kit::make_row(FLUID_RADIUS_ERROR)};
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
 
 template <typename... Args> std::string formatted(std::string_view format, Args... args) {
     std::array<char, 120> text{};
@@ -109,30 +81,14 @@ kit::marked_text object_header(const lab_setup& s, double reynolds) {
     return kit::make_row(text, "", mask);
 }
 
-void show_no_plots() {
-    static constexpr std::array<kit::marked_text, 4> rows = {
-        kit::make_row("Вы не получили ни одного"_cp),
-        kit::make_row("результата для построения зависимости"_cp), kit::make_row(""),
-        kit::make_row("Нажмите любую клавишу..."_cp)};
-    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 6, 4);
-    kit::message_box(rows, 4, kit::box_mode::wait, PROMPT_COLOURS, w);
-}
-
-bool confirm_leaving() {
-    static constexpr kit::marked_text question =
-        kit::make_row("Вы действительно закончили выполнение работы?"_cp);
-    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 639, 0, 350, 6, 4),
-                           {QUESTION_COLOURS, CHOICE_COLOURS}, {.gap = 2, .centred = true}, 1) == 0;
-}
-
 } // namespace
 
 bool radius_accepted(float radius_mm) {
     return radius_mm >= FLUID_RADIUS_MIN_MM && radius_mm <= FLUID_RADIUS_MAX_MM;
 }
 
-fluid_work::fluid_work(const std::string& handoff_path) {
-    work.handoff_path = handoff_path;
+fluid_work::fluid_work(const std::string& handoff_path, processing::data_export* exporter)
+    : work_run(fluid_description(), handoff_path, exporter) {
     setup.measured_caption_index = 1;
 }
 
@@ -168,7 +124,7 @@ bool fluid_work::choose_liquid_and_ball() {
     series.clear();
     // A new series is a new block of the report, under the title and the liquid and ball again.
     work.last_written = nullptr;
-    bottom_choice = NEW_EXPERIMENT;
+    bar.restart();
     return true;
 }
 
@@ -198,66 +154,37 @@ void fluid_work::run_experiment() {
     // The export writes the body's mass with its points.
     setup.body_mass = static_cast<float>(motion.mass);
 
-    clear_screen();
-    work.object_header = object_header(setup, motion.reynolds);
-    kit::window_record header = kit::window_record::centred_across(0, 640, 0, 10, 3);
-    kit::message_box({&work.object_header, 1}, 1, kit::box_mode::draw, INFO_COLOURS, header);
-    work.workbench_top = static_cast<std::int16_t>(header.y2 + 1);
+    clear_work_screen();
+    show_object_header(work, object_header(setup, motion.reynolds), 10, 3);
 
     bench.run_workbench();
-    clear_screen();
+    clear_work_screen();
     if (bench.result_tables().result_rows > 0)
         series.add(
             fluid_entry_of(bench.result_tables(), radius_mm, static_cast<float>(motion.reynolds)));
     if (!series.empty()) show_fluid_table(series, work.workbench_top);
 }
 
-fluid_work::after_experiment fluid_work::bottom_menu() {
-    kit::menu_bar_state bar(false);
-    auto menu = [&](kit::bar_phase phase) {
-        kit::menu_bar(bar, BOTTOM_ITEMS, bottom_labels, bottom_hints, no_key_letters, BOTTOM_EXIT,
-                      bottom_choice, phase, BOTTOM_BAR_COLOURS, bottom_bar);
-    };
-    bottom_bar = bottom_bar_window;
-    menu(kit::bar_phase::layout);
-    // A choice leaves its hint shown; the bar, running again, would draw the next one over it.
-    const auto hint_top =
-        static_cast<std::int16_t>(bottom_bar.y1 + bottom_bar.gap + kit::line_height + 1);
-    const plat::saved_image under_hint =
-        plat::save_image(0, hint_top, kit::screen_max_x, bottom_bar.y2);
-    menu(kit::bar_phase::draw);
-    for (bool chosen_before = false;; chosen_before = true) {
-        if (chosen_before) plat::put_image(0, hint_top, under_hint);
-        menu(kit::bar_phase::run);
-        if (bottom_choice == NEW_EXPERIMENT) return after_experiment::new_experiment;
-        if (bottom_choice == DEPENDENCY) {
-            if (!series.empty())
-                plot_fluid_series(series, setup, bottom_bar, work.prompt_window,
-                                  bench.graph_frame());
-            else
-                show_no_plots();
-        } else if (series.empty() || confirm_leaving()) {
-            return after_experiment::leave;
-        }
-    }
+course_step fluid_work::bottom_menu() {
+    const bool again = bar.run({SERIES_LABELS, bottom_hints}, !series.empty(),
+                               [&] {
+                                   plot_fluid_series(series, setup, bar.window(),
+                                                     work.prompt_window, bench.graph_frame());
+                               })
+                           .has_value();
+    return again ? course_step::another_experiment : course_step::new_choice;
 }
 
 void fluid_work::run() {
-    // A script that ends inside a workbench still leaves its results in the report.
-    const kit::scoped_stop_action report_on_stop([this] { bench.report_pending_results(); });
     const std::array boxes = {kit::make_row(FLUID_OBJECT), kit::make_row(FLUID_PARAMETER)};
-    show_introduction(TITLE, boxes);
-    while (choose_liquid_and_ball()) {
-        do {
-            run_experiment();
-        } while (bottom_menu() == after_experiment::new_experiment);
-    }
+    run_course(bench, {.introduce = [&] { show_introduction(TITLE, boxes); },
+                       .choose = [&] { return choose_liquid_and_ball(); },
+                       .experiment = [&] { run_experiment(); },
+                       .next = [&] { return bottom_menu(); }});
 }
 
 void run_fluid(const std::string& handoff_path, processing::data_export* exporter) {
-    fluid_work fluid(handoff_path);
-    fluid.work.exporter = exporter;
-    fluid.run();
+    fluid_work(handoff_path, exporter).run();
 }
 
 } // namespace lab

@@ -4,44 +4,37 @@
 #include <cstdint>
 #include <string>
 
-#include "experiment/lab_setup.h"
-#include "kit/window_record.h"
-#include "workbench/records/work_records.h"
-#include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/fluid/fluid_description.h"
 #include "works/fluid/fluid_series.h"
 
 namespace lab {
 
-// What the work keeps for the whole of one run: its set-up, its records, its one workbench and
-// the series of the liquid and ball chosen last.
-class fluid_work {
+// Beside what every work keeps for its run, the series of the liquid and ball chosen last.
+class fluid_work : public work_run {
   public:
-    explicit fluid_work(const std::string& handoff_path);
+    // handoff_path is the report's file; the export, when given, receives the session's data.
+    explicit fluid_work(const std::string& handoff_path,
+                        processing::data_export* exporter = nullptr);
 
     // Returns when the student leaves the choice of the liquid.
     void run();
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{fluid_description(), setup, work};
     fluid_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t liquid_choice = 0;
     std::int16_t ball_choice = 0;
-    std::int16_t bottom_choice = 0;
     float radius_mm = 1.0f; // the radius typed last, kept when the entry is left with Esc
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
-    enum class after_experiment { new_experiment, leave };
-
     bool choose_liquid_and_ball();
     int draw_setup_screen();
     void enter_radius(int entry_top);
     void run_experiment();
-    after_experiment bottom_menu();
+    course_step bottom_menu();
 };
 
 // The radius typed is taken when it lies in 0.5 .. 3.0 mm.

@@ -4,27 +4,20 @@
 #include <cstdio>
 
 #include "experiment/lab_setup.h"
-#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/work_screen.h"
 #include "works/free_fall/free_fall_description.h"
+#include "works/introduction/introduction.h"
 
 namespace lab {
 
 namespace {
 
 constexpr float BALL_MASS = 0.01f; // kg
-constexpr int BACKGROUND = 7;
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
-
 // A one-row box centred over the screen width with its top at y; returns its bottom edge.
 int centred_box(const kit::marked_text& row, int y, std::int16_t gap,
                 const kit::box_colours& colours) {
@@ -46,7 +39,7 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     work.handoff_path = handoff_path;
     work.exporter = exporter;
 
-    clear_screen();
+    clear_work_screen();
     constexpr kit::box_colours title_colours = kit::palette::title;
     constexpr kit::box_colours text_colours = kit::palette::info;
     int y = centred_box(kit::make_row(" СВОБОДНОЕ ПАДЕНИЕ ТЕЛА "_cp), 30, 7, title_colours);
@@ -55,18 +48,11 @@ void run_free_fall(const std::string& handoff_path, processing::data_export* exp
     std::snprintf(text, sizeof text, "масса тела m = %6.4f кг"_cp.c_str(), setup.body_mass);
     centred_box(kit::make_row(text), y + 20, 7, text_colours);
 
-    kit::window_record& prompt = work.prompt_window;
-    prompt.y1 = -1;
-    prompt.area_left = 0;
-    prompt.y2 = 345;
-    const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
-    kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
+    wait_at_bottom(work.prompt_window);
 
-    clear_screen();
+    clear_work_screen();
     std::snprintf(text, sizeof text, " Объект - шар  ( m=%6.4f кг)"_cp.c_str(), setup.body_mass);
-    work.object_header = kit::make_row(text, "", "          шар    m           "_cp);
-    const int header_bottom = centred_box(work.object_header, 0, 3, text_colours);
-    work.workbench_top = static_cast<std::int16_t>(header_bottom + 1);
+    show_object_header(work, kit::make_row(text, "", "          шар    m           "_cp), 10, 3);
 
     processing::workbench bench(free_fall_description(), setup, work);
     // A script that ends inside the workbench still leaves its results in the report.

@@ -3,26 +3,20 @@
 #include <algorithm>
 #include <array>
 
-#include "kit/lab_palette.h"
 #include "kit/message_box.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
 
 namespace lab::hooke {
 
 namespace {
 
-constexpr std::int16_t PANEL_LEFT = 150;
-constexpr std::int16_t PANEL_RIGHT = 490;
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
+constexpr plot_panel PANEL{150, 490};
 // The points of the three processings: light red, light green, light blue; the theory dark blue,
 // apart from them all.
 constexpr std::array<std::int16_t, 3> SOURCE_COLOURS = {12, 10, 9};
@@ -49,7 +43,7 @@ void draw_legend() {
         text += std::string(phrase) + " ";
     const kit::marked_text legend = kit::make_row(text);
     kit::window_record w = kit::window_record::centred_across(
-        PANEL_LEFT, PANEL_RIGHT, static_cast<std::int16_t>(PANEL_BOTTOM + 5), 6, 4);
+        PANEL.left, PANEL.right, static_cast<std::int16_t>(PLOT_PANEL_BOTTOM + 5), 6, 4);
     kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
     const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
     std::string before;
@@ -94,22 +88,10 @@ void plot_stiffness(const spring_series& series, const kit::window_record& botto
                     kit::window_record& prompt_window, plotter::graph_frame_state& frame) {
     const plots_page page(bottom_bar);
 
-    kit::window_record title{.y1 = -1,
-                             .y2 = TITLE_BOTTOM,
-                             .centre_x = 1,
-                             .area_left = PANEL_LEFT,
-                             .area_right = PANEL_RIGHT,
-                             .margin = 6,
-                             .gap = 4};
-    kit::message_box(TITLE, 2, kit::box_mode::draw, kit::palette::title, title);
-    plat::set_colour(PANEL_FILL);
-    plat::bar(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM);
-    plotter::plot_variables plot;
-    const float span = plot_span(series);
-    plot.world_x_max = plot.world_y_max = span;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, PANEL_LEFT, PANEL_TOP, PANEL_RIGHT,
-                                         PANEL_BOTTOM, CAPTIONS, 1, 1, 0, 9, 15, mode, 0);
+    draw_panel_title(TITLE, PANEL);
+    plotter::plot_variables range;
+    range.world_x_max = range.world_y_max = plot_span(series);
+    const plotter::plot_variables plot = draw_panel_frame(frame, range, PANEL, CAPTIONS);
     for (std::size_t s = 0; s < SOURCES.size(); ++s)
         for (const plot_point& p : k_points(series, SOURCES[s]))
             draw_error_bar(plot, p.x, p.y, p.error, SOURCE_COLOURS[s]);

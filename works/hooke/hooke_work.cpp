@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
@@ -14,6 +13,11 @@
 #include "workbench/records/result_statistics.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
+#include "works/course/course_colours.h"
+#include "works/course/work_run.h"
+#include "works/course/work_screen.h"
 #include "works/hooke/hooke_choices.h"
 #include "works/hooke/hooke_description.h"
 #include "works/hooke/hooke_plot.h"
@@ -25,61 +29,17 @@ namespace lab::hooke {
 
 namespace {
 
-constexpr int BACKGROUND = 7;
-
-constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
-// White labels on blue, the current item on light red, the chosen one on brown; the hint in black
-// on white.
-constexpr kit::menu_bar_colours BOTTOM_BAR_COLOURS{.bar_fill = 1,
-                                                   .highlight = 12,
-                                                   .label_text = 15,
-                                                   .key_letter = 10,
-                                                   .hint_fill = 15,
-                                                   .hint_text = 0,
-                                                   .chosen = 6,
-                                                   .restore = 7};
-
-constexpr std::int16_t BOTTOM_ITEMS = 4;
-constexpr std::int16_t NEW_EXPERIMENT = 0;
 constexpr std::int16_t NEW_SPRING = 1;
-constexpr std::int16_t DEPENDENCY = 2;
-constexpr std::int16_t BOTTOM_EXIT = 3;
-constexpr std::array<std::string_view, BOTTOM_ITEMS> BOTTOM_LABELS = {
+constexpr std::array<std::string_view, 4> BOTTOM_LABELS = {
     "Новый эксперимент"_cp, "Новая пружина"_cp, "Зависимость"_cp, "ВыХод<Esc>"_cp};
-constexpr std::array<std::string_view, BOTTOM_ITEMS> BOTTOM_HINTS = {
+constexpr std::array<std::string_view, 4> BOTTOM_HINTS = {
     "Провести эксперимент с новой массой груза"_cp,
     "Выбрать другую пружину или способ соединения"_cp,
     "Построить зависимость измеренной жесткости от жесткости системы"_cp,
     "Переход в главное меню"_cp};
-constexpr std::array<std::int16_t, BOTTOM_ITEMS> NO_KEY_LETTERS = {-1, -1, -1, -1};
-
-constexpr kit::window_record BOTTOM_BAR_WINDOW{
-    .y1 = -1, .y2 = 349, .centre_x = 1, .area_left = 0, .area_right = 640, .margin = 10, .gap = 2};
 
 // Twelve characters of edit room, as the workbench's entries.
 constexpr const char* ENTRY_FORMAT = "%12.2e";
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
-
-void show_no_plots() {
-    static constexpr std::array<kit::marked_text, 4> rows = {
-        kit::make_row("Вы не получили ни одного"_cp),
-        kit::make_row("результата для построения зависимости"_cp), kit::make_row(""),
-        kit::make_row("Нажмите любую клавишу..."_cp)};
-    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 6, 4);
-    kit::message_box(rows, 4, kit::box_mode::wait, PROMPT_COLOURS, w);
-}
-
-bool confirm_leaving() {
-    static constexpr kit::marked_text question =
-        kit::make_row("Вы действительно закончили выполнение работы?"_cp);
-    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 639, 0, 350, 6, 4),
-                           {kit::palette::question, kit::palette::choice},
-                           {.gap = 2, .centred = true}, 1) == 0;
-}
 
 // The header's mark mask: the object's name and the symbols k (with its subscript's markers, as
 // the inclined plane's a) and m.
@@ -103,41 +63,18 @@ series_result result_of(const processing::results_tables& results, processing::r
     return {s.mean, s.rms, s.count > 0};
 }
 
-class hooke_work {
+class hooke_work : work_run {
   public:
-    explicit hooke_work(const std::string& handoff_path, processing::data_export* exporter) {
-        work.handoff_path = handoff_path;
-        work.exporter = exporter;
+    hooke_work(const std::string& handoff_path, processing::data_export* exporter)
+        : work_run(hooke_description(), handoff_path, exporter) {
         setup.measured_caption_index = 0;
     }
 
     void run() {
-        // A script that ends inside the workbench still leaves its results in the report.
-        const kit::scoped_stop_action report_on_stop([this] { bench.report_pending_results(); });
-        show_introduction();
-        if (!choose()) return;
-        for (;;) {
-            run_experiment();
-            for (bool next = false; !next;) {
-                switch (bottom_menu()) {
-                case NEW_EXPERIMENT:
-                    draw_choice();
-                    next = true;
-                    break;
-                case NEW_SPRING:
-                    if (choose()) {
-                        next = true;
-                    } else {
-                        // Nothing is lost: the table comes back with the spring kept.
-                        clear_screen();
-                        if (!series.empty()) show_table();
-                    }
-                    break;
-                default:
-                    return;
-                }
-            }
-        }
+        run_course(bench, {.introduce = [] { show_introduction(); },
+                           .choose = [&] { return choose(); },
+                           .experiment = [&] { run_experiment(); },
+                           .next = [&] { return bottom_menu(); }});
     }
 
   private:
@@ -166,7 +103,7 @@ class hooke_work {
         std::int16_t field_x = 0;
         kit::input_field(prompt, field, ENTRY_FORMAT, weight_typed, kit::palette::field,
                          kit::field_mode::draw, field_x);
-        kit::clear_window(field, BACKGROUND);
+        kit::clear_window(field, course_colours::background);
         return weight_typed;
     }
 
@@ -182,17 +119,15 @@ class hooke_work {
                       static_cast<double>(mass));
         show_accepted_box(kit::make_row(text.data()), chosen.entry_top - 30);
 
-        clear_screen();
+        clear_work_screen();
         std::snprintf(text.data(), text.size(),
                       " Объект - пружина  (k$$$=%5.1f Н/м), m=%5.3f кг"_cp.c_str(),
                       static_cast<double>(chosen.k_eff), static_cast<double>(mass));
-        work.object_header = kit::make_row(text.data(), "эфф"_cp, header_mark(text.data()));
-        kit::window_record header = kit::window_record::centred_across(0, 640, 0, 6, 4);
-        kit::message_box({&work.object_header, 1}, 1, kit::box_mode::draw, INFO_COLOURS, header);
-        work.workbench_top = static_cast<std::int16_t>(header.y2 + 1);
+        show_object_header(work, kit::make_row(text.data(), "эфф"_cp, header_mark(text.data())), 6,
+                           4);
 
         bench.run_workbench();
-        clear_screen();
+        clear_work_screen();
         if (bench.result_tables().result_rows > 0) {
             spring_entry e{
                 chosen.spring,
@@ -216,45 +151,31 @@ class hooke_work {
         show_cell_table(rows, table_row(widest), work.workbench_top);
     }
 
-    std::int16_t bottom_menu() {
-        kit::menu_bar_state bar(false);
-        auto menu = [&](kit::bar_phase phase) {
-            kit::menu_bar(bar, BOTTOM_ITEMS, BOTTOM_LABELS, BOTTOM_HINTS, NO_KEY_LETTERS,
-                          BOTTOM_EXIT, bottom_choice, phase, BOTTOM_BAR_COLOURS, bottom_bar);
-        };
-        bottom_bar = BOTTOM_BAR_WINDOW;
-        menu(kit::bar_phase::layout);
-        const auto hint_top =
-            static_cast<std::int16_t>(bottom_bar.y1 + bottom_bar.gap + kit::line_height + 1);
-        const plat::saved_image under_hint =
-            plat::save_image(0, hint_top, kit::screen_max_x, bottom_bar.y2);
-        menu(kit::bar_phase::draw);
-        for (bool chosen_before = false;; chosen_before = true) {
-            if (chosen_before) plat::put_image(0, hint_top, under_hint);
-            menu(kit::bar_phase::run);
-            if (bottom_choice == NEW_EXPERIMENT || bottom_choice == NEW_SPRING)
-                return bottom_choice;
-            if (bottom_choice == DEPENDENCY) {
-                if (!series.empty())
-                    plot_stiffness(series, bottom_bar, work.prompt_window, bench.graph_frame());
-                else
-                    show_no_plots();
-            } else if (series.empty() || confirm_leaving()) {
-                return BOTTOM_EXIT;
+    // A new spring starts its experiments at once; when its menu is left, nothing is lost: the
+    // table comes back with the spring kept and the bar runs again.
+    course_step bottom_menu() {
+        for (;;) {
+            const std::optional<std::int16_t> item =
+                bar.run({BOTTOM_LABELS, BOTTOM_HINTS}, !series.empty(), [&] {
+                    plot_stiffness(series, bar.window(), work.prompt_window, bench.graph_frame());
+                });
+            if (!item) return course_step::leave;
+            if (*item != NEW_SPRING) {
+                draw_choice();
+                return course_step::another_experiment;
             }
+            if (choose()) return course_step::another_experiment;
+            clear_work_screen();
+            if (!series.empty()) show_table();
         }
     }
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{hooke_description(), setup, work};
     spring_series series;
     spring_choice chosen;
     std::int16_t spring_row = 0;
     std::int16_t kind_row = 0;
-    std::int16_t bottom_choice = 0;
     float weight_typed = 0;
-    kit::window_record bottom_bar;
+    course_bar bar;
 };
 
 } // namespace

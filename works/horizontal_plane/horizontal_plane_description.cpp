@@ -3,8 +3,10 @@
 #include <array>
 
 #include "platform/raster/cp866.h"
+#include "works/friction_columns.h"
 #include "works/horizontal_plane/horizontal_plane_apparatus.h"
 #include "works/horizontal_plane/horizontal_plane_model.h"
+#include "works/level_energy.h"
 
 namespace lab::horizontal_plane {
 
@@ -16,58 +18,20 @@ using processing::results_table;
 
 // Three columns share the screen's width: the row keeps each number to eight characters.
 constexpr processing::cell_format ROW = {"V$=%8.2e, ##=%8.2e", "0mu"};
-constexpr processing::cell_format MEAN = {"##$$ = %9.2e"_cp.c_str(), "muср2"_cp};
-constexpr processing::cell_format ERROR_CELL = {"###$ = %9.2e"_cp.c_str(), "Dmu 2"};
-// The friction coefficient stands behind "m" in the report's mean and error, as the inclined
-// plane's.
-constexpr processing::report_cell_formats REPORT = {
-    "  V0=%9.2e м/с,mu=%9.2e        "_cp.c_str(), "          mср = %9.2e       "_cp.c_str(),
-    "     deltam = %9.2e                     "_cp.c_str()};
+constexpr processing::report_cell_formats REPORT = {"  V0=%9.2e м/с,mu=%9.2e        "_cp.c_str(),
+                                                    MU_REPORT_MEAN, MU_REPORT_ERROR};
 
 // Both fits give V0 and mu; the statistics are those of mu. The energy's gives the force.
 constexpr std::array<result_column, 3> COLUMNS = {{
     {results_table::displacement, result_field::second, true,
-     kit::make_row("Обработки перемещения"_cp), ROW, MEAN, ERROR_CELL, REPORT},
+     kit::make_row("Обработки перемещения"_cp), ROW, MU_MEAN, MU_ERROR, REPORT},
     {results_table::velocity, result_field::second, true,
-     kit::make_row("Обработки скорости    "_cp), ROW, MEAN, ERROR_CELL, REPORT},
-    {results_table::friction,
-     result_field::first,
-     false,
-     kit::make_row(" Сила трения          "_cp),
-     {"F$$ = %9.2e Н%%"_cp.c_str(), ""},
-     {"F$$ = %9.2e Н"_cp.c_str(), "ср2"_cp},
-     {"#F$ = %9.2e Н"_cp.c_str(), "D 2"},
-     {"            F=%9.2e   Н          "_cp.c_str(), "          Fср = %9.2e Н     "_cp.c_str(),
-      "     deltaF = %9.2e Н                  "_cp.c_str()}},
+     kit::make_row("Обработки скорости    "_cp), ROW, MU_MEAN, MU_ERROR, REPORT},
+    FRICTION_FORCE_COLUMN,
 }};
 
 constexpr kit::marked_text DECELERATED =
     kit::make_row("соответствует равнозамедленному движению"_cp);
-
-constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
-    .hint = "Ввести в буфер памяти значение силы трения"_cp,
-    .offset = 20,
-    .kind = processing::entry_kind::friction_force,
-    .table = results_table::friction};
-
-float kinetic(const lab_setup& setup, float v, float) {
-    return 0.5f * setup.body_mass * v * v;
-}
-
-// The table is level: the block's height never changes.
-float potential(const lab_setup&, const experiment&, float) {
-    return 0;
-}
-
-float range_total(const lab_setup& setup, const experiment&, float v, float, float) {
-    return 0.5f * setup.body_mass * v * v;
-}
-
-const kit::marked_text& kinetic_legend(const lab_setup&) {
-    static constexpr kit::marked_text row =
-        kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp);
-    return row;
-}
 
 std::string_view export_body(const lab_setup&) {
     return "block";
@@ -114,7 +78,7 @@ const processing::work_description& plane_description() {
         .energy_captions = &plotter::energy_captions()[1],
         .decelerated_sentence = &DECELERATED,
         .energy_entry = &FRICTION_FORCE_ENTRY,
-        .energy = {kinetic, potential, range_total, kinetic_legend},
+        .energy = level_energy(),
         .export_per_point = &EXPORT_PER_POINT,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp,

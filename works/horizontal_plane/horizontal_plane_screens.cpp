@@ -5,10 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "experiment/prompt_colours.h"
-#include "kit/input_script.h"
 #include "kit/kit.h"
-#include "kit/lab_palette.h"
 #include "kit/world_to_screen.h"
 #include "platform/raster/cp866.h"
 #include "platform/raster/screen.h"
@@ -16,6 +13,10 @@
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plot_legend.h"
+#include "works/series/plot_panel.h"
+#include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/theory_curves.h"
 
 namespace lab::horizontal_plane {
@@ -38,23 +39,8 @@ kit::marked_text row_of(const table_cell& c) {
     return kit::make_row(c.text, c.specials);
 }
 
-constexpr std::int16_t THEORY_KEY = 63; // F5
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int BACKGROUND = 7;
-constexpr int PANEL_FILL = 15;
-
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel DISTANCE_PANEL{40, 300};
-constexpr panel MU_PANEL{340, 620};
-
-constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
-constexpr kit::box_colours LEGEND_COLOURS{
-    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+constexpr plot_panel DISTANCE_PANEL = LEFT_PLOT_PANEL;
+constexpr plot_panel MU_PANEL = RIGHT_PLOT_PANEL;
 
 constexpr std::array<kit::marked_text, 2> DISTANCE_TITLE = {
     kit::make_row("Путь до остановки"_cp), kit::make_row("в зависимости от квадрата скорости"_cp)};
@@ -69,57 +55,9 @@ constexpr plotter::graph_caption_record MU_CAPTIONS = {
     kit::make_row("V$"_cp, "0"), kit::make_row(",м/с"_cp), kit::make_row("##"_cp, "mu"),
     kit::make_row("")};
 
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     TITLE_COLOURS, w);
-}
-
-// The legend under the mu panel, with the two markers in the blanks before its two phrases.
-void draw_legend(panel p) {
-    const kit::marked_text legend =
-        kit::make_row("   обработка перемещения    обработка скорости"_cp);
-    const auto top = static_cast<std::int16_t>(PANEL_BOTTOM + 5);
-    kit::window_record w = kit::window_record::centred_across(p.left, p.right, top, 6, 4);
-    kit::message_box({&legend, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, w);
-    // Wider than the panel, centred under it the legend would reach past the screen's right edge
-    // and not be drawn at all: it ends at the screen's edge instead.
-    if (w.x2 > kit::screen_max_x)
-        w = {.x1 = -1,
-             .y1 = top,
-             .x2 = static_cast<std::int16_t>(kit::screen_max_x - 1),
-             .margin = 6,
-             .gap = 4};
-    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
-    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
-    draw_point_marker(static_cast<std::int16_t>(w.x1 + w.margin + 2), y, DISPLACEMENT_COLOUR);
-    const kit::marked_text first_phrase = kit::make_row("   обработка перемещения"_cp);
-    kit::window_record measure = w;
-    measure.centre_x = 0;
-    kit::message_box({&first_phrase, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
-    draw_point_marker(static_cast<std::int16_t>(measure.x2 + measure.margin - 2), y,
-                      VELOCITY_COLOUR);
-}
-
 plotter::plot_variables draw_frame(plotter::graph_frame_state& frame, float x_max, float y_max,
-                                   panel p, const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot;
-    plot.world_x_min = 0;
-    plot.world_x_max = x_max;
-    plot.world_y_min = 0;
-    plot.world_y_max = y_max;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
+                                   plot_panel p, const plotter::graph_caption_record& captions) {
+    return draw_panel_frame(frame, world_range(0, x_max, {0, y_max, true}), p, captions);
 }
 
 // 0 .. 1.1 times the largest value, and 1 where there is none.
@@ -198,13 +136,7 @@ void show_table(const plane_series& series, std::int16_t top) {
 void plot_dependencies(const plane_series& series, float surface_mu,
                        const kit::window_record& bottom_bar, kit::window_record& prompt_window,
                        plotter::graph_frame_state& frame) {
-    const std::int16_t bar_top = bottom_bar.y1;
-    plat::set_drawing_page(0);
-    const plat::saved_image strip =
-        plat::save_image(0, bar_top, plat::screen_width - 1, plat::screen_height - 1);
-    plat::set_drawing_page(1);
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, plat::screen_width - 1, plat::screen_height - 1);
+    const plots_page page(bottom_bar);
 
     const std::vector<plot_point> distances = distance_points(series);
     float x_max = 0, s_max = 0;
@@ -214,7 +146,7 @@ void plot_dependencies(const plane_series& series, float surface_mu,
     }
     const float slope = distance_slope(surface_mu);
     s_max = std::max(s_max, slope * x_max);
-    draw_title(DISTANCE_TITLE, DISTANCE_PANEL);
+    draw_panel_title(DISTANCE_TITLE, DISTANCE_PANEL);
     const plotter::plot_variables distance_plot =
         draw_frame(frame, range_over(x_max), range_over(s_max), DISTANCE_PANEL, DISTANCE_CAPTIONS);
     for (const plot_point& p : distances)
@@ -228,36 +160,20 @@ void plot_dependencies(const plane_series& series, float surface_mu,
     for (const auto* points : {&by_displacement, &by_velocity})
         for (const plot_point& p : *points)
             mu_max = std::max(mu_max, p.y + p.error);
-    draw_title(MU_TITLE, MU_PANEL);
+    draw_panel_title(MU_TITLE, MU_PANEL);
     const plotter::plot_variables mu_plot =
         draw_frame(frame, range_over(v_max), range_over(mu_max), MU_PANEL, MU_CAPTIONS);
     for (const plot_point& p : by_displacement)
         draw_error_bar(mu_plot, p.x, p.y, p.error, DISPLACEMENT_COLOUR);
     for (const plot_point& p : by_velocity)
         draw_error_bar(mu_plot, p.x, p.y, p.error, VELOCITY_COLOUR);
-    draw_legend(MU_PANEL);
+    draw_plot_legend(PROCESSING_LEGEND, MU_PANEL.left, MU_PANEL.right);
 
-    for (bool theory = false;; theory = true) {
-        if (theory) {
-            theory_line(distance_plot, 0, 0, distance_plot.world_x_max,
-                        slope * distance_plot.world_x_max);
-            theory_line(mu_plot, 0, surface_mu, mu_plot.world_x_max, surface_mu);
-        }
-        plat::put_image(0, bar_top, strip);
-        plat::set_displayed_page(1);
-        prompt_window.y1 = -1;
-        prompt_window.area_left = 0;
-        prompt_window.y2 = static_cast<std::int16_t>(bar_top - 5);
-        if (!theory) {
-            const kit::marked_text press = kit::make_row("Нажмите любую клавишу"_cp);
-            kit::message_box({&press, 1}, 1, kit::box_mode::draw, PROMPT_COLOURS, prompt_window);
-        }
-        std::int16_t scan = 0, character = 0;
-        kit::read_script_key(scan, character);
-        if (scan != THEORY_KEY) break;
-    }
-    plat::set_displayed_page(0);
-    plat::set_drawing_page(0);
+    page.show(prompt_window, [&] {
+        theory_line(distance_plot, 0, 0, distance_plot.world_x_max,
+                    slope * distance_plot.world_x_max);
+        theory_line(mu_plot, 0, surface_mu, mu_plot.world_x_max, surface_mu);
+    });
 }
 
 } // namespace lab::horizontal_plane

@@ -5,42 +5,35 @@
 #include <cstdint>
 #include <string>
 
-#include "experiment/lab_setup.h"
-#include "kit/window_record.h"
-#include "workbench/records/work_records.h"
-#include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
+#include "works/course/work_run.h"
 #include "works/horizontal_plane/horizontal_plane_description.h"
 #include "works/horizontal_plane/horizontal_plane_series.h"
 
 namespace lab::horizontal_plane {
 
-// What the work keeps for the whole of one run: its lab set-up, its records, its one workbench
-// and the series of the surfaces and mass chosen last.
-class plane_work {
+// Beside what every work keeps for its run, the series of the surfaces and mass chosen last.
+class plane_work : public work_run {
   public:
-    explicit plane_work(const std::string& handoff_path);
+    // handoff_path is the report's file; the export, when given, receives the session's data.
+    explicit plane_work(const std::string& handoff_path,
+                        processing::data_export* exporter = nullptr);
 
     // Returns when the student leaves the choice of the surfaces.
     void run();
 
-    lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{plane_description(), setup, work};
     plane_series series;
     // The rows last chosen in the menus, where they open again.
     std::int16_t surfaces_choice = 0;
     std::int16_t mass_choice = 0;
-    std::int16_t bottom_choice = 0;
-    // The bottom menu bar's layout; the plots end above its top edge.
-    kit::window_record bottom_bar;
+    course_bar bar;
 
   private:
-    enum class after_experiment { new_experiment, leave };
-
     bool choose();
     void enter_speed();
     void run_experiment();
-    after_experiment bottom_menu();
+    course_step bottom_menu();
 
     int entry_top_ = 0;
 };

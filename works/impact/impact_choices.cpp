@@ -5,18 +5,17 @@
 #include <cstdio>
 #include <string>
 
-#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
+#include "works/course/work_screen.h"
 #include "works/impact/impact_model.h"
+#include "works/introduction/introduction.h"
 
 namespace lab {
 
 namespace {
 
-constexpr int BACKGROUND = 7;
 constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
 constexpr kit::box_colours INFO_COLOURS = kit::palette::info;
 constexpr kit::list_menu_colours MENU_COLOURS = kit::palette::list_menu;
@@ -27,11 +26,6 @@ constexpr std::array<kit::marked_text, 2> MENU_HEADER = {
 constexpr std::array<kit::marked_text, 3> MENU_ITEMS = {kit::make_row(impact_materials[0].name),
                                                         kit::make_row(impact_materials[1].name),
                                                         kit::make_row(impact_materials[2].name)};
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
 
 // A one-row box centred across the screen with its top at y; its bottom edge.
 int centred_box(const kit::marked_text& row, int y, std::int16_t margin, std::int16_t gap,
@@ -50,7 +44,7 @@ std::string material_word(std::int16_t material) {
 } // namespace
 
 void show_impact_introduction(kit::window_record& prompt) {
-    clear_screen();
+    clear_work_screen();
     int y = centred_box(TITLE, 30, 10, 7, TITLE_COLOURS);
     y = centred_box(kit::make_row("Объект для эксперимента - два шара в желобе"_cp), y + 20, 10, 7,
                     INFO_COLOURS);
@@ -59,22 +53,18 @@ void show_impact_introduction(kit::window_record& prompt) {
                   "масса шара 1 m$ = %6.4f кг, скорость v$ = %4.2f м/с"_cp.c_str(),
                   double(IMPACT_M1), double(IMPACT_V1));
     centred_box(kit::make_row(text.data(), "11"), y + 20, 10, 7, INFO_COLOURS);
-    prompt.y1 = -1;
-    prompt.area_left = 0;
-    prompt.y2 = 345;
-    const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
-    kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
-    clear_screen();
+    wait_at_bottom(prompt);
+    clear_work_screen();
 }
 
 std::optional<std::int16_t> choose_impact_material(std::int16_t& choice) {
-    clear_screen();
+    clear_work_screen();
     const int title_bottom = centred_box(TITLE, 30, 10, 7, TITLE_COLOURS);
     kit::window_record menu = kit::window_record::centred(0, 640, 0, 350, 6, 4);
     kit::list_menu(std::int16_t(MENU_ITEMS.size()), MENU_HEADER, 2, MENU_ITEMS, menu, MENU_COLOURS,
                    choice, kit::list_style::plain);
     if (choice < 0 || choice >= std::int16_t(MENU_ITEMS.size())) return std::nullopt;
-    clear_screen();
+    clear_work_screen();
     centred_box(TITLE, 30, 10, 7, TITLE_COLOURS);
     const int material_bottom =
         centred_box(kit::make_row(std::string("Шары - "_cp.view()) + material_word(choice)),

@@ -11,6 +11,7 @@
 #include "works/impact/impact_model.h"
 #include "works/impact/impact_phases.h"
 #include "works/impact/impact_run.h"
+#include "works/level_energy.h"
 
 namespace lab {
 
@@ -98,21 +99,6 @@ constexpr std::array<result_column, 3> COLUMNS = {{
 
 constexpr std::array<std::string_view, 3> TABLE_NAMES = {"v1", "u1", "u2"};
 
-// The workbench sizes its (unused) lower graphs by an energy: ball 1's kinetic energy.
-float kinetic(const lab_setup& setup, float v, float) {
-    return 0.5f * setup.body_mass * v * v;
-}
-float potential(const lab_setup&, const experiment&, float) {
-    return 0;
-}
-float range_total(const lab_setup& setup, const experiment&, float v, float, float) {
-    return 0.5f * setup.body_mass * v * v;
-}
-const kit::marked_text& kinetic_legend(const lab_setup&) {
-    static constexpr kit::marked_text row =
-        kit::make_row("    кинетическая энергия K=mV$$%/2"_cp, "ср2"_cp);
-    return row;
-}
 std::string_view export_body(const lab_setup&) {
     return "ball1";
 }
@@ -215,7 +201,8 @@ const processing::work_description& impact_description() {
         .energy_over_path = false,
         .energy_captions = nullptr,
         .energy_entry = nullptr,
-        .energy = {kinetic, potential, range_total, kinetic_legend},
+        // The workbench sizes its (unused) lower graphs by an energy: ball 1's kinetic energy.
+        .energy = level_energy(),
         .result_columns = COLUMNS,
         .report_title = " СТОЛКНОВЕНИЕ ШАРОВ"_cp,
         .report_names_work = false,

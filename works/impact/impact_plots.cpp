@@ -3,41 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
-#include "kit/message_box.h"
 #include "kit/point_marks.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
 #include "works/impact/impact_model.h"
+#include "works/series/plot_legend.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/theory_curves.h"
 
 namespace lab {
 
 namespace {
 
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
 constexpr int THEORY_STEPS = 64;
 
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel VELOCITY_PANEL{40, 300};
-constexpr panel ENERGY_PANEL{340, 620};
+constexpr plot_panel VELOCITY_PANEL = LEFT_PLOT_PANEL;
+constexpr plot_panel ENERGY_PANEL = RIGHT_PLOT_PANEL;
 
-constexpr kit::box_colours TITLE_COLOURS{
-    .fill = 15, .text = 12, .mark = 12, .border = 9, .restore = 7};
-constexpr kit::box_colours LEGEND_COLOURS{
-    .fill = 15, .text = 0, .mark = 0, .border = 9, .restore = 7};
+// A marker in the blanks before each ball's name.
+constexpr plot_legend BALLS_LEGEND{kit::make_row("   u$/v$    u$/v$"_cp, "1121"),
+                                   kit::make_row("   u$/v$"_cp, "11"),
+                                   {U1_POINT_COLOUR, U2_POINT_COLOUR},
+                                   6};
 
 constexpr std::array<kit::marked_text, 2> VELOCITY_TITLE = {
     kit::make_row("Скорости шаров после удара"_cp),
@@ -51,72 +44,18 @@ constexpr plotter::graph_caption_record VELOCITY_CAPTIONS = {
 constexpr plotter::graph_caption_record ENERGY_CAPTIONS = {
     kit::make_row("m$/m$", "21"), kit::make_row(""), kit::make_row("K'/K"), kit::make_row("")};
 
-struct span_of_values {
-    float low, high;
-    void take(float v) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-};
-
 // The points' bars of a column widen the span.
-void take_points(span_of_values& s, const impact_series& series, impact_column c) {
+void take_points(value_span& s, const impact_series& series, impact_column c) {
     for (int i = 0; i < series.count; ++i) {
         const impact_statistics& st = series.entries[std::size_t(i)][c];
         if (st.count == 0) continue;
-        s.take(st.mean - st.rms);
-        s.take(st.mean + st.rms);
+        s.take(st.mean - st.rms, st.mean + st.rms);
     }
 }
 
-plotter::plot_variables range_of(span_of_values s) {
-    const float margin = 0.1f * (s.high - s.low);
-    plotter::plot_variables p;
-    p.world_x_min = 0;
-    p.world_x_max = IMPACT_PLOT_K_MAX;
-    p.world_y_min = s.low - margin;
-    p.world_y_max = s.high + margin;
-    return p;
-}
-
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     TITLE_COLOURS, w);
-}
-
-// The legend under the velocity panel: a marker in the blanks before each ball's name.
-void draw_legend(panel p) {
-    const kit::marked_text legend = kit::make_row("   u$/v$    u$/v$"_cp, "1121");
-    const auto top = static_cast<std::int16_t>(PANEL_BOTTOM + 5);
-    kit::window_record w = kit::window_record::centred_across(p.left, p.right, top, 6, 4);
-    kit::message_box({&legend, 1}, 1, kit::box_mode::draw, LEGEND_COLOURS, w);
-    const auto y = static_cast<std::int16_t>(w.y1 + (w.y2 - w.y1) / 2 + 1);
-    draw_point_marker(static_cast<std::int16_t>(w.x1 + w.margin + 2), y, U1_POINT_COLOUR);
-    const kit::marked_text first = kit::make_row("   u$/v$"_cp, "11");
-    kit::window_record measure = w;
-    measure.centre_x = 0;
-    kit::message_box({&first, 1}, 1, kit::box_mode::layout, LEGEND_COLOURS, measure);
-    draw_point_marker(static_cast<std::int16_t>(measure.x2 + measure.margin + 6), y,
-                      U2_POINT_COLOUR);
-}
-
-plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
-                                   const plotter::plot_variables& range, panel p,
-                                   const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot = range;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
+plotter::plot_variables range_of(value_span s) {
+    const float margin = 0.1f * (s.max - s.min);
+    return world_range(0, IMPACT_PLOT_K_MAX, {s.min - margin, s.max + margin, true});
 }
 
 void draw_points(const plotter::plot_variables& plot, const impact_series& series, impact_column c,
@@ -128,44 +67,18 @@ void draw_points(const plotter::plot_variables& plot, const impact_series& serie
     }
 }
 
-// The pixel of a world point, as the other works' theory curves place theirs.
-std::array<std::int16_t, 2> pixel_of(const plotter::plot_variables& plot, float x, float y) {
-    auto clamp = [](float v) {
-        return static_cast<std::int16_t>(std::clamp(v, -32768.0f, 32767.0f));
-    };
-    const float px =
-        plot.plot_x0 + std::trunc((x - plot.world_x_min) * float(plot.plot_x1 - plot.plot_x0) /
-                                      (plot.world_x_max - plot.world_x_min) +
-                                  0.5f);
-    const float py =
-        plot.plot_y1 - std::trunc((y - plot.world_y_min) * float(plot.plot_y1 - plot.plot_y0) /
-                                      (plot.world_y_max - plot.world_y_min) +
-                                  0.5f);
-    return {clamp(px), clamp(py)};
-}
-
-template <typename F> void draw_curve(const plotter::plot_variables& plot, F f) {
-    const float dk = (plot.world_x_max - plot.world_x_min) / THEORY_STEPS;
-    auto previous = pixel_of(plot, plot.world_x_min, f(plot.world_x_min));
-    for (int step = 1; step <= THEORY_STEPS; ++step) {
-        const float k = plot.world_x_min + dk * float(step);
-        const auto next = pixel_of(plot, k, f(k));
-        plotter::draw_line_in_colour(previous[0], previous[1], next[0], next[1], THEORY_COLOUR);
-        previous = next;
-    }
-}
-
 } // namespace
 
 plotter::plot_variables impact_velocity_range(const impact_series& series, float e) {
-    span_of_values s{std::min(0.0f, theory_u1_ratio(IMPACT_PLOT_K_MAX, e)), theory_u2_ratio(0, e)};
+    value_span s{std::min(0.0f, theory_u1_ratio(IMPACT_PLOT_K_MAX, e)), theory_u2_ratio(0, e),
+                 true};
     take_points(s, series, impact_column::u1_ratio);
     take_points(s, series, impact_column::u2_ratio);
     return range_of(s);
 }
 
 plotter::plot_variables impact_energy_range(const impact_series& series) {
-    span_of_values s{0, 1};
+    value_span s{0, 1, true};
     take_points(s, series, impact_column::energy_ratio);
     return range_of(s);
 }
@@ -173,22 +86,25 @@ plotter::plot_variables impact_energy_range(const impact_series& series) {
 impact_graphs draw_impact_graphs(const impact_series& series, float e,
                                  plotter::graph_frame_state& frame) {
     impact_graphs g;
-    draw_title(VELOCITY_TITLE, VELOCITY_PANEL);
-    g.velocities =
-        draw_frame(frame, impact_velocity_range(series, e), VELOCITY_PANEL, VELOCITY_CAPTIONS);
+    draw_panel_title(VELOCITY_TITLE, VELOCITY_PANEL);
+    g.velocities = draw_panel_frame(frame, impact_velocity_range(series, e), VELOCITY_PANEL,
+                                    VELOCITY_CAPTIONS);
     draw_points(g.velocities, series, impact_column::u1_ratio, U1_POINT_COLOUR);
     draw_points(g.velocities, series, impact_column::u2_ratio, U2_POINT_COLOUR);
-    draw_legend(VELOCITY_PANEL);
-    draw_title(ENERGY_TITLE, ENERGY_PANEL);
-    g.energy = draw_frame(frame, impact_energy_range(series), ENERGY_PANEL, ENERGY_CAPTIONS);
+    draw_plot_legend(BALLS_LEGEND, VELOCITY_PANEL.left, VELOCITY_PANEL.right);
+    draw_panel_title(ENERGY_TITLE, ENERGY_PANEL);
+    g.energy = draw_panel_frame(frame, impact_energy_range(series), ENERGY_PANEL, ENERGY_CAPTIONS);
     draw_points(g.energy, series, impact_column::energy_ratio, U1_POINT_COLOUR);
     return g;
 }
 
 void draw_impact_theory(const impact_graphs& g, float e) {
-    draw_curve(g.velocities, [e](float k) { return theory_u1_ratio(k, e); });
-    draw_curve(g.velocities, [e](float k) { return theory_u2_ratio(k, e); });
-    draw_curve(g.energy, [e](float k) { return theory_energy_ratio(k, e); });
+    draw_theory_curve(g.velocities, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_u1_ratio(k, e); });
+    draw_theory_curve(g.velocities, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_u2_ratio(k, e); });
+    draw_theory_curve(g.energy, THEORY_STEPS, THEORY_COLOUR,
+                      [e](float k) { return theory_energy_ratio(k, e); });
 }
 
 void plot_impact_dependencies(const impact_series& series, float e,

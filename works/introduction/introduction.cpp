@@ -5,24 +5,20 @@
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
+#include "works/course/checked_entry.h"
+#include "works/course/course_colours.h"
+#include "works/course/work_screen.h"
 
 namespace lab {
 
 namespace {
 
-constexpr int BACKGROUND = 7;
+constexpr int BACKGROUND = course_colours::background;
 constexpr kit::box_colours TITLE_COLOURS = kit::palette::title;
 constexpr kit::box_colours TEXT_COLOURS = kit::palette::info;
 constexpr kit::list_menu_colours MENU_COLOURS = kit::palette::list_menu;
 
-constexpr kit::box_colours ERROR_COLOURS{
-    .fill = 1, .text = 15, .mark = 12, .border = 1, .restore = 7};
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
+constexpr kit::box_colours ERROR_COLOURS = course_colours::refusal;
 
 // A one-row box centred over the screen width with its top at y; returns its bottom edge.
 int centred_box(const kit::marked_text& row, int y, const kit::box_colours& colours) {
@@ -35,19 +31,25 @@ int centred_box(const kit::marked_text& row, int y, const kit::box_colours& colo
 } // namespace
 
 void show_introduction(const kit::marked_text& title, std::span<const kit::marked_text> boxes) {
-    clear_screen();
+    clear_work_screen();
     int y = centred_box(title, 30, TITLE_COLOURS);
     for (const kit::marked_text& row : boxes)
         y = centred_box(row, y + 20, TEXT_COLOURS);
     kit::window_record prompt = kit::window_record::centred_across(0, 640, -1, 6, 4);
+    wait_at_bottom(prompt);
+    clear_work_screen();
+}
+
+void wait_at_bottom(kit::window_record& prompt) {
+    prompt.y1 = -1;
+    prompt.area_left = 0;
     prompt.y2 = 345;
     const kit::marked_text press = kit::make_row("Нажмите любую клавишу..."_cp);
     kit::message_box({&press, 1}, 1, kit::box_mode::wait, PROMPT_COLOURS, prompt);
-    clear_screen();
 }
 
 int draw_setup_title(const kit::marked_text& title) {
-    clear_screen();
+    clear_work_screen();
     return centred_box(title, 30, TITLE_COLOURS);
 }
 
@@ -72,13 +74,7 @@ float ask_series_value(int entry_top, const std::function<float()>& enter,
     for (auto rows = refusal(value); !rows.empty(); rows = refusal(value)) {
         const auto count = static_cast<std::int16_t>(rows.size());
         if (shown) kit::clear_window(box, BACKGROUND);
-        box = {.y1 = -1,
-               .y2 = static_cast<std::int16_t>(entry_top - 5),
-               .centre_x = 1,
-               .area_left = 0,
-               .area_right = 640,
-               .margin = 10,
-               .gap = 7};
+        box = refusal_box(entry_top);
         kit::message_box(rows, count, kit::box_mode::draw, ERROR_COLOURS, box);
         shown = true;
         value = enter();

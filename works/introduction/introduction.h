@@ -7,6 +7,7 @@
 #include <span>
 
 #include "kit/marked_text.h"
+#include "kit/window_record.h"
 
 namespace lab {
 
@@ -14,6 +15,9 @@ namespace lab {
 // one before, the boxes that name the object and its parameters; "Нажмите любую клавишу..." at
 // the bottom waits for a script key. The screen is grey again afterwards.
 void show_introduction(const kit::marked_text& title, std::span<const kit::marked_text> boxes);
+// "Нажмите любую клавишу..." in the prompt record, centred across the screen with its bottom edge
+// at y = 345, waiting for a script key.
+void wait_at_bottom(kit::window_record& prompt);
 
 // The set-up screen of the choices and the series parameter: grey, the title box at y = 30 with
 // margin 10 and gap 7; returns the box's bottom edge.

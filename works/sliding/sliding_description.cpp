@@ -4,6 +4,7 @@
 
 #include "experiment/physical_constants.h"
 #include "platform/raster/cp866.h"
+#include "works/friction_columns.h"
 #include "works/plane_energy.h"
 
 namespace lab {
@@ -16,37 +17,17 @@ using processing::results_table;
 
 // The blank specials under $ and % give the row the height of the others.
 constexpr processing::cell_format ROW = {"$##%% = %9.2e "_cp.c_str(), " mu "};
-constexpr processing::cell_format MEAN = {"##$$ = %9.2e"_cp.c_str(), "muср2"_cp};
-constexpr processing::cell_format ERROR_CELL = {"###$ = %9.2e"_cp.c_str(), "Dmu 2"};
-// The friction coefficient stands behind "m=" in the report's row: its fixed layout, kept
-// although the screen names it mu.
+// The friction coefficient stands behind "m=" in the report's row too.
 constexpr processing::report_cell_formats REPORT = {
-    "            m=%9.2e                       "_cp.c_str(),
-    "          mср = %9.2e       "_cp.c_str(),
-    "     deltam = %9.2e                     "_cp.c_str()};
+    "            m=%9.2e                       "_cp.c_str(), MU_REPORT_MEAN, MU_REPORT_ERROR};
 
 constexpr std::array<result_column, 3> COLUMNS = {{
     {results_table::displacement, result_field::first, false,
-     kit::make_row("Обработки перемещения"_cp), ROW, MEAN, ERROR_CELL, REPORT},
+     kit::make_row("Обработки перемещения"_cp), ROW, MU_MEAN, MU_ERROR, REPORT},
     {results_table::velocity, result_field::first, false,
-     kit::make_row("Обработки скорости    "_cp), ROW, MEAN, ERROR_CELL, REPORT},
-    {results_table::friction,
-     result_field::first,
-     false,
-     kit::make_row(" Сила трения          "_cp),
-     {"F$$ = %9.2e Н%%"_cp.c_str(), ""},
-     {"F$$ = %9.2e Н"_cp.c_str(), "ср2"_cp},
-     {"#F$ = %9.2e Н"_cp.c_str(), "D 2"},
-     {"            F=%9.2e   Н          "_cp.c_str(), "          Fср = %9.2e Н     "_cp.c_str(),
-      "     deltaF = %9.2e Н                  "_cp.c_str()}},
+     kit::make_row("Обработки скорости    "_cp), ROW, MU_MEAN, MU_ERROR, REPORT},
+    FRICTION_FORCE_COLUMN,
 }};
-
-// The friction force is read off the energy lost over the path.
-constexpr processing::value_entry_item FRICTION_FORCE_ENTRY = {
-    .hint = "Ввести в буфер памяти значение силы трения"_cp,
-    .offset = 20,
-    .kind = processing::entry_kind::friction_force,
-    .table = results_table::friction};
 
 float kinetic(const lab_setup& setup, float v, float) {
     return 0.5f * inertia_factor[index_of(setup.body_kind)] * setup.body_mass * v * v;

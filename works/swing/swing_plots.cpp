@@ -3,28 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 #include <vector>
 
-#include "kit/lab_palette.h"
-#include "kit/message_box.h"
 #include "platform/raster/cp866.h"
-#include "platform/raster/screen.h"
 #include "plotter/graph_captions.h"
 #include "plotter/graph_frame.h"
 #include "plotter/line_in_colour.h"
 #include "works/error_bars.h"
+#include "works/series/plot_panel.h"
 #include "works/series/plots_page.h"
+#include "works/series/value_span.h"
 #include "works/swing/swing_model.h"
+#include "works/theory_curves.h"
 
 namespace swing {
 
 namespace {
 
-constexpr std::int16_t PANEL_TOP = 65;
-constexpr std::int16_t PANEL_BOTTOM = 250;
-constexpr std::int16_t TITLE_BOTTOM = 60;
-constexpr int PANEL_FILL = 15;
 constexpr std::int16_t SMALL_ANGLE_COLOUR = 9;
 constexpr std::int16_t EXACT_COLOUR = 12;
 constexpr std::int16_t POINT_COLOUR = 10;
@@ -32,12 +27,8 @@ constexpr std::int16_t POINT_COLOUR = 10;
 constexpr float WIDEST_AMPLITUDE = 65.0f;
 constexpr int CURVE_STEPS = 50;
 
-struct panel {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-constexpr panel LENGTH_PANEL{40, 300};
-constexpr panel AMPLITUDE_PANEL{340, 620};
+constexpr lab::plot_panel LENGTH_PANEL = lab::LEFT_PLOT_PANEL;
+constexpr lab::plot_panel AMPLITUDE_PANEL = lab::RIGHT_PLOT_PANEL;
 
 constexpr std::array<kit::marked_text, 2> LENGTH_TITLE = {
     kit::make_row("Квадрат периода"_cp), kit::make_row("в зависимости от длины нити"_cp)};
@@ -51,36 +42,12 @@ constexpr plotter::graph_caption_record AMPLITUDE_CAPTIONS = {
     kit::make_row("#", "f"), kit::make_row(",град"_cp), kit::make_row("T/T$$$"_cp, "мал"_cp),
     kit::make_row("")};
 
-struct value_span {
-    float min = 0;
-    float max = 0;
-    bool set = false;
-
-    void take(float low, float high) {
-        if (!set) {
-            min = low;
-            max = high;
-            set = true;
-        }
-        min = std::min(min, low);
-        max = std::max(max, high);
-    }
-    // A tenth of the span either side.
-    void widen() {
-        if (max - min < 1e-6f) max = min + 1.0f;
-        const float d = 0.1f * (max - min);
-        min -= d;
-        max += d;
-    }
-};
-
-plotter::plot_variables range_of(float x_min, float x_max, const value_span& y) {
-    plotter::plot_variables plot;
-    plot.world_x_min = x_min;
-    plot.world_x_max = x_max;
-    plot.world_y_min = y.min;
-    plot.world_y_max = y.max;
-    return plot;
+// A tenth of the span either side.
+void widen(lab::value_span& y) {
+    if (y.max - y.min < 1e-6f) y.max = y.min + 1.0f;
+    const float d = 0.1f * (y.max - y.min);
+    y.min -= d;
+    y.max += d;
 }
 
 std::vector<float> amplitudes_present(const swing_series& series) {
@@ -92,67 +59,13 @@ std::vector<float> amplitudes_present(const swing_series& series) {
     return amplitudes;
 }
 
-struct pixel_point {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
-pixel_point pixel_of(const plotter::plot_variables& plot, double x, double y) {
-    const double px =
-        plot.plot_x0 + std::trunc((x - plot.world_x_min) * double(plot.plot_x1 - plot.plot_x0) /
-                                      (plot.world_x_max - plot.world_x_min) +
-                                  0.5);
-    const double py =
-        plot.plot_y1 - std::trunc((y - plot.world_y_min) * double(plot.plot_y1 - plot.plot_y0) /
-                                      (plot.world_y_max - plot.world_y_min) +
-                                  0.5);
-    return {std::int16_t(std::clamp(px, -32768.0, 32767.0)),
-            std::int16_t(std::clamp(py, -32768.0, 32767.0))};
-}
-
-// f over the graph's horizontal range in CURVE_STEPS pieces.
-template <typename F>
-void draw_curve(const plotter::plot_variables& plot, std::int16_t colour, F f) {
-    const double dx = (plot.world_x_max - plot.world_x_min) / CURVE_STEPS;
-    pixel_point previous = pixel_of(plot, plot.world_x_min, f(plot.world_x_min));
-    for (int i = 1; i <= CURVE_STEPS; ++i) {
-        const double x = plot.world_x_min + dx * i;
-        const pixel_point next = pixel_of(plot, x, f(x));
-        plotter::draw_line_in_colour(previous.x, previous.y, next.x, next.y, colour);
-        previous = next;
-    }
-}
-
-void draw_title(std::span<const kit::marked_text> rows, panel p) {
-    kit::window_record w{.y1 = -1,
-                         .y2 = TITLE_BOTTOM,
-                         .centre_x = 1,
-                         .area_left = p.left,
-                         .area_right = p.right,
-                         .margin = 6,
-                         .gap = 4};
-    kit::message_box(rows, static_cast<std::int16_t>(rows.size()), kit::box_mode::draw,
-                     kit::palette::title, w);
-}
-
-plotter::plot_variables draw_frame(plotter::graph_frame_state& frame,
-                                   const plotter::plot_variables& range, panel p,
-                                   const plotter::graph_caption_record& captions) {
-    plat::set_colour(PANEL_FILL);
-    plat::bar(p.left, PANEL_TOP, p.right, PANEL_BOTTOM);
-    plotter::plot_variables plot = range;
-    for (plotter::frame_mode mode : {plotter::FRAME_LAYOUT, plotter::FRAME_DRAW})
-        plot = plotter::draw_graph_frame(frame, plot, p.left, PANEL_TOP, p.right, PANEL_BOTTOM,
-                                         captions, 1, 1, 0, 9, 15, mode, 0);
-    return plot;
-}
-
 std::optional<plotter::plot_variables> draw_length_graph(const swing_series& series,
                                                          plotter::graph_frame_state& frame) {
     const auto range = period_squared_range(series);
     if (!range) return std::nullopt;
-    draw_title(LENGTH_TITLE, LENGTH_PANEL);
-    const plotter::plot_variables plot = draw_frame(frame, *range, LENGTH_PANEL, LENGTH_CAPTIONS);
+    lab::draw_panel_title(LENGTH_TITLE, LENGTH_PANEL);
+    const plotter::plot_variables plot =
+        lab::draw_panel_frame(frame, *range, LENGTH_PANEL, LENGTH_CAPTIONS);
     for (const series_entry& e : series.entries())
         if (e.period.typed)
             lab::draw_error_bar(plot, e.length, period_squared(e), period_squared_error(e),
@@ -164,9 +77,9 @@ std::optional<plotter::plot_variables> draw_amplitude_graph(const swing_series& 
                                                             plotter::graph_frame_state& frame) {
     const auto range = period_ratio_range(series);
     if (!range) return std::nullopt;
-    draw_title(AMPLITUDE_TITLE, AMPLITUDE_PANEL);
+    lab::draw_panel_title(AMPLITUDE_TITLE, AMPLITUDE_PANEL);
     const plotter::plot_variables plot =
-        draw_frame(frame, *range, AMPLITUDE_PANEL, AMPLITUDE_CAPTIONS);
+        lab::draw_panel_frame(frame, *range, AMPLITUDE_PANEL, AMPLITUDE_CAPTIONS);
     for (const series_entry& e : series.entries())
         if (e.period.typed)
             lab::draw_error_bar(plot, e.amplitude_deg, relative_period(e), relative_period_error(e),
@@ -177,21 +90,23 @@ std::optional<plotter::plot_variables> draw_amplitude_graph(const swing_series& 
 // The small-angle line last: at small amplitudes the exact line lies under it.
 void draw_length_theory(const plotter::plot_variables& plot, const swing_series& series) {
     for (float amplitude : amplitudes_present(series))
-        draw_curve(plot, EXACT_COLOUR,
-                   [amplitude](double x) { return exact_slope(amplitude) * x; });
-    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double x) { return small_angle_slope() * x; });
+        lab::draw_theory_curve(plot, CURVE_STEPS, EXACT_COLOUR,
+                               [amplitude](float x) { return float(exact_slope(amplitude) * x); });
+    lab::draw_theory_curve(plot, CURVE_STEPS, SMALL_ANGLE_COLOUR,
+                           [](float x) { return float(small_angle_slope() * x); });
 }
 
 void draw_amplitude_theory(const plotter::plot_variables& plot) {
-    draw_curve(plot, SMALL_ANGLE_COLOUR, [](double) { return 1.0; });
-    draw_curve(plot, EXACT_COLOUR, [](double x) { return period_ratio(std::max(x, 0.0)); });
+    lab::draw_theory_curve(plot, CURVE_STEPS, SMALL_ANGLE_COLOUR, [](float) { return 1.0f; });
+    lab::draw_theory_curve(plot, CURVE_STEPS, EXACT_COLOUR,
+                           [](float x) { return float(period_ratio(std::max(x, 0.0f))); });
 }
 
 } // namespace
 
 std::optional<plotter::plot_variables> period_squared_range(const swing_series& series) {
     float x_max = 0;
-    value_span y;
+    lab::value_span y;
     for (const series_entry& e : series.entries()) {
         if (!e.period.typed) continue;
         const float t2 = period_squared(e);
@@ -205,13 +120,13 @@ std::optional<plotter::plot_variables> period_squared_range(const swing_series& 
     y.take(0.0f, float(small_angle_slope() * x_max));
     for (float amplitude : amplitudes_present(series))
         y.take(0.0f, float(exact_slope(amplitude) * x_max));
-    y.widen();
+    widen(y);
     y.min = std::min(y.min, 0.0f);
-    return range_of(0.0f, x_max, y);
+    return lab::world_range(0.0f, x_max, y);
 }
 
 std::optional<plotter::plot_variables> period_ratio_range(const swing_series& series) {
-    value_span y;
+    lab::value_span y;
     for (const series_entry& e : series.entries()) {
         if (!e.period.typed) continue;
         const float ratio = relative_period(e);
@@ -220,8 +135,8 @@ std::optional<plotter::plot_variables> period_ratio_range(const swing_series& se
     }
     if (!y.set) return std::nullopt;
     y.take(1.0f, float(period_ratio(WIDEST_AMPLITUDE)));
-    y.widen();
-    return range_of(0.0f, WIDEST_AMPLITUDE, y);
+    widen(y);
+    return lab::world_range(0.0f, WIDEST_AMPLITUDE, y);
 }
 
 void plot_swing_dependencies(const swing_series& series, const kit::window_record& bottom_bar,

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "experiment/lab_setup.h"
-#include "experiment/prompt_colours.h"
 #include "kit/kit.h"
 #include "kit/lab_palette.h"
 #include "platform/raster/cp866.h"
@@ -13,6 +12,10 @@
 #include "workbench/records/result_statistics.h"
 #include "workbench/records/work_records.h"
 #include "workbench/workbench.h"
+#include "works/course/course.h"
+#include "works/course/course_bar.h"
+#include "works/course/work_run.h"
+#include "works/course/work_screen.h"
 #include "works/introduction/introduction.h"
 #include "works/swing/swing_choices.h"
 #include "works/swing/swing_description.h"
@@ -26,33 +29,9 @@ namespace swing {
 
 namespace {
 
-constexpr int BACKGROUND = 7;
 constexpr std::int16_t ENTRY_LEFT = 30;
 constexpr const char* LENGTH_FIELD = "%12.3f";
-
-constexpr std::int16_t BOTTOM_ITEMS = 4;
-constexpr std::int16_t NEW_EXPERIMENT = 0;
 constexpr std::int16_t NEW_AMPLITUDE = 1;
-constexpr std::int16_t DEPENDENCY = 2;
-constexpr std::int16_t BOTTOM_EXIT = 3;
-constexpr std::array<std::int16_t, BOTTOM_ITEMS> NO_KEY_LETTERS = {-1, -1, -1, -1};
-// The plane's bottom bar: white labels on blue, the current item on light red, the chosen one on
-// brown; the hint in black on white, on the last row.
-constexpr kit::menu_bar_colours BOTTOM_BAR_COLOURS{.bar_fill = 1,
-                                                   .highlight = 12,
-                                                   .label_text = 15,
-                                                   .key_letter = 10,
-                                                   .hint_fill = 15,
-                                                   .hint_text = 0,
-                                                   .chosen = 6,
-                                                   .restore = 7};
-constexpr kit::window_record BOTTOM_BAR_WINDOW{
-    .y1 = -1, .y2 = 349, .centre_x = 1, .area_left = 0, .area_right = 640, .margin = 10, .gap = 2};
-
-void clear_screen() {
-    plat::set_colour(BACKGROUND);
-    plat::bar(0, 0, 640, 350);
-}
 
 template <std::size_t N>
 std::array<std::string_view, N> views_of(const std::array<kit::marked_text, N>& rows) {
@@ -62,35 +41,10 @@ std::array<std::string_view, N> views_of(const std::array<kit::marked_text, N>& 
     return views;
 }
 
-void show_no_plots() {
-    static constexpr std::array<kit::marked_text, 4> rows = {
-        kit::make_row("Вы не получили ни одного"_cp),
-        kit::make_row("результата для построения зависимости"_cp), kit::make_row(""),
-        kit::make_row("Нажмите любую клавишу..."_cp)};
-    kit::window_record w = kit::window_record::centred(0, 640, 0, 350, 6, 4);
-    kit::message_box(rows, 4, kit::box_mode::wait, lab::PROMPT_COLOURS, w);
-}
-
-bool confirm_leaving() {
-    static constexpr kit::marked_text question =
-        kit::make_row("Вы действительно закончили выполнение работы?"_cp);
-    return kit::ask_beside({&question, 1}, kit::window_record::centred(0, 639, 0, 350, 6, 4),
-                           {kit::palette::question, kit::palette::choice},
-                           {.gap = 2, .centred = true}, 1) == 0;
-}
-
-// The header over the workbench: one row at the top, without margin or gap; returns its bottom.
-std::int16_t draw_header(const kit::marked_text& header) {
-    kit::window_record box = kit::window_record::centred_across(0, 640, 0, 0, 0);
-    kit::message_box({&header, 1}, 1, kit::box_mode::draw, kit::palette::info, box);
-    return box.y2;
-}
-
-class swing_work {
+class swing_work : lab::work_run {
   public:
-    explicit swing_work(const std::string& handoff_path, processing::data_export* exporter) {
-        work.handoff_path = handoff_path;
-        work.exporter = exporter;
+    swing_work(const std::string& handoff_path, processing::data_export* exporter)
+        : lab::work_run(swing_description(), handoff_path, exporter) {
         setup.body_mass = BALL_MASS;
         setup.measured_caption_index = 1;
         setup.length = FIRST_LENGTH;
@@ -99,23 +53,27 @@ class swing_work {
     void run();
 
   private:
-    enum class next { new_experiment, new_amplitude, leave };
-
-    lab::lab_setup setup;
-    processing::work_records work;
-    processing::workbench bench{swing_description(), setup, work};
     swing_series series;
-    kit::window_record bottom_bar;
+    lab::course_bar bar;
     std::int16_t amplitude_row = FIRST_AMPLITUDE_ROW;
-    std::int16_t bottom_choice = NEW_EXPERIMENT;
+    int entry_top = 0;
 
-    float enter_length(int entry_top);
-    void run_experiment(int entry_top);
-    next bottom_menu();
+    bool choose();
+    float enter_length();
+    void run_experiment();
+    lab::course_step bottom_menu();
 };
 
+// The amplitude menu always gives one.
+bool swing_work::choose() {
+    const amplitude_choice chosen = choose_amplitude(amplitude_row);
+    setup.amplitude_deg = AMPLITUDES_DEG[std::size_t(chosen.amplitude)];
+    entry_top = chosen.entry_top;
+    return true;
+}
+
 // Esc in the field keeps the length before, which is valid.
-float swing_work::enter_length(int entry_top) {
+float swing_work::enter_length() {
     const kit::marked_text prompt = kit::make_row(LENGTH_PROMPT);
     float length = setup.length;
     auto enter = [&] {
@@ -129,18 +87,17 @@ float swing_work::enter_length(int entry_top) {
     return lab::ask_series_value(entry_top, enter, length_refusal);
 }
 
-void swing_work::run_experiment(int entry_top) {
-    setup.length = enter_length(entry_top);
+void swing_work::run_experiment() {
+    setup.length = enter_length();
 
-    clear_screen();
+    lab::clear_work_screen();
     std::array<char, 100> text{};
     std::snprintf(text.data(), text.size(), HEADER_FORMAT.c_str(), double(setup.body_mass),
                   double(setup.length), double(setup.amplitude_deg));
-    work.object_header = kit::make_row(text.data(), HEADER_SPECIALS, HEADER_MARK);
-    work.workbench_top = static_cast<std::int16_t>(draw_header(work.object_header) + 1);
+    lab::show_object_header(work, kit::make_row(text.data(), HEADER_SPECIALS, HEADER_MARK), 0, 0);
 
     bench.run_workbench();
-    clear_screen();
+    lab::clear_work_screen();
     const processing::const_results_view tables = bench.result_tables().view();
     const auto period = processing::statistics_of(
         tables.displacement, bench.result_tables().result_rows, processing::result_field::first);
@@ -154,57 +111,24 @@ void swing_work::run_experiment(int entry_top) {
     if (!series.empty()) show_swing_table(series, work.workbench_top);
 }
 
-swing_work::next swing_work::bottom_menu() {
+lab::course_step swing_work::bottom_menu() {
     static const auto labels = views_of(BOTTOM_MENU);
     static const auto hints = views_of(BOTTOM_HINTS);
-    kit::menu_bar_state bar(false);
-    auto menu = [&](kit::bar_phase phase) {
-        kit::menu_bar(bar, BOTTOM_ITEMS, labels, hints, NO_KEY_LETTERS, BOTTOM_EXIT, bottom_choice,
-                      phase, BOTTOM_BAR_COLOURS, bottom_bar);
-    };
-    bottom_bar = BOTTOM_BAR_WINDOW;
-    menu(kit::bar_phase::layout);
-    // The hint line as it was before the bar, put back before the bar runs again.
-    const auto hint_top =
-        static_cast<std::int16_t>(bottom_bar.y1 + bottom_bar.gap + kit::line_height + 1);
-    const plat::saved_image under_hint =
-        plat::save_image(0, hint_top, kit::screen_max_x, bottom_bar.y2);
-    menu(kit::bar_phase::draw);
-    for (bool chosen_before = false;; chosen_before = true) {
-        if (chosen_before) plat::put_image(0, hint_top, under_hint);
-        menu(kit::bar_phase::run);
-        if (bottom_choice == NEW_EXPERIMENT) return next::new_experiment;
-        if (bottom_choice == NEW_AMPLITUDE) return next::new_amplitude;
-        if (bottom_choice == DEPENDENCY) {
-            if (!series.empty())
-                plot_swing_dependencies(series, bottom_bar, work.prompt_window,
-                                        bench.graph_frame());
-            else
-                show_no_plots();
-        } else if (series.empty() || confirm_leaving()) {
-            return next::leave;
-        }
-    }
+    const std::optional<std::int16_t> item = bar.run({labels, hints}, !series.empty(), [&] {
+        plot_swing_dependencies(series, bar.window(), work.prompt_window, bench.graph_frame());
+    });
+    if (!item) return lab::course_step::leave;
+    if (*item == NEW_AMPLITUDE) return lab::course_step::new_choice;
+    lab::clear_work_screen();
+    entry_top = draw_choice(amplitude_row);
+    return lab::course_step::another_experiment;
 }
 
 void swing_work::run() {
-    show_introduction();
-    // A script that ends inside the workbench still leaves its results in the report.
-    const kit::scoped_stop_action report_on_stop([this] { bench.report_pending_results(); });
-    next step = next::new_amplitude;
-    int entry_top = 0;
-    while (step != next::leave) {
-        if (step == next::new_amplitude) {
-            const amplitude_choice chosen = choose_amplitude(amplitude_row);
-            setup.amplitude_deg = AMPLITUDES_DEG[std::size_t(chosen.amplitude)];
-            entry_top = chosen.entry_top;
-        } else {
-            clear_screen();
-            entry_top = draw_choice(amplitude_row);
-        }
-        run_experiment(entry_top);
-        step = bottom_menu();
-    }
+    lab::run_course(bench, {.introduce = [] { show_introduction(); },
+                            .choose = [&] { return choose(); },
+                            .experiment = [&] { run_experiment(); },
+                            .next = [&] { return bottom_menu(); }});
 }
 
 } // namespace
