@@ -60,13 +60,15 @@ build() {
     -DLAB_PRECOMPILED_HEADERS=OFF "$@" >/dev/null
   cmake --build "$root/$dir" --target "$target" -j "$jobs"
 }
-# The build of a lesson that is only run: as optimized, without debug information, and with the
-# standard library's headers precompiled, which saves most of the compiler's time.
+# The build of a lesson that is only run: as optimized, without debug information, with the
+# standard library's headers precompiled and each library compiled a folder's batch at a time,
+# which saves most of the compiler's time.
 run_only=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
-          "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DLAB_PRECOMPILED_HEADERS=ON)
+          "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" -DLAB_PRECOMPILED_HEADERS=ON -DLAB_UNITY_BUILD=ON)
 # The sanitized build is only tested: its line tables suffice for the sanitizers' reports, and the
-# plain build keeps the warnings that the precompiled headers turn off.
-sanitized=(-DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF -DLAB_PRECOMPILED_HEADERS=ON
+# plain build keeps the warnings that the precompiled headers turn off. It is a unity build too,
+# so the test command finds a name that two sources of one folder both keep to themselves.
+sanitized=(-DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF -DLAB_PRECOMPILED_HEADERS=ON -DLAB_UNITY_BUILD=ON
            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # The window tests need an X server: xvfb-run gives them one of their own, of a desktop's size.

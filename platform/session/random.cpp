@@ -12,7 +12,7 @@ namespace plat {
 
 namespace {
 // A program that never seeds draws from 1.
-std::uint32_t& state() {
+std::uint32_t& random_state() {
     static program_local<std::uint32_t> programs([] { return std::uint32_t{1}; });
     return programs.get();
 }
@@ -30,7 +30,7 @@ std::uint32_t mixed(std::uint32_t x) {
 } // namespace
 
 void seed_random(std::uint32_t seed) {
-    state() = seed;
+    random_state() = seed;
 }
 
 std::uint32_t session_seed(std::uint32_t first, std::uint32_t seeding) {
@@ -51,8 +51,8 @@ std::uint32_t reseed_random() {
 }
 
 int next_random() {
-    state() = state() * 214013u + 2531011u;
-    return static_cast<int>((state() >> 16) & 0x7FFF);
+    random_state() = random_state() * 214013u + 2531011u;
+    return static_cast<int>((random_state() >> 16) & 0x7FFF);
 }
 
 } // namespace plat

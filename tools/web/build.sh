@@ -41,10 +41,11 @@ if [ "${LAB_NATIVE_BUILT:-0}" != 1 ]; then
   # The guide's pages too, which the page copies for its "Справка".
   cmake --build "$native" --target lesson guide_html -j "$jobs" >/dev/null
 fi
-# A new build directory is made for Ninja; the standard library's headers are precompiled.
+# A new build directory is made for Ninja; the standard library's headers are precompiled and the
+# libraries compiled a folder's batch at a time.
 generator=()
 [ -f "$out/CMakeCache.txt" ] || generator=(-G Ninja)
 emcmake cmake "${generator[@]}" -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release \
-  -DLAB_NATIVE_LAB_DIR="$native/lab" -DLAB_PRECOMPILED_HEADERS=ON >/dev/null
+  -DLAB_NATIVE_LAB_DIR="$native/lab" -DLAB_PRECOMPILED_HEADERS=ON -DLAB_UNITY_BUILD=ON >/dev/null
 cmake --build "$out" -j "$jobs"
 echo "The browser edition: $out/index.html (serve the directory: bash tools/lab.sh web)"

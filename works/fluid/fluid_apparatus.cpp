@@ -7,22 +7,17 @@ namespace lab {
 
 namespace {
 
-fluid_motion motion_of(const lab_setup& setup) {
-    return make_fluid_motion(FLUID_LIQUIDS[setup.liquid_index], FLUID_BALLS[setup.ball_index],
-                             setup.ball_radius);
-}
-
 fluid_scene fluid_scene_of(const scene& s) {
     return {s.x0, s.y0, s.x1, s.y1, s.fill_colour, s.body_colour};
 }
 
 motion_model fluid_model(const lab_setup& setup) {
     return {static_cast<float>(FLUID_MEASURED_DEPTH), 0,
-            static_cast<float>(motion_of(setup).run_time)};
+            static_cast<float>(fluid_motion_of(setup).run_time)};
 }
 
 float fluid_depth(const lab_setup& setup, const motion_model&, float t) {
-    return static_cast<float>(depth_at(motion_of(setup), t));
+    return static_cast<float>(depth_at(fluid_motion_of(setup), t));
 }
 
 void lay_out_fluid(scene& s, const lab_setup& setup, const motion_model&) {
@@ -55,6 +50,11 @@ const apparatus& fluid_apparatus() {
     static constexpr apparatus a{fluid_model,          fluid_depth,      lay_out_fluid,
                                  draw_fluid_apparatus, place_fluid_ball, draw_fluid_body};
     return a;
+}
+
+fluid_motion fluid_motion_of(const lab_setup& setup) {
+    return make_fluid_motion(FLUID_LIQUIDS[std::size_t(setup.liquid_index)],
+                             FLUID_BALLS[std::size_t(setup.ball_index)], setup.ball_radius);
 }
 
 } // namespace lab

@@ -48,18 +48,13 @@ constexpr processing::value_entry_item DRAG_FORCE_ENTRY = {
     .kind = processing::entry_kind::drag_force,
     .table = results_table::friction};
 
-fluid_motion motion_of(const lab_setup& setup) {
-    return make_fluid_motion(FLUID_LIQUIDS[std::size_t(setup.liquid_index)],
-                             FLUID_BALLS[std::size_t(setup.ball_index)], setup.ball_radius);
-}
-
 float kinetic(const lab_setup& setup, float v, float) {
-    return static_cast<float>(motion_of(setup).mass * v * v / 2);
+    return static_cast<float>(fluid_motion_of(setup).mass * v * v / 2);
 }
 
 // The work of the weight less the buoyancy down to the interval's mean depth.
 float weight_work(const lab_setup& setup, const experiment&, float sum) {
-    return static_cast<float>(motion_of(setup).net_weight * sum / 2);
+    return static_cast<float>(fluid_motion_of(setup).net_weight * sum / 2);
 }
 
 // The drag's work never exceeds the weight's, which sizes the graph.

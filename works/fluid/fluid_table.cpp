@@ -14,7 +14,7 @@ namespace lab {
 namespace {
 
 constexpr std::size_t SHOWN_ROWS = 8;
-constexpr std::size_t COLUMNS = 5;
+constexpr std::size_t CELLS = 5;
 
 // The plane's table: blue boxes with light grey text, the symbols in white, empty cells blue,
 // each row framed white; the radius of an experiment outside Stokes' law in light red.
@@ -32,11 +32,11 @@ struct cell_text {
     std::string_view specials;
 };
 
-constexpr std::array<cell_text, COLUMNS> TEXTS = {{{"r=%4.2f мм Re=%7.1e%c$"_cp.c_str(), " "},
-                                                   {"v$=%8.2e", "1"},
-                                                   {"v$=%8.2e", "2"},
-                                                   {"F=%8.2e", ""},
-                                                   {"#=%8.2e", "n"}}};
+constexpr std::array<cell_text, CELLS> TEXTS = {{{"r=%4.2f мм Re=%7.1e%c$"_cp.c_str(), " "},
+                                                 {"v$=%8.2e", "1"},
+                                                 {"v$=%8.2e", "2"},
+                                                 {"F=%8.2e", ""},
+                                                 {"#=%8.2e", "n"}}};
 
 kit::marked_text value_cell(const cell_text& t, double value) {
     std::array<char, 100> text{};
@@ -72,16 +72,16 @@ void show_fluid_table(const fluid_series& series, std::int16_t top) {
     kit::message_box({&title, 1}, 1, kit::box_mode::draw, CELL_COLOURS, title_box);
 
     // The columns are laid out once, with zeros, each from the previous one's right edge.
-    std::array<kit::window_record, COLUMNS> columns{};
+    std::array<kit::window_record, CELLS> columns{};
     std::int16_t left = 5;
-    for (std::size_t c = 0; c < COLUMNS; ++c) {
+    for (std::size_t c = 0; c < CELLS; ++c) {
         columns[c] = kit::window_record::at(left, 0, 6, 2);
         const kit::marked_text zeros = c == 0 ? radius_cell({}) : value_cell(TEXTS[c], 0.0);
         kit::message_box({&zeros, 1}, 1, kit::box_mode::layout, CELL_COLOURS, columns[c]);
         columns[c].centre_x = -2;
         left = columns[c].x2;
     }
-    const std::int16_t row_right = columns[COLUMNS - 1].x2;
+    const std::int16_t row_right = columns[CELLS - 1].x2;
 
     std::int16_t row_top = title_box.y2;
     bool marked = false;

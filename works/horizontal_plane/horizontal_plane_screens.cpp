@@ -24,7 +24,6 @@ namespace lab::horizontal_plane {
 namespace {
 
 constexpr std::size_t SHOWN_ROWS = 8;
-constexpr std::size_t COLUMNS = TABLE_COLUMNS;
 
 // As the inclined plane's table: blue boxes with light grey text, the symbols in white; empty
 // cells blue, each row framed white.
@@ -84,9 +83,9 @@ std::array<kit::window_record, TABLE_COLUMNS> table_columns() {
     const plane_entry zeros{
         .mu_displacement = {0, 0, true}, .mu_velocity = {0, 0, true}, .force = {0, 0, true}};
     const auto widest = table_row(zeros);
-    std::array<kit::window_record, COLUMNS> columns{};
+    std::array<kit::window_record, TABLE_COLUMNS> columns{};
     std::int16_t left = 5;
-    for (std::size_t c = 0; c < COLUMNS; ++c) {
+    for (std::size_t c = 0; c < TABLE_COLUMNS; ++c) {
         columns[c] = kit::window_record::at(left, 0, CELL_MARGIN, 2);
         const kit::marked_text row = row_of(widest[c]);
         kit::message_box({&row, 1}, 1, kit::box_mode::layout, CELL_COLOURS, columns[c]);
@@ -102,8 +101,8 @@ void show_table(const plane_series& series, std::int16_t top) {
     kit::window_record title_box = kit::window_record::centred_across(0, 640, top, 6, 4);
     kit::message_box({&title, 1}, 1, kit::box_mode::draw, CELL_COLOURS, title_box);
 
-    std::array<kit::window_record, COLUMNS> columns = table_columns();
-    const std::int16_t row_right = columns[COLUMNS - 1].x2;
+    std::array<kit::window_record, TABLE_COLUMNS> columns = table_columns();
+    const std::int16_t row_right = columns[TABLE_COLUMNS - 1].x2;
 
     std::int16_t row_top = title_box.y2;
     for (const plane_entry& e : series.last(SHOWN_ROWS)) {
@@ -111,7 +110,7 @@ void show_table(const plane_series& series, std::int16_t top) {
         // The cells differ in height by their indices: the row is as high as its highest, its
         // band blue under the lower ones.
         std::int16_t row_bottom = row_top;
-        for (std::size_t c = 0; c < COLUMNS; ++c) {
+        for (std::size_t c = 0; c < TABLE_COLUMNS; ++c) {
             if (!cells[c].filled) continue;
             kit::window_record box = columns[c];
             box.y1 = row_top;
@@ -121,7 +120,7 @@ void show_table(const plane_series& series, std::int16_t top) {
         }
         plat::set_colour(EMPTY_CELL);
         plat::bar(columns[0].x1, row_top, row_right, row_bottom);
-        for (std::size_t c = 0; c < COLUMNS; ++c) {
+        for (std::size_t c = 0; c < TABLE_COLUMNS; ++c) {
             if (!cells[c].filled) continue;
             columns[c].y1 = row_top;
             const kit::marked_text row = row_of(cells[c]);

@@ -11,7 +11,7 @@ namespace lab {
 
 namespace {
 
-constexpr std::string_view TITLE = " СТОЛКНОВЕНИЕ ШАРОВ"_cp;
+constexpr std::string_view REPORT_TITLE = " СТОЛКНОВЕНИЕ ШАРОВ"_cp;
 constexpr std::string_view LINE_END = " \n";
 constexpr const char* COUNT_LINE =
     "                  Число проведенных экспериментов %d "_cp.c_str();
@@ -100,7 +100,7 @@ impact_statistics column_statistics(std::span<const impact_row> rows, impact_col
 std::string impact_report_text(std::span<const impact_row> rows, impact_masses m,
                                std::string_view object_header, bool first_block) {
     std::string text;
-    if (first_block) (text += TITLE) += LINE_END;
+    if (first_block) (text += REPORT_TITLE) += LINE_END;
     (text += object_header) += LINE_END;
     (text += format(COUNT_LINE, int(rows.size()))) += LINE_END;
     text += NUMBER_HEADER;

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "works/swing/swing_model.h"
+
 namespace swing {
 
 namespace {
 
-constexpr double DEGREE = 0.017453292519943295;
 constexpr double PROTRACTOR_SCALE = 0.6;
 
 plat::point on_ellipse(const pendulum_geometry& g, double rx, double ry, double angle_rad) {

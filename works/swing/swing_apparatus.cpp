@@ -9,8 +9,6 @@ namespace swing {
 
 namespace {
 
-constexpr double DEGREE = PI / 180.0;
-
 double amplitude_of(const lab::lab_setup& setup) {
     return setup.amplitude_deg * DEGREE;
 }

@@ -10,8 +10,6 @@ namespace swing {
 
 namespace {
 
-constexpr double G = 9.8;
-constexpr double DEGREE = PI / 180.0;
 constexpr int TRIAL_PERIODS = 1000;
 constexpr double GOLDEN = 0.6180339887498949;
 

@@ -8,9 +8,11 @@
 namespace swing {
 
 inline constexpr double PI = 3.14159265358979323846;
-inline constexpr double MIN_LENGTH = 0.1; // m
-inline constexpr double MAX_LENGTH = 2.0; // m
-inline constexpr float BALL_MASS = 0.05f; // kg
+inline constexpr double DEGREE = PI / 180.0; // rad
+inline constexpr double G = 9.8;             // m/s²
+inline constexpr double MIN_LENGTH = 0.1;    // m
+inline constexpr double MAX_LENGTH = 2.0;    // m
+inline constexpr float BALL_MASS = 0.05f;    // kg
 inline constexpr std::array<float, 5> AMPLITUDES_DEG = {5.0f, 10.0f, 20.0f, 40.0f, 60.0f};
 // Every measured instant, one fourteenth of the period apart, falls on a step.
 inline constexpr int STEPS_PER_PERIOD = 2800;

@@ -4,12 +4,7 @@
 
 namespace swing {
 
-namespace {
-
-constexpr double G = 9.8;
-constexpr double DEGREE = PI / 180.0;
-
-} // namespace
+namespace {} // namespace
 
 bool length_accepted(float length) {
     return length >= float(MIN_LENGTH) && length <= float(MAX_LENGTH);

@@ -14,7 +14,7 @@ namespace swing {
 namespace {
 
 constexpr std::size_t SHOWN_ROWS = 8;
-constexpr std::size_t COLUMNS = 7;
+constexpr std::size_t CELLS = 7;
 
 // As the plane's table: blue boxes with light grey text, the symbols in white; empty cells blue,
 // each row framed white.
@@ -29,7 +29,7 @@ struct column_text {
 };
 
 // The blank special under each % gives every row the height of the one with the square.
-const std::array<column_text, COLUMNS> columns_of_table = {{
+const std::array<column_text, CELLS> columns_of_table = {{
     {kit::make_row(" N %", " "), " %2.0f %%"},
     {kit::make_row(" L, м %"_cp, " "), " %5.3f %%"},
     {kit::make_row(" #, град %"_cp, "f "), "  %4.1f   %%"},
@@ -59,10 +59,10 @@ void show_swing_table(const swing_series& series, std::int16_t top) {
     kit::message_box({&title, 1}, 1, kit::box_mode::draw, CELL_COLOURS, title_box);
 
     // Each column as wide as the wider of its name and a value, the row centred on the screen.
-    std::array<kit::window_record, COLUMNS> cells{};
-    std::array<std::int16_t, COLUMNS> widths{};
+    std::array<kit::window_record, CELLS> cells{};
+    std::array<std::int16_t, CELLS> widths{};
     int total = 0;
-    for (std::size_t c = 0; c < COLUMNS; ++c) {
+    for (std::size_t c = 0; c < CELLS; ++c) {
         kit::window_record name = kit::window_record::at(0, 0, 6, 2);
         kit::message_box({&columns_of_table[c].name, 1}, 1, kit::box_mode::layout, CELL_COLOURS,
                          name);
@@ -73,7 +73,7 @@ void show_swing_table(const swing_series& series, std::int16_t top) {
         total += widths[c];
     }
     auto left = static_cast<std::int16_t>((640 - total) / 2);
-    for (std::size_t c = 0; c < COLUMNS; ++c) {
+    for (std::size_t c = 0; c < CELLS; ++c) {
         // centre_x -2 keeps the column's edges in every row.
         cells[c] = kit::window_record::at(left, 0, 6, 2);
         cells[c].x2 = static_cast<std::int16_t>(left + widths[c]);
@@ -90,7 +90,7 @@ void show_swing_table(const swing_series& series, std::int16_t top) {
         row_top = static_cast<std::int16_t>(bottom + 1);
     };
     std::int16_t bottom = row_top;
-    for (std::size_t c = 0; c < COLUMNS; ++c) {
+    for (std::size_t c = 0; c < CELLS; ++c) {
         draw_cell(columns_of_table[c].name, cells[c], row_top);
         bottom = std::max(bottom, cells[c].y2);
     }
@@ -101,18 +101,18 @@ void show_swing_table(const swing_series& series, std::int16_t top) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const series_entry& e = shown[i];
         const table_values theory = theory_of(e);
-        const std::array<double, COLUMNS> values = {
+        const std::array<double, CELLS> values = {
             double(first_number + i), e.length, e.amplitude_deg, e.period.mean, theory.period_small,
             theory.period_exact,      e.g.mean};
-        const std::array<bool, COLUMNS> filled = {true, true, true,     e.period.typed,
-                                                  true, true, e.g.typed};
-        for (std::size_t c = 0; c < COLUMNS; ++c) {
+        const std::array<bool, CELLS> filled = {true, true, true,     e.period.typed,
+                                                true, true, e.g.typed};
+        for (std::size_t c = 0; c < CELLS; ++c) {
             if (filled[c]) {
                 draw_cell(value_cell(columns_of_table[c], values[c]), cells[c], row_top);
                 bottom = cells[c].y2;
             }
         }
-        for (std::size_t c = 0; c < COLUMNS; ++c) {
+        for (std::size_t c = 0; c < CELLS; ++c) {
             if (filled[c]) continue;
             plat::set_colour(EMPTY_CELL);
             plat::bar(cells[c].x1, row_top, cells[c].x2, bottom);
