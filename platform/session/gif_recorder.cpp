@@ -7,39 +7,31 @@
 #include <array>
 #include <bit>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/raster/detail/picture_coders.h"
-#include "platform/session/detail/background_work.h"
 #include "platform/session/detail/gif_stream.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The GIF stream of this program. The recording's frames are coded off the program's thread and
-// written in their order, each as soon as it is coded; the program waits for all of them before
-// another program of the session takes over the file, and at its end. The jobs share it.
+// The GIF stream of this program. Its frames are coded and written on the program's thread, as
+// the picture changes: giflib's dictionary is the cost, and a hand-off to another thread costs
+// more than it saves (each frame waited for its turn there).
 struct gif_output {
     int fd = -1;
     bool open = false;
     bool failed = false;
-    std::mutex mutex;
-    std::condition_variable turn;
-    std::uint64_t frames_handed = 0; // frames handed to the coders
-    std::uint64_t frames_done = 0;   // frames written, in order
+    std::vector<std::uint8_t> frame; // the bytes of the frame being written, kept for the next
 };
 
-std::shared_ptr<gif_output>& output() {
-    static auto o = std::make_shared<gif_output>();
+gif_output& output() {
+    static gif_output o;
     return o;
 }
 
-// Called with the output's lock held, or while no frame is being coded.
 void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size() && !o.failed) {
@@ -52,17 +44,9 @@ void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-// Waits until every frame handed to the coders is in the file.
-void wait_for_frames(gif_output& o) {
-    std::unique_lock lock(o.mutex);
-    o.turn.wait(lock, [&] { return o.frames_done == o.frames_handed; });
-}
-
-// A new stream or a program joining one: nothing is being coded.
+// A new stream or a program joining one.
 void start_output(int fd) {
-    output() = std::make_shared<gif_output>();
-    output()->fd = fd;
-    output()->open = true;
+    output() = gif_output{fd, true, false, {}};
 }
 
 // The largest delay a frame can hold, in hundredths of a second.
@@ -113,38 +97,9 @@ changed_box changes(const page_pixels& frame, const page_pixels& before) {
     return box;
 }
 
-// One write of the pending frame: the part that differs from the frame before (all of it for the
-// first frame) shown for the first delay, then single pixels that carry the rest of a delay too
-// long for one image. The box's pixels are copied, so the job can be coded while the program
-// draws on.
-struct frame_job {
-    changed_box box;
-    std::vector<std::uint8_t> pixels; // the box's rows, box width bytes each
-    std::uint8_t origin = 0;          // the pixel at the origin, for the extra images
-    std::vector<int> delays;
-    std::uint64_t number = 0;
-};
-
-void code_and_write(const frame_job& job, gif_output& o) {
-    std::vector<std::uint8_t> bytes;
-    int width = job.box.right - job.box.left + 1;
-    int height = job.box.bottom - job.box.top + 1;
-    for (std::size_t i = 0; i < job.delays.size(); ++i) {
-        put_frame_control(bytes, job.delays[i]);
-        if (i == 0)
-            put_image_data(bytes, job.pixels.data(), width, job.box.left, job.box.top, width,
-                           height);
-        else
-            put_image_data(bytes, &job.origin, 1, 0, 0, 1, 1);
-    }
-    std::unique_lock lock(o.mutex);
-    o.turn.wait(lock, [&] { return o.frames_done == job.number; });
-    write_all(o, bytes);
-    ++o.frames_done;
-    o.turn.notify_all();
-}
-
-// Writes the pending frame if it has lasted long enough (always when `last`).
+// Writes the pending frame if it has lasted long enough (always when `last`): the part that
+// differs from the frame before (all of it for the first frame) shown for the first delay, then
+// single pixels that carry the rest of a delay too long for one image.
 void write_pending(recording_state& r, std::int64_t now, bool last) {
     std::int64_t delay = (now - r.start_ms + 5) / 10 - r.written_cs;
     if (delay < 2) {
@@ -154,22 +109,21 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
     bool first = r.frames_written == 0;
     changed_box box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
                             : changes(r.pending, r.written);
-    auto job = std::make_shared<frame_job>();
-    job->box = box;
-    int width = box.right - box.left + 1;
-    job->pixels.resize(std::size_t(width) * (box.bottom - box.top + 1));
-    for (int y = box.top; y <= box.bottom; ++y)
-        std::memcpy(&job->pixels[std::size_t(y - box.top) * width], &r.pending[y][box.left],
-                    std::size_t(width));
-    job->origin = r.pending[0][0];
-    for (; delay > 0; delay -= job->delays.back()) {
-        job->delays.push_back(int(std::min(delay, longest_delay)));
-        r.written_cs += job->delays.back();
+    gif_output& o = output();
+    std::vector<std::uint8_t>& bytes = o.frame;
+    bytes.clear();
+    for (bool whole = true; delay > 0; whole = false) {
+        int shown = int(std::min(delay, longest_delay));
+        if (whole)
+            put_frame(bytes, shown, &r.pending[box.top][box.left], screen_width, box.left, box.top,
+                      box.right - box.left + 1, box.bottom - box.top + 1);
+        else
+            put_frame(bytes, shown, &r.pending[0][0], screen_width, 0, 0, 1, 1);
+        delay -= shown;
+        r.written_cs += shown;
         ++r.frames_written;
     }
-    std::shared_ptr<gif_output> o = output();
-    job->number = o->frames_handed++;
-    run_in_background([job, o] { code_and_write(*job, *o); });
+    write_all(o, bytes);
     // Only the rows that changed need copying.
     std::memcpy(r.written[box.top], r.pending[box.top],
                 std::size_t(box.bottom - box.top + 1) * screen_width);
@@ -190,12 +144,12 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
         start_output(fd);
         std::vector<std::uint8_t> start;
         put_stream_start(start, screen_width, screen_height);
-        write_all(*output(), start);
+        write_all(output(), start);
     }
-    if (fd < 0 || output()->failed) {
+    if (fd < 0 || output().failed) {
         error = "cannot write the recording " + path;
         if (fd >= 0) close(fd);
-        output() = std::make_shared<gif_output>();
+        output() = gif_output{};
         return false;
     }
     recording_state& r = block.recording;
@@ -209,7 +163,7 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
 }
 
 bool join_recording(screen_memory& block, const std::string& path) {
-    if (!block.recording.active || output()->open) return output()->open;
+    if (!block.recording.active || output().open) return output().open;
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return false;
     start_output(fd);
@@ -218,7 +172,7 @@ bool join_recording(screen_memory& block, const std::string& path) {
 
 void record_frame(screen_memory& block, std::int64_t now) {
     recording_state& r = block.recording;
-    if (!r.active || !output()->open || r.seen_generation == block.generation) return;
+    if (!r.active || !output().open || r.seen_generation == block.generation) return;
     r.seen_generation = block.generation;
     const page_pixels& shown = block.pages[block.displayed_page & 1];
     int y = 0;
@@ -230,17 +184,12 @@ void record_frame(screen_memory& block, std::int64_t now) {
     std::memcpy(r.pending[y], shown[y], std::size_t(screen_height - y) * screen_width);
 }
 
-void settle_recording() {
-    wait_for_frames(*output());
-}
-
 bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
-    if (!output()->open) return true;
+    if (!output().open) return true;
     record_frame(block, now);
     // A started program leaves the pending frame and the trailer to the program that started it.
     if (last_part) write_pending(block.recording, now, true);
-    gif_output& o = *output();
-    wait_for_frames(o);
+    gif_output& o = output();
     if (last_part) {
         block.recording.active = 0;
         std::vector<std::uint8_t> end;
@@ -248,7 +197,7 @@ bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
         write_all(o, end);
     }
     bool written = close(o.fd) == 0 && !o.failed;
-    output() = std::make_shared<gif_output>();
+    output() = gif_output{};
     return written;
 }
 
