@@ -7,31 +7,44 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/raster/detail/picture_coders.h"
+#include "platform/session/detail/background_work.h"
 #include "platform/session/detail/gif_stream.h"
+#include "platform/session/settings.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The GIF stream of this program. Its frames are coded and written on the program's thread, as
-// the picture changes: giflib's dictionary is the cost, and a hand-off to another thread costs
-// more than it saves (each frame waited for its turn there).
+// The GIF stream of this program. A session that takes screenshots codes the recording's frames
+// on the workers too, several at a time: each frame's bytes wait until the frames before it are
+// written, and whichever job completes the next frame writes every frame then ready, so no job
+// waits for another. The program waits for all of them before another program of the session
+// takes over the file, and at its end. The jobs share it.
 struct gif_output {
     int fd = -1;
     bool open = false;
     bool failed = false;
-    std::vector<std::uint8_t> frame; // the bytes of the frame being written, kept for the next
+    std::mutex mutex;
+    std::condition_variable all_written;
+    std::uint64_t frames_handed = 0;                          // frames handed to the workers
+    std::uint64_t frames_done = 0;                            // frames written, in order
+    std::map<std::uint64_t, std::vector<std::uint8_t>> coded; // coded, waiting for their turn
 };
 
-gif_output& output() {
-    static gif_output o;
+std::shared_ptr<gif_output>& output() {
+    static auto o = std::make_shared<gif_output>();
     return o;
 }
 
+// Called with the output's lock held, or while no frame is being coded.
 void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size() && !o.failed) {
@@ -44,9 +57,17 @@ void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-// A new stream or a program joining one.
+// Waits until every frame handed to the workers is in the file.
+void wait_for_frames(gif_output& o) {
+    std::unique_lock lock(o.mutex);
+    o.all_written.wait(lock, [&] { return o.frames_done == o.frames_handed; });
+}
+
+// A new stream or a program joining one: nothing is being coded.
 void start_output(int fd) {
-    output() = gif_output{fd, true, false, {}};
+    output() = std::make_shared<gif_output>();
+    output()->fd = fd;
+    output()->open = true;
 }
 
 // The largest delay a frame can hold, in hundredths of a second.
@@ -97,9 +118,45 @@ changed_box changes(const page_pixels& frame, const page_pixels& before) {
     return box;
 }
 
-// Writes the pending frame if it has lasted long enough (always when `last`): the part that
-// differs from the frame before (all of it for the first frame) shown for the first delay, then
-// single pixels that carry the rest of a delay too long for one image.
+// One write of the pending frame: the part that differs from the frame before (all of it for the
+// first frame) shown for the first delay, then single pixels that carry the rest of a delay too
+// long for one image. `pixels` points at the box's top left pixel, `stride` bytes a row.
+struct frame {
+    changed_box box;
+    const std::uint8_t* pixels = nullptr;
+    int stride = 0;
+    std::uint8_t origin = 0; // the pixel at the origin, for the extra images
+    std::vector<int> delays;
+};
+
+std::vector<std::uint8_t> code(const frame& f) {
+    std::vector<std::uint8_t> bytes;
+    put_frame(bytes, f.delays[0], f.pixels, f.stride, f.box.left, f.box.top,
+              f.box.right - f.box.left + 1, f.box.bottom - f.box.top + 1);
+    for (std::size_t i = 1; i < f.delays.size(); ++i)
+        put_frame(bytes, f.delays[i], &f.origin, 1, 0, 0, 1, 1);
+    return bytes;
+}
+
+void write_in_turn(gif_output& o, std::uint64_t number, std::vector<std::uint8_t> bytes) {
+    std::lock_guard lock(o.mutex);
+    o.coded.emplace(number, std::move(bytes));
+    for (auto next = o.coded.begin(); next != o.coded.end() && next->first == o.frames_done;
+         next = o.coded.erase(next)) {
+        write_all(o, next->second);
+        ++o.frames_done;
+    }
+    if (o.frames_done == o.frames_handed) o.all_written.notify_all();
+}
+
+// A frame handed to a worker holds a copy of its box, so the program draws on meanwhile.
+struct frame_job {
+    frame f;
+    std::vector<std::uint8_t> copy;
+    std::uint64_t number = 0;
+};
+
+// Writes the pending frame if it has lasted long enough (always when `last`).
 void write_pending(recording_state& r, std::int64_t now, bool last) {
     std::int64_t delay = (now - r.start_ms + 5) / 10 - r.written_cs;
     if (delay < 2) {
@@ -107,23 +164,41 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
         delay = 2;
     }
     bool first = r.frames_written == 0;
-    changed_box box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
-                            : changes(r.pending, r.written);
-    gif_output& o = output();
-    std::vector<std::uint8_t>& bytes = o.frame;
-    bytes.clear();
-    for (bool whole = true; delay > 0; whole = false) {
-        int shown = int(std::min(delay, longest_delay));
-        if (whole)
-            put_frame(bytes, shown, &r.pending[box.top][box.left], screen_width, box.left, box.top,
-                      box.right - box.left + 1, box.bottom - box.top + 1);
-        else
-            put_frame(bytes, shown, &r.pending[0][0], screen_width, 0, 0, 1, 1);
-        delay -= shown;
-        r.written_cs += shown;
+    frame f;
+    f.box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
+                  : changes(r.pending, r.written);
+    const changed_box& box = f.box;
+    f.pixels = &r.pending[box.top][box.left];
+    f.stride = screen_width;
+    f.origin = r.pending[0][0];
+    for (; delay > 0; delay -= f.delays.back()) {
+        f.delays.push_back(int(std::min(delay, longest_delay)));
+        r.written_cs += f.delays.back();
         ++r.frames_written;
     }
-    write_all(o, bytes);
+    // giflib's dictionary is the cost, so a session that records alone codes its frames on the
+    // program's thread: the workers' start and every hand-off cost more than they save. One that
+    // takes screenshots has its workers started already, and they code the frames while the
+    // program draws on.
+    std::shared_ptr<gif_output> o = output();
+    if (current_settings().screenshots_dir.empty()) {
+        write_all(*o, code(f));
+    } else {
+        auto job = std::make_shared<frame_job>();
+        int width = box.right - box.left + 1;
+        job->copy.resize(std::size_t(width) * (box.bottom - box.top + 1));
+        for (int y = box.top; y <= box.bottom; ++y)
+            std::memcpy(&job->copy[std::size_t(y - box.top) * width], &r.pending[y][box.left],
+                        std::size_t(width));
+        job->f = f;
+        job->f.pixels = job->copy.data();
+        job->f.stride = width;
+        {
+            std::lock_guard lock(o->mutex);
+            job->number = o->frames_handed++;
+        }
+        run_in_background([job, o] { write_in_turn(*o, job->number, code(job->f)); });
+    }
     // Only the rows that changed need copying.
     std::memcpy(r.written[box.top], r.pending[box.top],
                 std::size_t(box.bottom - box.top + 1) * screen_width);
@@ -144,12 +219,12 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
         start_output(fd);
         std::vector<std::uint8_t> start;
         put_stream_start(start, screen_width, screen_height);
-        write_all(output(), start);
+        write_all(*output(), start);
     }
-    if (fd < 0 || output().failed) {
+    if (fd < 0 || output()->failed) {
         error = "cannot write the recording " + path;
         if (fd >= 0) close(fd);
-        output() = gif_output{};
+        output() = std::make_shared<gif_output>();
         return false;
     }
     recording_state& r = block.recording;
@@ -163,16 +238,20 @@ bool start_recording(screen_memory& block, const std::string& path, std::int64_t
 }
 
 bool join_recording(screen_memory& block, const std::string& path) {
-    if (!block.recording.active || output().open) return output().open;
+    if (!block.recording.active || output()->open) return output()->open;
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return false;
     start_output(fd);
     return true;
 }
 
+void settle_recording() {
+    wait_for_frames(*output());
+}
+
 void record_frame(screen_memory& block, std::int64_t now) {
     recording_state& r = block.recording;
-    if (!r.active || !output().open || r.seen_generation == block.generation) return;
+    if (!r.active || !output()->open || r.seen_generation == block.generation) return;
     r.seen_generation = block.generation;
     const page_pixels& shown = block.pages[block.displayed_page & 1];
     int y = 0;
@@ -185,11 +264,12 @@ void record_frame(screen_memory& block, std::int64_t now) {
 }
 
 bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
-    if (!output().open) return true;
+    if (!output()->open) return true;
     record_frame(block, now);
     // A started program leaves the pending frame and the trailer to the program that started it.
     if (last_part) write_pending(block.recording, now, true);
-    gif_output& o = output();
+    gif_output& o = *output();
+    wait_for_frames(o);
     if (last_part) {
         block.recording.active = 0;
         std::vector<std::uint8_t> end;
@@ -197,7 +277,7 @@ bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {
         write_all(o, end);
     }
     bool written = close(o.fd) == 0 && !o.failed;
-    output() = gif_output{};
+    output() = std::make_shared<gif_output>();
     return written;
 }
 
