@@ -22,10 +22,11 @@
 // started by another shares the block and wakes the starting one (an eventfd) when it changed the
 // screen; the starting program sleeps on that, its child's pidfd and the window's events. The
 // window itself is the module lab_window.so, loaded only when a window is asked for. Screenshots
-// and the recording's frames are encoded by a few worker threads (session/detail/background_work.h)
-// while the program draws on; the program waits for them before it ends or starts another. Their
-// coders, libpng and giflib, are the module lab_pictures.so (raster/codec/), loaded at the first
-// picture.
+// are encoded by a few worker threads (session/detail/background_work.h) while the program draws
+// on, and so are the recording's frames in a session that takes screenshots (one that records
+// alone codes them on the program's thread); the program waits for them before it ends or starts
+// another. Their coders, libpng and giflib, are the module lab_pictures.so (raster/codec/), loaded
+// at the first picture.
 //
 // In a browser page (the web/ folders of the rooms, built with emscripten instead of the native
 // pieces they stand in for) the canvas is the window: the same pump shows the displayed page on

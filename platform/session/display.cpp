@@ -419,6 +419,7 @@ bool presenting() {
 
 void child_starting() {
     screen_link& l = link();
+    // Every frame so far is in the file before the child goes on writing it.
     record_frame(*l.block, session_now());
     settle_recording();
     l.block->session_ms = session_now();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -16,22 +17,26 @@
 #include "platform/raster/detail/picture_coders.h"
 #include "platform/session/detail/background_work.h"
 #include "platform/session/detail/gif_stream.h"
+#include "platform/session/settings.h"
 
 namespace plat::detail {
 
 namespace {
 
-// The GIF stream of this program. The recording's frames are coded off the program's thread and
-// written in their order, each as soon as it is coded; the program waits for all of them before
-// another program of the session takes over the file, and at its end. The jobs share it.
+// The GIF stream of this program. A session that takes screenshots codes the recording's frames
+// on the workers too, several at a time: each frame's bytes wait until the frames before it are
+// written, and whichever job completes the next frame writes every frame then ready, so no job
+// waits for another. The program waits for all of them before another program of the session
+// takes over the file, and at its end. The jobs share it.
 struct gif_output {
     int fd = -1;
     bool open = false;
     bool failed = false;
     std::mutex mutex;
-    std::condition_variable turn;
-    std::uint64_t frames_handed = 0; // frames handed to the coders
-    std::uint64_t frames_done = 0;   // frames written, in order
+    std::condition_variable all_written;
+    std::uint64_t frames_handed = 0;                          // frames handed to the workers
+    std::uint64_t frames_done = 0;                            // frames written, in order
+    std::map<std::uint64_t, std::vector<std::uint8_t>> coded; // coded, waiting for their turn
 };
 
 std::shared_ptr<gif_output>& output() {
@@ -52,10 +57,10 @@ void write_all(gif_output& o, const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-// Waits until every frame handed to the coders is in the file.
+// Waits until every frame handed to the workers is in the file.
 void wait_for_frames(gif_output& o) {
     std::unique_lock lock(o.mutex);
-    o.turn.wait(lock, [&] { return o.frames_done == o.frames_handed; });
+    o.all_written.wait(lock, [&] { return o.frames_done == o.frames_handed; });
 }
 
 // A new stream or a program joining one: nothing is being coded.
@@ -115,34 +120,41 @@ changed_box changes(const page_pixels& frame, const page_pixels& before) {
 
 // One write of the pending frame: the part that differs from the frame before (all of it for the
 // first frame) shown for the first delay, then single pixels that carry the rest of a delay too
-// long for one image. The box's pixels are copied, so the job can be coded while the program
-// draws on.
-struct frame_job {
+// long for one image. `pixels` points at the box's top left pixel, `stride` bytes a row.
+struct frame {
     changed_box box;
-    std::vector<std::uint8_t> pixels; // the box's rows, box width bytes each
-    std::uint8_t origin = 0;          // the pixel at the origin, for the extra images
+    const std::uint8_t* pixels = nullptr;
+    int stride = 0;
+    std::uint8_t origin = 0; // the pixel at the origin, for the extra images
     std::vector<int> delays;
-    std::uint64_t number = 0;
 };
 
-void code_and_write(const frame_job& job, gif_output& o) {
+std::vector<std::uint8_t> code(const frame& f) {
     std::vector<std::uint8_t> bytes;
-    int width = job.box.right - job.box.left + 1;
-    int height = job.box.bottom - job.box.top + 1;
-    for (std::size_t i = 0; i < job.delays.size(); ++i) {
-        put_frame_control(bytes, job.delays[i]);
-        if (i == 0)
-            put_image_data(bytes, job.pixels.data(), width, job.box.left, job.box.top, width,
-                           height);
-        else
-            put_image_data(bytes, &job.origin, 1, 0, 0, 1, 1);
-    }
-    std::unique_lock lock(o.mutex);
-    o.turn.wait(lock, [&] { return o.frames_done == job.number; });
-    write_all(o, bytes);
-    ++o.frames_done;
-    o.turn.notify_all();
+    put_frame(bytes, f.delays[0], f.pixels, f.stride, f.box.left, f.box.top,
+              f.box.right - f.box.left + 1, f.box.bottom - f.box.top + 1);
+    for (std::size_t i = 1; i < f.delays.size(); ++i)
+        put_frame(bytes, f.delays[i], &f.origin, 1, 0, 0, 1, 1);
+    return bytes;
 }
+
+void write_in_turn(gif_output& o, std::uint64_t number, std::vector<std::uint8_t> bytes) {
+    std::lock_guard lock(o.mutex);
+    o.coded.emplace(number, std::move(bytes));
+    for (auto next = o.coded.begin(); next != o.coded.end() && next->first == o.frames_done;
+         next = o.coded.erase(next)) {
+        write_all(o, next->second);
+        ++o.frames_done;
+    }
+    if (o.frames_done == o.frames_handed) o.all_written.notify_all();
+}
+
+// A frame handed to a worker holds a copy of its box, so the program draws on meanwhile.
+struct frame_job {
+    frame f;
+    std::vector<std::uint8_t> copy;
+    std::uint64_t number = 0;
+};
 
 // Writes the pending frame if it has lasted long enough (always when `last`).
 void write_pending(recording_state& r, std::int64_t now, bool last) {
@@ -152,24 +164,41 @@ void write_pending(recording_state& r, std::int64_t now, bool last) {
         delay = 2;
     }
     bool first = r.frames_written == 0;
-    changed_box box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
-                            : changes(r.pending, r.written);
-    auto job = std::make_shared<frame_job>();
-    job->box = box;
-    int width = box.right - box.left + 1;
-    job->pixels.resize(std::size_t(width) * (box.bottom - box.top + 1));
-    for (int y = box.top; y <= box.bottom; ++y)
-        std::memcpy(&job->pixels[std::size_t(y - box.top) * width], &r.pending[y][box.left],
-                    std::size_t(width));
-    job->origin = r.pending[0][0];
-    for (; delay > 0; delay -= job->delays.back()) {
-        job->delays.push_back(int(std::min(delay, longest_delay)));
-        r.written_cs += job->delays.back();
+    frame f;
+    f.box = first ? changed_box{0, 0, screen_width - 1, screen_height - 1}
+                  : changes(r.pending, r.written);
+    const changed_box& box = f.box;
+    f.pixels = &r.pending[box.top][box.left];
+    f.stride = screen_width;
+    f.origin = r.pending[0][0];
+    for (; delay > 0; delay -= f.delays.back()) {
+        f.delays.push_back(int(std::min(delay, longest_delay)));
+        r.written_cs += f.delays.back();
         ++r.frames_written;
     }
+    // giflib's dictionary is the cost, so a session that records alone codes its frames on the
+    // program's thread: the workers' start and every hand-off cost more than they save. One that
+    // takes screenshots has its workers started already, and they code the frames while the
+    // program draws on.
     std::shared_ptr<gif_output> o = output();
-    job->number = o->frames_handed++;
-    run_in_background([job, o] { code_and_write(*job, *o); });
+    if (current_settings().screenshots_dir.empty()) {
+        write_all(*o, code(f));
+    } else {
+        auto job = std::make_shared<frame_job>();
+        int width = box.right - box.left + 1;
+        job->copy.resize(std::size_t(width) * (box.bottom - box.top + 1));
+        for (int y = box.top; y <= box.bottom; ++y)
+            std::memcpy(&job->copy[std::size_t(y - box.top) * width], &r.pending[y][box.left],
+                        std::size_t(width));
+        job->f = f;
+        job->f.pixels = job->copy.data();
+        job->f.stride = width;
+        {
+            std::lock_guard lock(o->mutex);
+            job->number = o->frames_handed++;
+        }
+        run_in_background([job, o] { write_in_turn(*o, job->number, code(job->f)); });
+    }
     // Only the rows that changed need copying.
     std::memcpy(r.written[box.top], r.pending[box.top],
                 std::size_t(box.bottom - box.top + 1) * screen_width);
@@ -216,6 +245,10 @@ bool join_recording(screen_memory& block, const std::string& path) {
     return true;
 }
 
+void settle_recording() {
+    wait_for_frames(*output());
+}
+
 void record_frame(screen_memory& block, std::int64_t now) {
     recording_state& r = block.recording;
     if (!r.active || !output()->open || r.seen_generation == block.generation) return;
@@ -228,10 +261,6 @@ void record_frame(screen_memory& block, std::int64_t now) {
     write_pending(r, now, false);
     // The rows above the first change are equal already.
     std::memcpy(r.pending[y], shown[y], std::size_t(screen_height - y) * screen_width);
-}
-
-void settle_recording() {
-    wait_for_frames(*output());
 }
 
 bool finish_recording(screen_memory& block, std::int64_t now, bool last_part) {

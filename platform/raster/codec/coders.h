@@ -14,9 +14,8 @@ bool read_rgb_png(const char* path, std::vector<std::uint8_t>& rgb, int& width, 
 bool write_rgba_png(const char* path, const std::uint8_t* rgba, int width, int height);
 
 void gif_stream_start(std::vector<std::uint8_t>& out, int width, int height);
-void gif_frame_control(std::vector<std::uint8_t>& out, int delay);
-void gif_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, int stride,
-                    int left, int top, int width, int height);
+void gif_frame(std::vector<std::uint8_t>& out, int delay, const std::uint8_t* pixels, int stride,
+               int left, int top, int width, int height);
 void gif_stream_end(std::vector<std::uint8_t>& out);
 
 } // namespace plat::codec

@@ -6,9 +6,8 @@
 extern "C" __attribute__((visibility("default"))) const plat::detail::picture_coders*
 lab_picture_coders() {
     static constexpr plat::detail::picture_coders coders = {
-        plat::codec::png_of_page,      plat::codec::read_rgb_png,      plat::codec::write_rgba_png,
-        plat::codec::gif_stream_start, plat::codec::gif_frame_control, plat::codec::gif_image_data,
-        plat::codec::gif_stream_end,
+        plat::codec::png_of_page,      plat::codec::read_rgb_png, plat::codec::write_rgba_png,
+        plat::codec::gif_stream_start, plat::codec::gif_frame,    plat::codec::gif_stream_end,
     };
     return &coders;
 }

@@ -70,21 +70,17 @@ void gif_stream_start(std::vector<std::uint8_t>& out, int width, int height) {
     EGifPutExtensionTrailer(start.gif());
 }
 
-void gif_frame_control(std::vector<std::uint8_t>& out, int delay) {
-    piece control(out, screen_width, screen_height, false);
-    if (!control.gif()) return;
+void gif_frame(std::vector<std::uint8_t>& out, int delay, const std::uint8_t* pixels, int stride,
+               int left, int top, int width, int height) {
+    // The control block and the image in one stream: each stream costs giflib a dictionary.
+    piece frame(out, screen_width, screen_height, false);
+    if (!frame.gif()) return;
     // Shown for `delay` hundredths of a second, then left in place; no transparent colour.
     GraphicsControlBlock block{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&block, extension);
-    EGifPutExtension(control.gif(), GRAPHICS_EXT_FUNC_CODE, 4, extension);
-}
-
-void gif_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, int stride,
-                    int left, int top, int width, int height) {
-    piece image(out, screen_width, screen_height, false);
-    if (!image.gif() ||
-        EGifPutImageDesc(image.gif(), left, top, width, height, false, nullptr) == GIF_ERROR)
+    if (EGifPutExtension(frame.gif(), GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR ||
+        EGifPutImageDesc(frame.gif(), left, top, width, height, false, nullptr) == GIF_ERROR)
         return;
     // giflib masks the pixels of a line in place, so each row is handed over as a copy.
     std::vector<GifPixelType> row;
@@ -92,7 +88,7 @@ void gif_image_data(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, 
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* from = pixels + std::ptrdiff_t(y) * stride;
         row.assign(from, from + width);
-        if (EGifPutLine(image.gif(), row.data(), width) == GIF_ERROR) return;
+        if (EGifPutLine(frame.gif(), row.data(), width) == GIF_ERROR) return;
     }
 }
 

@@ -23,9 +23,8 @@ struct picture_coders {
     bool (*write_rgba_png)(const char* path, const std::uint8_t* rgba, int width, int height);
     // The pieces of an animated GIF of the 16-colour screen (see session/detail/gif_stream.h).
     void (*gif_stream_start)(std::vector<std::uint8_t>& out, int width, int height);
-    void (*gif_frame_control)(std::vector<std::uint8_t>& out, int delay);
-    void (*gif_image_data)(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, int stride,
-                           int left, int top, int width, int height);
+    void (*gif_frame)(std::vector<std::uint8_t>& out, int delay, const std::uint8_t* pixels,
+                      int stride, int left, int top, int width, int height);
     void (*gif_stream_end)(std::vector<std::uint8_t>& out);
 };
 

@@ -21,8 +21,8 @@ bool join_recording(screen_memory& block, const std::string& path);
 // next one (viewers stretch shorter delays), and delays carry their rounding, so the lengths add up
 // to the time recorded.
 void record_frame(screen_memory& block, std::int64_t now);
-// Returns when every frame taken so far is in the file (the frames are coded off the program's
-// thread), as before another program of the session goes on writing it.
+// Returns when every frame taken so far is in the file (a session that takes screenshots codes
+// them off the program's thread), as before another program of the session goes on writing it.
 void settle_recording();
 // Ends this program's part of the recording: the first program writes the pending frame and closes
 // the file; a started one leaves the pending frame to the program that started it. Nothing stays

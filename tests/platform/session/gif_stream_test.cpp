@@ -65,10 +65,10 @@ std::vector<std::uint8_t> own_stream(const std::vector<std::vector<std::uint8_t>
     std::vector<std::uint8_t> out;
     plat::detail::put_stream_start(out, width, height);
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        plat::detail::put_frame_control(out, int(7 + f));
         const box& b = boxes[f];
-        plat::detail::put_image_data(out, frames[f].data() + std::size_t(b.top) * width + b.left,
-                                     width, b.left, b.top, b.width, b.height);
+        plat::detail::put_frame(out, int(7 + f),
+                                frames[f].data() + std::size_t(b.top) * width + b.left, width,
+                                b.left, b.top, b.width, b.height);
     }
     plat::detail::put_stream_end(out);
     return out;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,61 @@ TEST(Recording, FramesLastAsLongAsTheyWereShown) {
     EXPECT_EQ(total, 300) << "the delays add up to the 3 s recorded";
     ASSERT_FALSE(gif.screens.empty());
     EXPECT_EQ(differs(gif.screens.back(), block->pages[0]), "");
+    std::filesystem::remove_all(dir);
+}
+
+std::size_t threads_of_this_process() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// A session that records alone codes its frames on the program's thread and starts none; one that
+// takes screenshots codes them on the workers, several at a time, where a small frame is done
+// before the large one before it: either way every frame is in the file in its order.
+TEST(Recording, EveryFrameInItsOrderOnTheProgramsThreadOrTheWorkers) {
+    auto dir = session_test::fresh_directory("frames_in_order");
+    std::filesystem::create_directories(dir / "shots");
+    const std::string path = (dir / "session.gif").string();
+    struct way {
+        const char* what;
+        std::string screenshots;
+    };
+    for (const way& w :
+         {way{"recording alone", ""}, way{"with screenshots", (dir / "shots").string()}}) {
+        session_test::use_environment({{"LAB_SCREENSHOTS", w.screenshots}});
+        const std::size_t threads_before = threads_of_this_process();
+        auto block = std::make_unique<screen_memory>();
+        std::memset(block.get(), 0, sizeof(screen_memory));
+        std::string error;
+        ASSERT_TRUE(plat::detail::start_recording(*block, path, 0, error)) << error;
+        std::vector<std::vector<std::uint8_t>> expected(
+            1, std::vector<std::uint8_t>(sizeof block->pages[0], 0));
+        constexpr int frames = 60;
+        for (int f = 1; f <= frames; ++f) {
+            // The whole screen in a new colour, then a single pixel of it changed, in turn.
+            if (f % 2 == 1)
+                std::memset(block->pages[0], f % 16, sizeof block->pages[0]);
+            else
+                block->pages[0][f][3 * f] = std::uint8_t((f + 5) % 16);
+            ++block->generation;
+            plat::detail::record_frame(*block, 100 * f);
+            const auto* page = &block->pages[0][0][0];
+            expected.emplace_back(page, page + sizeof block->pages[0]);
+        }
+        plat::detail::finish_recording(*block, 100 * (frames + 1), true);
+        if (w.screenshots.empty()) {
+            EXPECT_EQ(threads_of_this_process(), threads_before) << w.what;
+        }
+
+        played gif = play(path);
+        EXPECT_EQ(gif.delays, std::vector<int>(frames + 1, 10)) << w.what;
+        ASSERT_EQ(gif.screens.size(), expected.size()) << w.what;
+        for (std::size_t f = 0; f < expected.size(); ++f)
+            EXPECT_TRUE(gif.screens[f] == expected[f]) << w.what << ": frame " << f;
+    }
+    session_test::use_environment({{"LAB_SCREENSHOTS", ""}});
     std::filesystem::remove_all(dir);
 }
 
