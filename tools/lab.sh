@@ -110,10 +110,15 @@ case "$what" in
     # beside the rest once the plain build is whole.
     mkdir -p "$root/build"
     trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+    # What took how long, in seconds since the command started, is said at the end.
+    phases=$root/build/phases.log
+    : >"$phases"
+    phase() { echo "$SECONDS s: $*" >>"$phases"; }
     sanitized_tests() {
-      build build-asan all "${sanitized[@]}" &&
+      build build-asan all "${sanitized[@]}" && phase "the sanitized build is whole" &&
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-          "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+          "${xvfb[@]}" ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure &&
+        phase "the sanitized build's tests passed"
     }
     sanitized_tests >"$root/build/sanitized.log" 2>&1 &
     sanitized_run=$!
@@ -122,15 +127,18 @@ case "$what" in
     web_build >"$root/build/web_build.log" 2>&1 &
     web_built=$!
     build build all
+    phase "the plain build is whole"
     wait "$web_built" || true
-    web_test >"$root/build/web_test.log" 2>&1 &
+    phase "the browser edition is built"
+    { web_test && phase "the browser test passed"; } >"$root/build/web_test.log" 2>&1 &
     web=$!
     mkdir -p "$root/build-fuzz"
-    bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 >"$root/build-fuzz/run.log" 2>&1 &
+    { bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 && phase "the fuzz targets passed"; } \
+      >"$root/build-fuzz/run.log" 2>&1 &
     fuzz=$!
     status=0
     "${xvfb[@]}" ctest --test-dir "$root/build" -j "$jobs" --output-on-failure \
-      >"$root/build/tests.log" 2>&1 || status=1
+      >"$root/build/tests.log" 2>&1 && phase "the plain build's tests passed" || status=1
     wait "$sanitized_run" || status=1
     cat "$root/build/sanitized.log"
     cat "$root/build/tests.log"
@@ -138,6 +146,8 @@ case "$what" in
     cat "$root/build-fuzz/run.log"
     wait "$web" || status=1
     cat "$root/build/web_test.log"
+    phase "all done"
+    cat "$phases"
     trap - EXIT
     exit "$status"
     ;;
