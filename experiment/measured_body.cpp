@@ -1,5 +1,7 @@
 #include "experiment/measured_body.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "platform/raster/screen.h"
 
@@ -8,6 +10,7 @@ namespace lab {
 namespace {
 
 constexpr int LEGEND_INSET = 4;
+constexpr int LEGEND_CLEARANCE = 4;
 
 } // namespace
 
@@ -18,9 +21,28 @@ std::array<std::int16_t, 2> graph_pixel(const plotter::plot_variables& g, float 
     return {px, py};
 }
 
-void draw_body_legend(const plotter::plot_variables& graph, std::span<const measured_body> bodies) {
-    int top = graph.plot_y0 + LEGEND_INSET;
+void draw_body_legend(const plotter::plot_variables& graph, std::span<const measured_body> bodies,
+                      std::span<const std::array<float, 2>> points) {
     const int x = graph.plot_x0 + LEGEND_INSET;
+    int right = x;
+    for (const measured_body& b : bodies)
+        right =
+            std::max(right, x + 2 * BODY_MARKER_SIZE + LEGEND_INSET + kit::text_width(b.legend));
+    const int height = kit::line_height * static_cast<int>(bodies.size());
+    // A marker's half-size, the noise's few pixels and a ring of 2 kept clear around it.
+    const int clearance = BODY_MARKER_SIZE + LEGEND_CLEARANCE;
+    const auto clear_at = [&](int top) {
+        return std::none_of(points.begin(), points.end(), [&](const std::array<float, 2>& p) {
+            const auto [px, py] = graph_pixel(graph, p[0], p[1]);
+            return px + clearance >= x && px - clearance <= right && py + clearance >= top &&
+                   py - clearance < top + height;
+        });
+    };
+    const int lowest = graph.plot_y1 - LEGEND_INSET - height;
+    int top = graph.plot_y0 + LEGEND_INSET;
+    while (top < lowest && !clear_at(top))
+        ++top;
+    if (!clear_at(top)) top = graph.plot_y0 + LEGEND_INSET;
     for (const measured_body& b : bodies) {
         kit::draw_marker(static_cast<std::int16_t>(x + BODY_MARKER_SIZE),
                          static_cast<std::int16_t>(top + kit::line_height / 2), BODY_MARKER_SIZE,

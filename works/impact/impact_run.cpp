@@ -52,6 +52,13 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
                          std::span<const measured_body, 2> bodies) {
     const groove_scene scene = make_groove_scene(area.left, area.top, area.right, area.bottom);
     ball_boxes balls = place_balls(scene, m, 0);
+    std::array<std::array<float, 2>, 2 * IMPACT_POINTS> measured_places{};
+    for (int i = 0; i < IMPACT_POINTS; ++i) {
+        const float t = measured_time(m, i);
+        const ball_positions x = positions_at(m, t);
+        measured_places[std::size_t(2 * i)] = {t, x.x1};
+        measured_places[std::size_t(2 * i + 1)] = {t, x.x2};
+    }
     std::array<plat::saved_image, 2> under;
     std::array<ball_box, 2> under_box{};
     for (int page : {0, 1}) {
@@ -59,7 +66,7 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
         plat::set_colour(AREA_FILL);
         plat::bar(area.left, area.top, area.right, area.bottom);
         draw_groove(scene);
-        draw_body_legend(graph, bodies);
+        draw_body_legend(graph, bodies, measured_places);
         under_box[page] = both(balls);
         under[page] = save_or_stop(under_box[page]);
         draw_balls(scene, m, 0);
