@@ -140,9 +140,9 @@ struct work_description {
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;
     const plotter::graph_caption_record* energy_captions = nullptr;
-    // What a quadratic law of the displacement with a negative h2 says of the motion, in place of
-    // the workbench's sentence for the degree, where its laws are the workbench's; null keeps
-    // that sentence.
+    // What a quadratic law of the displacement with a negative h2, or a linear law of the
+    // velocities with a negative v1, says of the motion, in place of the workbench's sentence for
+    // the degree, where that graph's laws are the workbench's; null keeps that sentence.
     const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
