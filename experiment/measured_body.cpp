@@ -10,7 +10,7 @@ namespace lab {
 namespace {
 
 constexpr int LEGEND_INSET = 4;
-constexpr int LEGEND_CLEARANCE = 4;
+constexpr int LEGEND_CLEARANCE = 2;
 
 } // namespace
 
@@ -29,7 +29,7 @@ void draw_body_legend(const plotter::plot_variables& graph, std::span<const meas
         right =
             std::max(right, x + 2 * BODY_MARKER_SIZE + LEGEND_INSET + kit::text_width(b.legend));
     const int height = kit::line_height * static_cast<int>(bodies.size());
-    // A marker's half-size, the noise's few pixels and a ring of 2 kept clear around it.
+    // A marker's half-size and 2 pixels more: the noise moves a marker by 1 or 2.
     const int clearance = BODY_MARKER_SIZE + LEGEND_CLEARANCE;
     const auto clear_at = [&](int top) {
         return std::none_of(points.begin(), points.end(), [&](const std::array<float, 2>& p) {

@@ -93,9 +93,12 @@ TEST_F(ImpactRun, BothBallsMeasuredAndMarked) {
 }
 
 // The measured graph as the workbench lays it out for a run: 0 .. 1.1 of the run's time across,
-// 0 .. 1.1 of the largest coordinate either ball reaches up.
+// 0 .. 1.1 of the largest coordinate either ball reaches up, in the measured graph's place.
 plotter::plot_variables fitted_graph(const lab::impact_model& m) {
     plotter::plot_variables g = graph();
+    g.plot_x1 = 272;
+    g.plot_y0 = 73;
+    g.plot_y1 = 172;
     float largest = 0;
     for (int i = 0; i < lab::IMPACT_POINTS; ++i) {
         const lab::ball_positions x = lab::positions_at(m, lab::measured_time(m, i));
@@ -113,7 +116,7 @@ TEST_F(ImpactRun, LegendLeavesEveryMarkerAlone) {
         float m2, e;
     };
     for (const the_case c : {the_case{0.3f, 0.0f}, the_case{0.5f, 0.0f}, the_case{0.5f, 0.95f},
-                             the_case{0.1f, 0.6f}, the_case{0.02f, 0.95f}}) {
+                             the_case{0.1f, 0.6f}, the_case{0.02f, 0.95f}, the_case{0.3f, 0.95f}}) {
         SCOPED_TRACE(testing::Message() << "m2 " << c.m2 << ", e " << c.e);
         plat::set_colour(7);
         for (int page : {0, 1}) {
