@@ -115,8 +115,11 @@ TEST_F(ImpactRun, LegendLeavesEveryMarkerAlone) {
     struct the_case {
         float m2, e;
     };
-    for (const the_case c : {the_case{0.3f, 0.0f}, the_case{0.5f, 0.0f}, the_case{0.5f, 0.95f},
-                             the_case{0.1f, 0.6f}, the_case{0.02f, 0.95f}, the_case{0.3f, 0.95f}}) {
+    std::vector<the_case> cases;
+    for (const lab::impact_material& material : lab::impact_materials)
+        for (int step = 0; step <= 24; ++step)
+            cases.push_back({0.02f + 0.02f * float(step), material.restitution});
+    for (const the_case c : cases) {
         SCOPED_TRACE(testing::Message() << "m2 " << c.m2 << ", e " << c.e);
         plat::set_colour(7);
         for (int page : {0, 1}) {
