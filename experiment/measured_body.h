@@ -22,10 +22,13 @@ struct measured_body {
 
 inline constexpr std::int16_t BODY_MARKER_SIZE = 2;
 
-// Which marker is which body: in the measured graph's upper left corner, 4 pixels inside its
-// plot area, a row per body with its marker and its name in the marker's colour, on the drawing
-// page.
-void draw_body_legend(const plotter::plot_variables& graph, std::span<const measured_body> bodies);
+// Which marker is which body: 4 pixels inside the measured graph's plot area, a row per body
+// with its marker and its name in the marker's colour, on the drawing page. It stands in the
+// upper left corner unless a marker of `points` (t, x: the points the run will mark) would fall
+// under it or next to it; then as high at the left edge as it is clear of them all, or else at
+// the right edge.
+void draw_body_legend(const plotter::plot_variables& graph, std::span<const measured_body> bodies,
+                      std::span<const std::array<float, 2>> points = {});
 
 // The body's marker at the measured point (t, x) of the graph, on the drawing page.
 void mark_body(const plotter::plot_variables& graph, const measured_body& body, float t, float x);

@@ -140,9 +140,9 @@ struct work_description {
     // the entry of its menu (null when its menu has none).
     bool energy_over_path = false;
     const plotter::graph_caption_record* energy_captions = nullptr;
-    // What a quadratic law of the displacement with a negative h2 says of the motion, in place of
-    // the workbench's sentence for the degree, where its laws are the workbench's; null keeps
-    // that sentence.
+    // What a quadratic law of the displacement with a negative h2, or a linear law of the
+    // velocities with a negative v1, says of the motion, in place of the workbench's sentence for
+    // the degree, where that graph's laws are the workbench's; null keeps that sentence.
     const kit::marked_text* decelerated_sentence = nullptr;
     const value_entry_item* energy_entry = nullptr;
     energy_formulas energy;
@@ -155,6 +155,9 @@ struct work_description {
     // F x / 2), one quantity with a legend of one row (energy.kinetic_legend's); null for the sum
     // of the kinetic and the potential energies.
     float (*interval_energy)(float mean_abscissa, float mean_coordinate) = nullptr;
+    // The energy graph is the kinetic energy alone (the potential energy of a level table is 0):
+    // one quantity with a legend of one row (energy.kinetic_legend's), as interval_energy's.
+    bool energy_is_kinetic = false;
     // The interval graph's window and readouts; null for the velocity's from times and heights.
     const interval_wording* interval_texts = nullptr;
     // The work's own export per point (see export_per_experiment): a table of its own, its file
@@ -182,5 +185,11 @@ struct work_description {
     // The export's names of the three results tables, by results_table; empty: the workbench's.
     std::span<const std::string_view> export_table_names{};
 };
+
+// The energy graph shows one quantity with a legend of one row, rather than the kinetic, the
+// potential and the total energy.
+inline bool energy_of_one_quantity(const work_description& work) {
+    return work.interval_energy || work.energy_is_kinetic;
+}
 
 } // namespace processing

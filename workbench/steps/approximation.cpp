@@ -167,12 +167,13 @@ void approximate_graph(const approximation_records& records, std::int16_t points
             show_error(undetermined_law);
             continue;
         }
-        // The quadratic law of a displacement that slows down, where the work says so.
+        // The quadratic law of a displacement, or the linear law of the velocities, of a motion
+        // that slows down, where the work says so.
         law_record shown = law;
         const kit::marked_text* slowing = records.description.decelerated_sentence;
-        if (slowing && kind == fit_kind::displacement &&
-            records.description.laws[static_cast<std::size_t>(fit_kind::displacement)].empty() &&
-            row == 2 && fit.c[2] < 0)
+        const bool slows = (kind == fit_kind::displacement && row == 2 && fit.c[2] < 0) ||
+                           (kind == fit_kind::velocity && row == 1 && fit.c[1] < 0);
+        if (slowing && slows && records.description.laws[static_cast<std::size_t>(kind)].empty())
             shown.sentence = *slowing;
         show_fit_windows(records.processing.fit, records.graph.experiment_panel, shown, fit.c);
         enter_law_in_legend(legend, row, law, laws.count);

@@ -38,7 +38,7 @@ constexpr std::array<std::int16_t, 3> mark_colours = {KINETIC_MARK_COLOUR, POTEN
 
 // An energy of one quantity has the one row of its formula, marked as the values are.
 std::int16_t row_count(const energy_legend_place& place) {
-    return place.description.interval_energy ? 1 : 3;
+    return energy_of_one_quantity(place.description) ? 1 : 3;
 }
 
 bool lowered(const kit::marked_text& row) {

@@ -131,7 +131,7 @@ class interval_dialogue final : public point_walk {
         if (result.outcome == record_outcome::out_of_range) show_out_of_range();
         if (result.outcome != record_outcome::recorded) return;
         const screen_layout& screen = r_.screen;
-        if (!velocity && !r_.description.interval_energy) {
+        if (!velocity && !energy_of_one_quantity(r_.description)) {
             const int c = result.column;
             columns.column_kinetic[c] = v.kinetic;
             columns.column_potential[c] = v.potential;

@@ -263,7 +263,7 @@ void rescale_lower_graph(const rejection_records& records, graph_kind kind, std:
     // Both graphs keep the axis column as the velocity graph does.
     draw_lower_graph(records.graph, r, records.description, kind, r.velocity_graph_ready);
     redraw_lower_points(records.graph, r, records.columns, records.screen, kind,
-                        !records.description.interval_energy);
+                        !energy_of_one_quantity(records.description));
 }
 
 } // namespace processing

@@ -79,6 +79,7 @@ const processing::work_description& plane_description() {
         .decelerated_sentence = &DECELERATED,
         .energy_entry = &FRICTION_FORCE_ENTRY,
         .energy = level_energy(),
+        .energy_is_kinetic = true,
         .export_per_point = &EXPORT_PER_POINT,
         .result_columns = COLUMNS,
         .report_title = " ДВИЖЕНИЕ ТЕЛА ПО ГОРИЗОНТАЛЬНОЙ ПЛОСКОСТИ "_cp,

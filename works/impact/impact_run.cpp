@@ -52,6 +52,18 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
                          std::span<const measured_body, 2> bodies) {
     const groove_scene scene = make_groove_scene(area.left, area.top, area.right, area.bottom);
     ball_boxes balls = place_balls(scene, m, 0);
+    // The eight instants are drawn (ball 1's noise first, as each is taken) before the run, so
+    // that the legend can keep clear of where their markers will stand.
+    impact_points points{};
+    std::array<std::array<float, 2>, 2 * IMPACT_POINTS> measured_places{};
+    for (int i = 0; i < IMPACT_POINTS; ++i) {
+        const int r1 = plat::next_random();
+        const int r2 = plat::next_random();
+        const impact_point p = measured_point(m, i, r1, r2);
+        points[std::size_t(i)] = p;
+        measured_places[std::size_t(2 * i)] = {p.t, p.x.x1};
+        measured_places[std::size_t(2 * i + 1)] = {p.t, p.x.x2};
+    }
     std::array<plat::saved_image, 2> under;
     std::array<ball_box, 2> under_box{};
     for (int page : {0, 1}) {
@@ -59,7 +71,7 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
         plat::set_colour(AREA_FILL);
         plat::bar(area.left, area.top, area.right, area.bottom);
         draw_groove(scene);
-        draw_body_legend(graph, bodies);
+        draw_body_legend(graph, bodies, measured_places);
         under_box[page] = both(balls);
         under[page] = save_or_stop(under_box[page]);
         draw_balls(scene, m, 0);
@@ -75,7 +87,6 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
     const int lamp_x = scene.x0 + (scene.x1 - scene.x0) / 2;
     const int lamp_y = area.top - 15;
     const int frame_pause = static_cast<int>(200 * m.total_time);
-    impact_points points{};
     int anim_page = 1;
     int lamp_age = 5;
     int point = -1;
@@ -96,9 +107,6 @@ impact_points run_impact(const impact_model& m, const impact_area& area,
 
         if (k % IMPACT_FRAMES_PER_POINT != 0) continue;
         ++point;
-        const int r1 = plat::next_random();
-        const int r2 = plat::next_random();
-        points[std::size_t(point)] = measured_point(m, point, r1, r2);
         draw_markers(graph, bodies, points[std::size_t(point)]);
         draw_lamp(lamp_x, lamp_y, LAMP_ON);
         lamp_age = 0;

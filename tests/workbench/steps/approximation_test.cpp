@@ -315,6 +315,35 @@ TEST_F(Approximation, ADescribedSentenceForANegativeH2) {
                    MARGIN_LEFT, 133, coefficient_rows("h", expected.c, 2), 229);
 }
 
+// The same sentence of slowing down is what the linear law of the velocities says when its v1 is
+// negative; a velocity that grows keeps the workbench's sentence.
+TEST_F(Approximation, ADescribedSentenceForANegativeV1) {
+    static constexpr kit::marked_text slowing =
+        kit::make_row("соответствует равнозамедленному движению"_cp);
+    static const kit::marked_text growing =
+        kit::make_row("соответствует равноускоренному движению"_cp);
+    struct velocity_case {
+        float first, last;
+        const kit::marked_text* sentence;
+    };
+    static processing::work_description described = described_work(0);
+    described.decelerated_sentence = &slowing;
+    bench.describe(described);
+    for (const velocity_case c :
+         {velocity_case{3.0f, 1.0f, &slowing}, velocity_case{1.0f, 3.0f, &growing}}) {
+        SCOPED_TRACE(c.first);
+        draw_velocity_panel();
+        set_columns({{0.1f, {c.first}}, {0.2f, {0.5f * (c.first + c.last)}}, {0.3f, {c.last}}});
+        ASSERT_EQ(fit(fit_kind::velocity, "Down Enter", 4), 2);
+        const std::array<float, 3> v = {c.first, 0.5f * (c.first + c.last), c.last};
+        const std::array<float, 3> t = {0.1f, 0.2f, 0.3f};
+        const processing::law_fit expected = processing::mms(v, t, 1);
+        expect_windows({kit::make_row("Выбранная зависимость"_cp),
+                        kit::make_row("V = v$ + v$#t", "01*", "H   v$   v$  "), *c.sentence},
+                       MARGIN_LEFT, 126, coefficient_rows("v", expected.c, 1), 199);
+    }
+}
+
 // A second fit puts the screen under the first one's windows back before it draws its own, and a
 // law fitted again is not entered in the legend again.
 TEST_F(Approximation, RefitReplacesTheWindowsAndEntersEachLawOnce) {

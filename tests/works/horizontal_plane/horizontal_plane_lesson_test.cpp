@@ -10,7 +10,9 @@
 #include "support/lab_fixture.h"
 #include "support/screen_check.h"
 #include "support/screenshot_dir.h"
+#include "support/workbench_peer.h"
 #include "workbench/steps/data_export.h"
+#include "workbench/steps/energy_legend.h"
 #include "works/horizontal_plane/horizontal_plane_model.h"
 #include "works/horizontal_plane/horizontal_plane_picture.h"
 #include "works/horizontal_plane/horizontal_plane_screens.h"
@@ -26,6 +28,7 @@ using screen_check::area_is;
 // Where keys3.dat stands, by the number of the key about to be read: the first experiment run
 // (1.0 m/s), the table after the third, the plots before and after F5.
 constexpr int FIRST_RUN_DONE = 13;
+constexpr int FIRST_ENERGY_INTERVALS = 90; // "Работа" of the first run, its legend shown
 constexpr int LAST_TABLE = 360;
 constexpr int PLOTS = 362;
 constexpr int PLOTS_WITH_THEORY = 363;
@@ -157,6 +160,17 @@ TEST_F(HorizontalPlaneLesson, PlaysThreeSpeedsTheirTableAndThePlots) {
                 << "row at " << y << ", column " << c.x1;
     }
     EXPECT_EQ(rows, 3 + 1); // three rows' tops and the last one's bottom
+
+    // "Работа" plots the kinetic energy alone (a level table has no potential energy): its legend
+    // is the one row of K, no row of a potential or a total energy under it.
+    const kit::window_record legend =
+        processing::energy_legend_box(processing::workbench_peer(plane.bench).energy_legend_step());
+    const auto energy = shots.before_key(FIRST_ENERGY_INTERVALS);
+    EXPECT_TRUE(area_has_other_than(energy, legend.x1, legend.y1, legend.x2,
+                                    legend.y1 + 2 * kit::line_height, 7));
+    EXPECT_EQ(count_of(energy, legend.x1, legend.y1 + 5 * kit::line_height / 2, legend.x2,
+                       legend.y1 + 4 * kit::line_height, 0),
+              0);
 
     // The plots: the three stopping distances in light red, the mu points; F5 adds in light
     // blue the line of the distances and the level line of the surfaces' mu.

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "kit/kit.h"
 #include "support/lab_fixture.h"
@@ -85,6 +90,67 @@ TEST_F(ImpactRun, BothBallsMeasuredAndMarked) {
               15)
         << "ball 1's start is white again";
     EXPECT_EQ(page0.at(460, 45), 7) << "the lamp is off";
+}
+
+// The measured graph as the workbench lays it out for a run: 0 .. 1.1 of the run's time across,
+// 0 .. 1.1 of the largest coordinate either ball reaches up, in the measured graph's place.
+plotter::plot_variables fitted_graph(const lab::impact_model& m) {
+    plotter::plot_variables g = graph();
+    g.plot_x1 = 272;
+    g.plot_y0 = 73;
+    g.plot_y1 = 172;
+    float largest = 0;
+    for (int i = 0; i < lab::IMPACT_POINTS; ++i) {
+        const lab::ball_positions x = lab::positions_at(m, lab::measured_time(m, i));
+        largest = std::max({largest, x.x1, x.x2});
+    }
+    g.world_x_max = 1.1f * m.total_time;
+    g.world_y_max = 1.1f * largest;
+    return g;
+}
+
+// Wherever ball 2 rests and ball 1 rebounds, the legend leaves every measured marker alone: the
+// ring of 2 pixels around each marker (other markers apart) is the page's own colour.
+TEST_F(ImpactRun, LegendLeavesEveryMarkerAlone) {
+    struct the_case {
+        float m2, e;
+    };
+    std::vector<the_case> cases;
+    for (const lab::impact_material& material : lab::impact_materials)
+        for (int step = 0; step <= 24; ++step)
+            cases.push_back({0.02f + 0.02f * float(step), material.restitution});
+    for (const the_case c : cases) {
+        SCOPED_TRACE(testing::Message() << "m2 " << c.m2 << ", e " << c.e);
+        plat::set_colour(7);
+        for (int page : {0, 1}) {
+            plat::set_drawing_page(page);
+            plat::bar(0, 0, 639, 349);
+        }
+        plat::set_drawing_page(0);
+        script("pause 0 Enter");
+        const lab::impact_model m = lab::make_impact_model(c.m2, c.e);
+        const plotter::plot_variables g = fitted_graph(m);
+        kit::window_record prompt = {0, 0, 0, 0, 1, 0, 640, 0, 0, 350, 6, 4};
+        const lab::impact_points points = lab::run_impact(m, AREA, g, prompt, lab::IMPACT_BODIES);
+        std::vector<std::array<std::int16_t, 2>> marks;
+        for (const lab::impact_point& p : points)
+            for (float x : {p.x.x1, p.x.x2})
+                marks.push_back(lab::graph_pixel(g, p.t, x));
+        const auto shown = live_page(0);
+        for (const auto& [mx, my] : marks) {
+            std::vector<std::string> ring(9, std::string(9, '.'));
+            for (const auto& [ox, oy] : marks)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int rx = ox + dx - mx + 4, ry = oy + dy - my + 4;
+                        if (rx >= 0 && rx < 9 && ry >= 0 && ry < 9)
+                            ring[std::size_t(ry)][std::size_t(rx)] = '?';
+                    }
+            std::vector<std::string_view> rows(ring.begin(), ring.end());
+            EXPECT_TRUE(pattern_is(shown, mx - 4, my - 4, rows, 0, 7))
+                << "around the marker at " << mx << ", " << my;
+        }
+    }
 }
 
 } // namespace
