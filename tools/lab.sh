@@ -126,15 +126,11 @@ case "$what" in
     build build guide_html
     web_build >"$root/build/web_build.log" 2>&1 &
     web_built=$!
-    # The rest of the plain build, its tests and the fuzz targets give way to the sanitized
-    # build and its tests, which are the longer path.
-    renice -n 5 -p $$ >/dev/null
     build build all
     phase "the plain build is whole"
     wait "$web_built" || true
     phase "the browser edition is built"
-    { renice -n 0 -p $BASHPID >/dev/null 2>&1 || true; web_test && phase "the browser test passed"; } \
-      >"$root/build/web_test.log" 2>&1 &
+    { web_test && phase "the browser test passed"; } >"$root/build/web_test.log" 2>&1 &
     web=$!
     mkdir -p "$root/build-fuzz"
     { bash "$root/tools/fuzz/run_fuzz.sh" "$root/build-fuzz" 60 && phase "the fuzz targets passed"; } \
