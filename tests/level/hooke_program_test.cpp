@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level_directory.h"
 #include "platform/session/key_script_text.h"
 #include "support/file_text.h"
 #include "support/recorded_screens.h"
@@ -21,24 +22,16 @@ using screen_check::area_has_other_than;
 using screen_check::area_is;
 using test_support::read_text;
 
-const fs::path lab_dir = LAB_DIR;
-const fs::path level =
-    (fs::exists(fs::path(LAB_DIR) / "level") ? fs::path(LAB_DIR) : fs::path(LAB_PENDING_DIR)) /
-    "level";
+using level_directory::lab_dir;
+using level_directory::level;
 
 // level started on Hooke's law (hand-off code 3) in a directory of its own, its C:\, with the
 // font; the working directory is WORK.
 class HookeProgram : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::absolute(fs::path("level_runs") / info->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "WORK");
+        root = level_directory::fresh_root(3);
         fs::create_directories(root / "shots");
-        fs::copy_file(lab_dir / "russ.fon", root / "russ.fon");
-        const char code[2] = {3, 0};
-        std::ofstream(root / "WORK" / "test.dat", std::ios::binary).write(code, 2);
     }
 
     // Runs the session with its screenshots and the settings given; returns level's exit status.

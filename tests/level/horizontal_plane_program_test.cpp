@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "level_directory.h"
 #include "platform/session/key_script_text.h"
 #include "support/file_text.h"
 #include "support/recorded_screens.h"
@@ -16,24 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using screen_check::area_is;
 
-const fs::path lab_dir = LAB_DIR;
-const fs::path level =
-    (fs::exists(fs::path(LAB_DIR) / "level") ? fs::path(LAB_DIR) : fs::path(LAB_PENDING_DIR)) /
-    "level";
+using level_directory::level;
 
 // level started on the horizontal plane (hand-off code 2) in a directory of its own, its C:\,
 // with the font and the keys of `script` fed as the keyboard's; the working directory is WORK.
 class HorizontalPlaneProgram : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::absolute(fs::path("level_runs") / info->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "WORK");
-        fs::copy_file(lab_dir / "russ.fon", root / "russ.fon");
-        const char code[2] = {2, 0};
-        std::ofstream(root / "WORK" / "test.dat", std::ios::binary).write(code, 2);
-    }
+    void SetUp() override { root = level_directory::fresh_root(2); }
 
     // Returns level's exit status.
     int run(const std::string& script, const std::string& settings) const {
