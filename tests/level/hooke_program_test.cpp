@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using screen_check::area_has_other_than;
 using screen_check::area_is;
+using screen_check::box_at;
 using test_support::read_text;
 
 using level_directory::lab_dir;
@@ -46,29 +47,11 @@ class HookeProgram : public ::testing::Test {
     std::string error_text() const { return read_text(root / "err.txt"); }
 
     std::vector<screen_check::picture> screenshots() const {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root / "shots"))
-            files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        std::vector<screen_check::picture> shots;
-        for (const auto& file : files)
-            shots.push_back(screen_check::screenshot(file.string()));
-        return shots;
+        return screen_check::screenshots_in(root / "shots");
     }
 
     fs::path root;
 };
-
-// A framed box: its border in `border` all round x1..x2 x y1..y2, and `fill` just inside its
-// top-left corner.
-::testing::AssertionResult box_at(const screen_check::picture& p, int x1, int y1, int x2, int y2,
-                                  int border, int fill) {
-    for (auto check : {area_is(p, x1, y1, x2, y1, border), area_is(p, x1, y2, x2, y2, border),
-                       area_is(p, x1, y1, x1, y2, border), area_is(p, x2, y1, x2, y2, border),
-                       area_is(p, x1 + 1, y1 + 1, x1 + 2, y1 + 1, fill)})
-        if (!check) return check;
-    return ::testing::AssertionSuccess();
-}
 
 int count_of(const screen_check::picture& p, int x1, int y1, int x2, int y2, int colour) {
     int n = 0;

@@ -110,14 +110,7 @@ class RampProgram : public ::testing::Test {
 
     // The screenshots of a run with LAB_SCREENSHOTS=shots, in order.
     std::vector<screen_check::picture> screenshots() const {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root / "shots"))
-            files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        std::vector<screen_check::picture> shots;
-        for (const auto& file : files)
-            shots.push_back(screen_check::screenshot(file.string()));
-        return shots;
+        return screen_check::screenshots_in(root / "shots");
     }
 
     fs::path root;

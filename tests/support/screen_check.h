@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,18 @@ inline picture screenshot(std::string_view host_path) {
     return p;
 }
 
+// Every screenshot of a directory, in the order of their names (the order they were taken).
+inline std::vector<picture> screenshots_in(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<picture> shots;
+    for (const auto& file : files)
+        shots.push_back(screenshot(file.string()));
+    return shots;
+}
+
 inline std::string pixel_name(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -59,6 +72,17 @@ inline ::testing::AssertionResult area_is(const picture& p, int x1, int y1, int 
                        << "pixel " << pixel_name(x, y) << " is colour " << p.at(x, y)
                        << ", expected " << colour << " in " << pixel_name(x1, y1) << ".."
                        << pixel_name(x2, y2);
+    return ::testing::AssertionSuccess();
+}
+
+// A framed box: its border in `border` all round x1..x2 x y1..y2, and `fill` just inside its
+// top-left corner.
+inline ::testing::AssertionResult box_at(const picture& p, int x1, int y1, int x2, int y2,
+                                         int border, int fill) {
+    for (auto check : {area_is(p, x1, y1, x2, y1, border), area_is(p, x1, y2, x2, y2, border),
+                       area_is(p, x1, y1, x1, y2, border), area_is(p, x2, y1, x2, y2, border),
+                       area_is(p, x1 + 1, y1 + 1, x1 + 2, y1 + 1, fill)})
+        if (!check) return check;
     return ::testing::AssertionSuccess();
 }
 
